@@ -1,0 +1,89 @@
+#pragma once
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+
+inline constexpr float kDegreesPerRadian = 57.29578f;
+inline constexpr float kRadiansPerDegree = 0.017453292f;
+
+/// Truncates towards zero and saturates; NaN gives 0.
+int ToInt(float value);
+/// Rounds a half to the even neighbour, and saturates.
+int RoundToInt(float value);
+int SaturatingAdd(int a, int b);
+
+inline float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+
+/// The shortest turn between two angles, from -180 to 180 degrees.
+float DeltaAngle(float from, float to);
+/// The unit vector of a heading in degrees, where 0 is up and positive turns left.
+Vec2 HeadingToDirection(float degrees);
+/// The heading from one point to another, from -270 to 90 degrees.
+float HeadingTo(Vec2 from, Vec2 to);
+Vec2 Rotated(Vec2 vector, float degrees);
+
+struct Rect {
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Overlaps(const Rect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+/// A 2D affine transform, given by where it sends the two axes and the origin.
+struct Transform {
+    Vec2 x{1.0f, 0.0f};
+    Vec2 y{0.0f, 1.0f};
+    Vec2 origin{0.0f};
+
+    static Transform From(Vec2 position, float degrees, Vec2 scale);
+
+    Vec2 Point(Vec2 p) const { return x * p.x + y * p.y + origin; }
+    Vec2 Vector(Vec2 v) const { return x * v.x + y * v.y; }
+    /// The smallest upright rectangle around the transformed one.
+    Rect Bounds(const Rect& rect) const;
+    /// A transform that has collapsed to a line or point gives one that sends everything to the origin.
+    Transform Inverse() const;
+    Transform operator*(const Transform& inner) const {
+        return {Vector(inner.x), Vector(inner.y), Point(inner.origin)};
+    }
+};
+
+/// Straight (not premultiplied) channels from 0 to 1.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    static constexpr Color White() { return {}; }
+    static constexpr Color Black() { return {0.0f, 0.0f, 0.0f}; }
+    static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
+    static constexpr Color Rgb(unsigned hex) {
+        return {(hex >> 16 & 0xff) / 255.0f, (hex >> 8 & 0xff) / 255.0f, (hex & 0xff) / 255.0f};
+    }
+    /// Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
+    static std::optional<Color> Parse(std::string_view text);
+
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    bool operator==(const Color&) const = default;
+};
+
+Color Lerp(const Color& from, const Color& to, float t);
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Stream.h"
+#include "engine/data/Record.h"
+
+/// Lists the fields that scenes and templates may set; put it last in the class. The key of
+/// `_speed` or `Speed` is "speed". They are read before `Awake`.
+#define ENGINE_FIELDS(Base, ...)                              \
+public:                                                       \
+    void ReadFields(::engine::FieldReader& reader) override { \
+        Base::ReadFields(reader);                             \
+        reader(#__VA_ARGS__, __VA_ARGS__);                    \
+    }
+
+namespace engine {
+
+class Collider;
+class Node;
+
+/// A piece of behaviour on a node. It lives as long as the node, and owns what it starts.
+class Component : public Lifetime {
+public:
+    virtual ~Component() = default;
+
+    engine::Node& Node() const { return *_node; }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled);
+    /// Enabled, on a node that is active in the hierarchy.
+    bool IsLive() const { return _isLive; }
+
+    /// Runs `action` from the next frame on, in every frame in which the node is active.
+    Subscription EachFrame(std::function<void()> action);
+
+    virtual void ReadFields(FieldReader& reader) { reader.Field("enabled", _isEnabled); }
+    /// A collider of this node has begun to touch `other`.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+protected:
+    /// On creation, active or not, once every field and reference of the new tree is set.
+    virtual void Awake() {}
+    /// Once, before the first frame in which the component is live.
+    virtual void Start() {}
+    /// On real changes of `IsLive` only, and not when a scene is torn down.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class engine::Node;
+    friend class SceneTree;
+
+    // Every frame while live; the late one after tweens. A component that overrides neither drops
+    // out of the frame loop, which is why an override must not call these.
+    virtual void Update() { _hasUpdate = false; }
+    virtual void LateUpdate() { _hasLateUpdate = false; }
+
+    void Wake();
+    void RefreshLive();
+
+    engine::Node* _node = nullptr;
+    bool _isEnabled = true;
+    bool _isAwake = false;
+    bool _isLive = false;
+    bool _isStarted = false;
+    bool _isScheduled = false;
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// `Active` skips inactive nodes below the root of a search; the root itself always counts.
+enum class Search { Active, All };
+
+/// What stays the same when a node gets a new parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// An object in the scene tree: a pose, a rectangle, components and children.
+///
+/// A node hangs from anchors in its parent's rectangle. Outside the interface rectangles are empty,
+/// so there the anchored position and the local position are the same thing.
+class Node final : public Lifetime {
+public:
+    /// A new, active, empty node; at the top of the scene when it has no parent.
+    static Node& Create(std::string name, Node* parent = nullptr);
+
+    /// Raised just before the components' `OnDestroy`.
+    Signal<> OnDestroying;
+    /// Raised when `IsActiveInHierarchy` changes.
+    Signal<bool> OnActiveChanged;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the top of the scene down to this node, for messages.
+    std::string FullName() const;
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    /// The physics layer.
+    const std::string& Layer() const { return _layer; }
+    void SetLayer(std::string layer) { _layer = std::move(layer); }
+
+    bool IsActive() const { return _isActive; }
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    void SetActive(bool isActive);
+
+    /// Destroys the node and all below it at the end of the frame. Asking twice is harmless.
+    void Destroy();
+    /// Lets the tree that this node is in survive scene loads.
+    void KeepAcrossScenes();
+
+    /// An event in every frame in which the node is active. It ends with the node.
+    Stream<> Frames();
+
+    // Hierarchy
+
+    /// Null at the top of the scene.
+    Node* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
+    void SetParent(Node* parent, Keep keep = Keep::WorldPose);
+    const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    /// Whether `ancestor` is this node or above it.
+    bool IsWithin(const Node& ancestor) const;
+    /// The direct child of that name.
+    Handle<Node> FindChild(std::string_view name) const;
+
+    /// Visits this node and those below it, depth first, until `visit` returns false.
+    /// Says whether it got to the end. `visit` must not reparent nodes.
+    bool Walk(Search search, const std::function<bool(Node&)>& visit);
+
+    // Components. `T` may be a base class or an interface.
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T>
+    T& Add() {
+        Component& component = Attach(std::make_unique<T>());
+        component.Wake();
+        component.RefreshLive();
+        return static_cast<T&>(component);
+    }
+
+    template <class T>
+    Handle<T> Get() const {
+        for (const auto& component : _components)
+            if (auto* match = dynamic_cast<T*>(component.get())) return {*match, *component};
+        return {};
+    }
+
+    template <class T>
+    Handle<T> GetOrAdd() {
+        Handle<T> existing = Get<T>();
+        return existing ? existing : Handle<T>(Add<T>());
+    }
+
+    /// The first `T` on this node or below it.
+    template <class T>
+    Handle<T> FindInChildren(Search search = Search::Active) {
+        Handle<T> found;
+        Walk(search, [&found](Node& node) { return !(found = node.Get<T>()); });
+        return found;
+    }
+
+    template <class T>
+    std::vector<Handle<T>> FindAllInChildren(Search search = Search::Active) {
+        std::vector<Handle<T>> found;
+        Walk(search, [&found](Node& node) {
+            for (const auto& component : node._components)
+                if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(*match, *component);
+            return true;
+        });
+        return found;
+    }
+
+    /// The nearest `T` on this node or above it.
+    template <class T>
+    Handle<T> FindInParents() const {
+        for (const Node* node = this; node; node = node->Parent())
+            if (Handle<T> found = node->Get<T>()) return found;
+        return {};
+    }
+
+    // Pose. Angles are degrees counter-clockwise.
+
+    Vec2 Position() const { return WorldTransform().origin; }
+    void SetPosition(Vec2 position);
+    Vec2 LocalPosition() const { return AnchorPoint() + _anchoredPosition; }
+    void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+
+    /// From 0 up to 360.
+    float Angle() const;
+    void SetAngle(float degrees);
+    float LocalAngle() const { return _angle; }
+    void SetLocalAngle(float degrees);
+    /// The unit vector along the node's own y axis, in the world.
+    Vec2 Up() const { return HeadingToDirection(Angle()); }
+
+    Vec2 LocalScale() const { return _scale; }
+    void SetLocalScale(Vec2 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+    Vec2 WorldScale() const;
+
+    /// Of things with the same sorting layer and order, the smaller depth is drawn in front.
+    float Depth() const { return _depth + (_parent ? _parent->Depth() : 0.0f); }
+    float LocalDepth() const { return _depth; }
+    void SetLocalDepth(float depth) { _depth = depth; }
+
+    const Transform& WorldTransform() const {
+        if (_isDirty) UpdateWorldTransform();
+        return _world;
+    }
+    Vec2 ToWorld(Vec2 local) const { return WorldTransform().Point(local); }
+    Vec2 ToLocal(Vec2 world) const { return WorldTransform().Inverse().Point(world); }
+
+    // Rectangle. Anchors and the pivot are fractions, from the lower left.
+
+    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 AnchorMin() const { return _anchorMin; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot);
+    /// How much larger the rectangle is than the space between its anchors.
+    Vec2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vec2 sizeDelta);
+    Vec2 Size() const;
+    void SetSize(Vec2 size) { SetSizeDelta(size - (Size() - _sizeDelta)); }
+    Rect LocalRect() const;
+    Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
+
+private:
+    friend class SceneTree;
+    friend class TreeBuilder;
+
+    explicit Node(std::string name) : _name(std::move(name)) {}
+
+    Component& Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Node> Detach();
+    void RefreshActivity();
+    void CollectActivityChanges(std::vector<Node*>& changed);
+    Vec2 AnchorPoint() const;
+    void SetGeometry(Vec2& field, Vec2 value);
+    void MarkDirty();
+    void UpdateWorldTransform() const;
+
+    std::string _name;
+    std::string _tag;
+    std::string _layer;
+    Node* _parent = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    Vec2 _anchoredPosition{0.0f};
+    Vec2 _anchorMin{0.5f};
+    Vec2 _anchorMax{0.5f};
+    Vec2 _pivot{0.5f};
+    Vec2 _sizeDelta{0.0f};
+    Vec2 _scale{1.0f};
+    float _angle = 0.0f;
+    float _depth = 0.0f;
+    mutable Transform _world;
+    mutable bool _isDirty = true;
+
+    bool _isActive = true;
+    bool _isActiveInHierarchy = true;
+    bool _isKept = false;
+    bool _isBeingDestroyed = false;
+};
+
+/// The node that a scene's field refers to. See docs/scenes.md.
+Node& ResolveReference(const Json& json, const ReadContext& context);
+
+template <class T>
+void ReadValue(const Json& json, Handle<T>& handle, const ReadContext& context) {
+    Node& node = ResolveReference(json, context);
+    if constexpr (std::is_same_v<T, Node>) {
+        handle = node;
+    } else if (!(handle = node.Get<T>())) {
+        throw JsonError(json.Dump() + " has no " + TypeName(typeid(T)));
+    }
+}
+
+}  // namespace engine
