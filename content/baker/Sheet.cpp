@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 
 #include <memory>
+#include <optional>
 
 namespace bake {
 namespace {
@@ -84,24 +85,30 @@ void ReadDefinitions(Sheet& sheet, xmlNode* parent, bool isRoot) {
     }
 }
 
-/// Keeps the parser's first complaint, since the later ones mostly follow from it.
-void KeepFirstError(void* context, xmlError* error) {
-    auto& message = *static_cast<std::string*>(context);
-    if (!message.empty() || error->level < XML_ERR_ERROR) return;
-    message = fmt::format("{}: bad XML: {}", error->line, error->message);
-    message.erase(message.find_last_not_of('\n') + 1);
+/// "line: symbol 'id'" for the element under the root that the parser has got to.
+std::string PositionOf(const xmlError& error) {
+    const auto* parser = static_cast<const xmlParserCtxt*>(error.ctxt);
+    if (error.domain != XML_FROM_PARSER || parser->nodeNr < 2) return std::to_string(error.line);
+    const xmlNode* element = parser->nodeTab[1];
+    return fmt::format("{}: {} '{}'", error.line, Text(element->name), Attributes(element)["id"]);
 }
 
 }  // namespace
 
 Sheet Sheet::Read(const std::filesystem::path& file) {
-    std::string error;
-    xmlSetStructuredErrorFunc(
-        &error, [](void* context, auto* problem) { KeepFirstError(context, const_cast<xmlError*>(problem)); });
+    // Only the parser's first complaint is kept, since the later ones mostly follow from it.
+    std::optional<SourceError> firstError;
+    xmlSetStructuredErrorFunc(&firstError, [](void* context, auto* error) {
+        auto& first = *static_cast<std::optional<SourceError>*>(context);
+        if (first || error->level != XML_ERR_FATAL || !error->file) return;
+        const std::string message = error->message;
+        first.emplace(fmt::format("{}:{}", error->file, PositionOf(*error)),
+                      "bad XML: " + message.substr(0, message.find('\n')));
+    });
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
         xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOCDATA), xmlFreeDoc);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
-    if (!document) throw error.empty() ? SourceError(file, "cannot be read") : SourceError(file, "line " + error);
+    if (!document) throw firstError.value_or(SourceError(file, "cannot be read"));
 
     xmlNode* root = xmlDocGetRootElement(document.get());
     Sheet sheet{.file = file, .attributes = Attributes(root)};
