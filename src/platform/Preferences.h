@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The player's key-value store: one namespace, with a type for each entry. Reading an entry as
+/// another type gives the fallback, and writing it as another type replaces it.
+///
+/// It lives in memory until a file is opened. What has been flushed survives the process being killed.
+namespace platform::Preferences {
+
+using Value = std::variant<int, float, std::string>;
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+std::optional<Value> Find(std::string_view key);
+bool Has(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// Writes all changes, or none. A failure is logged and gives false; the next flush tries again.
+bool Flush();
+
+/// Replaces what is in memory with the file's entries, creating the file when there is none.
+/// A damaged file is renamed and a new one begun with the entries that could still be read: the
+/// result is then where the damaged one went. Throws `engine::Error` when the file cannot be used.
+std::optional<std::filesystem::path> Open(const std::filesystem::path& file);
+
+}  // namespace platform::Preferences
