@@ -9,7 +9,8 @@ namespace engine {
 
 class Texture;
 
-enum class Material { Normal, Additive, Grey };
+/// `Silhouette` is the picture's shape, filled with the plain colour.
+enum class Material { Normal, Additive, Grey, Silhouette };
 
 struct Paint {
     Color color;

@@ -29,6 +29,9 @@ public:
     Vec2 Pivot() const;
     /// Its extent around the pivot, in units.
     Rect Bounds() const;
+    /// How opaque it is, from 0 to 1, at a fraction of its size from the lower left. For hit tests;
+    /// the first call on a sprite is slow, as it decodes the pixels.
+    float AlphaAt(Vec2 uv) const;
 
     /// Starts decoding its pixels in the background, when there is a screen to draw on.
     void Prefetch() const;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/draw/Painter.h"
+
+namespace engine {
+
+class Device;
+
+/// The window, and the only way to the graphics device: without one the game runs and draws nothing.
+/// It can be opened and closed at any time, and may outlive a `World`. There is one at a time.
+class Display {
+public:
+    enum class Kind {
+        /// Resizable, sharp on dense screens, and paced by the screen.
+        Window,
+        /// For screenshots; it needs no screen.
+        Hidden
+    };
+
+    /// Starts SDL's video and events. Throws `Error`, in one line, when there is nothing to draw on.
+    explicit Display(Kind kind, const std::string& title = "");
+    ~Display();
+
+    void SetIcon(Sprite icon);
+
+    /// Draws every camera, letterboxed, and shows the frame.
+    void Present();
+    /// Whether `Present` waits for the screen. When it does not, the caller has to keep the pace.
+    bool IsPacedByScreen() const;
+    /// From the window's coordinates, as mouse events give them, to logical pixels.
+    Vec2 WindowToScreen(Vec2 point) const;
+
+    /// Draws every camera into a 720 × 1280 PNG. Throws `Error` when it cannot be written.
+    void Screenshot(const std::filesystem::path& file);
+    /// A PNG of whatever `draw` paints, one pixel to a unit and from the lower left.
+    void SavePicture(const std::filesystem::path& file, Vec2 size, const std::function<void(Painter&)>& draw);
+
+    /// Of the last frame or picture.
+    int DrawCalls() const;
+
+private:
+    std::unique_ptr<Device> _device;
+};
+
+}  // namespace engine

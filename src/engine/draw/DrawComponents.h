@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterDrawComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/draw/Painter.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Back to front.
+enum class SortingLayer { Background, Default, Object, Bullet, Effect, Ui, Overlay };
+
+/// Something with a place in the drawing order. That goes by layer, then by order, then by the
+/// node's depth (the smaller in front), and last by the place in the scene tree.
+class Sortable : public Component {
+public:
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    int Order() const { return _order; }
+    void SetOrder(int order) { _order = order; }
+    void SetSorting(SortingLayer layer, int order);
+    /// By the layer's name. Throws `Error` when there is no such layer.
+    void SetSorting(std::string_view layer, int order);
+
+private:
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int _order = 0;
+
+    ENGINE_FIELDS(Component, _sortingLayer, _order)
+};
+
+/// Makes all that is drawn on and below its node one piece, sorted among itself, which takes the
+/// group's place in the drawing order. Groups nest.
+class SortingGroup : public Sortable {};
+
+/// Draws something in the world while it is live.
+class Renderer : public Sortable {
+public:
+    /// Called once for each camera, and never when there is no display: it must not affect the game.
+    virtual void Draw(Painter& painter) = 0;
+    /// A camera can leave canvases out, whatever their layer.
+    virtual bool IsCanvas() const { return false; }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+    /// Multiplied with the colour.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+    Material GetMaterial() const { return _material; }
+    void SetMaterial(Material material) { _material = material; }
+
+protected:
+    Paint GetPaint() const { return {_color * _tint, _material}; }
+
+private:
+    Color _color;
+    Color _tint;
+    Material _material = Material::Normal;
+
+    ENGINE_FIELDS(Sortable, _color, _material)
+};
+
+}  // namespace engine

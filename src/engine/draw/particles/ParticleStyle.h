@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/draw/Painter.h"
+
+namespace engine {
+
+/// A number or `[least, most]`.
+struct FloatRange {
+    float least = 0.0f;
+    float most = 0.0f;
+
+    float Pick(RandomGenerator& random) const { return random.Range(least, most); }
+};
+
+/// A number, or `[0 to 1, value]` points joined by straight lines.
+struct LifeCurve {
+    std::vector<Vec2> points;
+
+    float At(float fraction) const;
+};
+
+void ReadValue(const Json& json, FloatRange& value, const ReadContext& context);
+void ReadValue(const Json& json, LifeCurve& value, const ReadContext& context);
+
+/// All that is ever stored of a particle: its flight follows from this and its age.
+struct Particle {
+    double birth = 0.0;
+    float life = 0.0f;
+    int seed = 0;
+    /// Where the emitter was at the time.
+    Transform emitter;
+};
+
+/// How particles look and fly. See docs/assets.md.
+struct ParticleStyle {
+    Sprite sprite;
+    FloatRange life{0.5f, 0.5f};
+    FloatRange speed;
+    FloatRange size{32.0f, 32.0f};
+    float direction = 0.0f;
+    float spread = 360.0f;
+    FloatRange radius;
+    Vec2 box{0.0f};
+    Vec2 gravity{0.0f};
+    float drag = 0.0f;
+    FloatRange angle;
+    FloatRange spin;
+    bool alignToVelocity = false;
+    std::vector<Color> colors;
+    std::optional<Color> endColor;
+    LifeCurve sizeOverLife{{{0.0f, 1.0f}}};
+    LifeCurve alphaOverLife{{{0.6f, 1.0f}, {1.0f, 0.0f}}};
+    bool additive = false;
+
+    void Draw(Painter& painter, const Particle& particle, float age, const Transform& emitter, Paint paint) const;
+
+    ENGINE_RECORD(sprite, life, speed, size, direction, spread, radius, box, gravity, drag, angle, spin,
+                  alignToVelocity, colors, endColor, sizeOverLife, alphaOverLife, additive)
+};
+
+}  // namespace engine

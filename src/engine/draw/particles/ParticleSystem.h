@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw/Renderer.h"
+#include "engine/draw/particles/ParticleStyle.h"
+
+namespace engine {
+
+/// Emits particles; see docs/assets.md. Its operations include the active systems below it.
+///
+/// It goes by the game's clock and simulates nothing, so it costs next to nothing until it is drawn.
+/// Hiding it does not stop it: it plays on unseen and ends when it would have. It never draws from
+/// the game's random numbers.
+class ParticleSystem : public Renderer {
+public:
+    ParticleSystem() { SetSorting(SortingLayer::Effect, 0); }
+
+    /// Starts to emit, unless it already does.
+    void Play();
+    /// Stops emitting. The particles that are out finish their lives.
+    void Stop();
+    /// Removes the particles that are out.
+    void Clear();
+    /// Whether it emits, or particles may still be out.
+    bool IsPlaying() const;
+    /// The seconds for which one run of this system emits.
+    float Duration() const { return _duration; }
+    bool IsLooping() const { return _loop; }
+
+    void Draw(Painter& painter) override;
+    void ReadFields(FieldReader& reader) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void LateUpdate() override;
+
+    template <class F>
+    void ForEachSystem(F action) const;
+    void Begin();
+    /// Brings `_particles` up to the present.
+    void CatchUp();
+    void EmitRun(double runStart, double from, double until);
+    void Emit(double time);
+
+    ParticleStyle _style;
+    float _duration = 0.1f;
+    float _delay = 0.0f;
+    bool _loop = false;
+    int _burst = 0;
+    float _rate = 0.0f;
+    bool _worldSpace = false;
+    bool _playOnEnable = true;
+
+    // Moments of game time.
+    double _emitStart = 0.0;
+    double _emitEnd = 0.0;
+    double _emittedUntil = 0.0;
+    double _playEnd = 0.0;
+
+    RandomGenerator _random;
+    std::vector<Particle> _particles;
+};
+
+}  // namespace engine
