@@ -8,7 +8,7 @@
 
 namespace engine {
 
-[[noreturn]] void ThrowEmptyHandle(const std::type_info& type);
+[[noreturn]] void ThrowEmptyHandle(const std::type_info& pointerType);
 
 /// A reference that reads as empty once its object is destroyed.
 /// Using an empty one throws `Error`, which ends the running callback or task and is logged.

@@ -58,6 +58,7 @@ protected:
 private:
     friend class Link;
     friend class Scope;
+    friend class SceneTree;
 
     mutable Link* _first = nullptr;
     mutable std::shared_ptr<bool> _aliveFlag;

@@ -16,7 +16,7 @@ class Task;
 namespace detail {
 
 /// The part of a task that outlives its coroutine. Ending the link cancels the task.
-class TaskState : public Scope, public std::enable_shared_from_this<TaskState> {
+class TaskState : public Scope {
 public:
     ~TaskState() override;
 

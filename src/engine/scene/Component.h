@@ -52,6 +52,7 @@ protected:
 private:
     friend class engine::Node;
     friend class SceneTree;
+    friend class TreeBuilder;
 
     // Every frame while live; the late one after tweens. A component that overrides neither drops
     // out of the frame loop, which is why an override must not call these.

@@ -208,7 +208,6 @@ private:
     bool _isActive = true;
     bool _isActiveInHierarchy = true;
     bool _isKept = false;
-    bool _isBeingDestroyed = false;
 };
 
 /// The node that a scene's field refers to. See docs/scenes.md.

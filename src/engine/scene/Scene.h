@@ -9,6 +9,8 @@ namespace engine::Scene {
 
 /// Replaces the scene with `assets/scenes/<name>.json` at the end of this frame.
 void Load(std::string name);
+/// Throws `AuthoringError` when that scene could not be loaded. No callback runs.
+void Check(const std::string& name);
 /// Empty before the first scene.
 const std::string& Name();
 /// Raised with the new scene's name, after its `Awake` callbacks and before its `Start` ones.

@@ -31,6 +31,9 @@ public:
         return HasComponent([](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
     }
 
+    /// Throws `AuthoringError` when a copy could not be made. No callback runs.
+    void Check() const;
+
     /// Makes a copy, with its authored local pose, and runs its `Awake` and `OnEnable` callbacks.
     Node& Instantiate(Node* parent = nullptr) const;
 

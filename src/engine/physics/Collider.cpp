@@ -1,0 +1,36 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+
+#include "engine/core/Global.h"
+#include "engine/physics/Broadphase.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Collider::OnEnable() {
+    Global<Broadphase>().Add(*this);
+}
+
+void Collider::OnDisable() {
+    Global<Broadphase>().Remove(*this);
+}
+
+void Collider::OnDestroy() {
+    Global<Broadphase>().Remove(*this);
+}
+
+ColliderShape BoxCollider::Shape() const {
+    const Transform& world = Node().WorldTransform();
+    const Vec2 scale(glm::length(world.x), glm::length(world.y));
+    const Vec2 axis = scale.x > 0.0f ? world.x / scale.x : Vec2(1.0f, 0.0f);
+    return {.center = world.Point(Offset()), .halfSize = glm::abs(_size) * scale * 0.5f, .axis = axis};
+}
+
+ColliderShape CircleCollider::Shape() const {
+    const Transform& world = Node().WorldTransform();
+    const float scale = std::max(glm::length(world.x), glm::length(world.y));
+    return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A collider's place in the world: a turned box, or a circle.
+struct ColliderShape {
+    Vec2 center{0.0f};
+    /// A circle's radius is in `x`.
+    Vec2 halfSize{0.0f};
+    /// The unit vector along a box's width.
+    Vec2 axis{1.0f, 0.0f};
+    bool isCircle = false;
+};
+
+/// An area that follows its node while it is live. When two begin to overlap, every enabled
+/// component of both nodes gets `OnTriggerEnter`; being switched off makes a collider forget its contacts.
+class Collider : public Component {
+public:
+    Vec2 Offset() const { return _offset; }
+    void SetOffset(Vec2 offset) { _offset = offset; }
+
+    /// A sensor touches ordinary colliders but not other sensors, and queries do not find it.
+    /// That keeps crowds, such as bullets, cheap.
+    bool IsSensor() const { return _sensor; }
+
+    virtual ColliderShape Shape() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class Broadphase;
+
+    Vec2 _offset{0.0f};
+    bool _sensor = false;
+    int _slot = -1;
+
+    ENGINE_FIELDS(Component, _offset, _sensor)
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size) { _size = size; }
+    ColliderShape Shape() const override;
+
+private:
+    Vec2 _size{100.0f};
+
+    ENGINE_FIELDS(Collider, _size)
+};
+
+class CircleCollider : public Collider {
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+    ColliderShape Shape() const override;
+
+private:
+    float _radius = 50.0f;
+
+    ENGINE_FIELDS(Collider, _radius)
+};
+
+}  // namespace engine

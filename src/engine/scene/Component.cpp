@@ -1,0 +1,32 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneTree.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool isEnabled) {
+    _isEnabled = isEnabled;
+    RefreshLive();
+}
+
+Subscription Component::EachFrame(std::function<void()> action) {
+    return EveryFrame(*this, [node = _node, action = std::move(action)] {
+        if (node->IsActiveInHierarchy()) action();
+    });
+}
+
+void Component::Wake() {
+    Guarded([this] { Awake(); });
+    _isAwake = true;
+}
+
+void Component::RefreshLive() {
+    const bool isLive = _isAwake && _isEnabled && _node->IsActiveInHierarchy();
+    if (isLive == _isLive) return;
+    _isLive = isLive;
+    if (isLive) SceneTree::Get().Schedule(*this);
+    Guarded([this, isLive] { isLive ? OnEnable() : OnDisable(); });
+}
+
+}  // namespace engine

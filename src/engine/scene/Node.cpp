@@ -1,0 +1,221 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneTree.h"
+
+namespace engine {
+
+Node& Node::Create(std::string name, Node* parent) {
+    if (!parent) parent = &SceneTree::Get().Root();
+    Node& node = *parent->_children.emplace_back(new Node(std::move(name)));
+    node._parent = parent;
+    node._isActiveInHierarchy = parent->_isActiveInHierarchy;
+    return node;
+}
+
+std::string Node::FullName() const {
+    return Parent() ? Parent()->FullName() + "/" + _name : _name;
+}
+
+void Node::SetActive(bool isActive) {
+    if (isActive == _isActive) return;
+    _isActive = isActive;
+    RefreshActivity();
+}
+
+// Every flag is right before the first callback runs, since a callback may look at any of them.
+void Node::RefreshActivity() {
+    std::vector<Node*> changed;
+    CollectActivityChanges(changed);
+    const bool isActive = _isActiveInHierarchy;
+    for (Node* node : changed) {
+        for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive();
+        if (node->_isActiveInHierarchy == isActive) Guarded([=] { node->OnActiveChanged.Raise(isActive); });
+    }
+}
+
+void Node::CollectActivityChanges(std::vector<Node*>& changed) {
+    const bool isActive = _isActive && _parent->_isActiveInHierarchy;
+    if (isActive == _isActiveInHierarchy) return;
+    _isActiveInHierarchy = isActive;
+    changed.push_back(this);
+    for (const auto& child : _children) child->CollectActivityChanges(changed);
+}
+
+void Node::Destroy() {
+    SceneTree::Get().QueueDestruction(*this);
+}
+
+void Node::KeepAcrossScenes() {
+    if (Parent()) {
+        Parent()->KeepAcrossScenes();
+    } else {
+        _isKept = true;
+    }
+}
+
+Stream<> Node::Frames() {
+    return Stream<>([node = Handle(*this)](Scope& scope, Stream<>::Sink sink) {
+        if (!node) return;
+        auto self = std::make_shared<Subscription>();
+        *self = EveryFrame(scope.Inner(), [node, self, sink = std::move(sink)] {
+            if (!node) {
+                self->End();
+            } else if (node->_isActiveInHierarchy) {
+                sink();
+            }
+        });
+    });
+}
+
+void Node::SetParent(Node* parent, Keep keep) {
+    if (!parent) parent = &SceneTree::Get().Root();
+    if (parent == _parent) return;
+    if (parent->IsWithin(*this)) throw Error("Cannot put " + FullName() + " inside itself");
+
+    const Vec2 position = Position();
+    const float angle = Angle();
+    const Vec2 scale = WorldScale();
+    const float depth = Depth();
+    parent->_children.push_back(Detach());
+    _parent = parent;
+    MarkDirty();
+    if (keep == Keep::WorldPose) {
+        const Vec2 parentScale = parent->WorldScale();
+        if (parentScale.x != 0.0f && parentScale.y != 0.0f) _scale = scale / parentScale;
+        _depth = depth - parent->Depth();
+        SetAngle(angle);
+        SetPosition(position);
+    }
+    RefreshActivity();
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    auto& siblings = _parent->_children;
+    auto slot = siblings.begin() + SiblingIndex();
+    std::unique_ptr<Node> self = std::move(*slot);
+    siblings.erase(slot);
+    return self;
+}
+
+int Node::SiblingIndex() const {
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    auto& siblings = _parent->_children;
+    std::unique_ptr<Node> self = Detach();
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+}
+
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+}
+
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
+
+Handle<Node> Node::FindChild(std::string_view name) const {
+    for (const auto& child : _children)
+        if (child->_name == name) return *child;
+    return {};
+}
+
+bool Node::Walk(Search search, const std::function<bool(Node&)>& visit) {
+    if (!visit(*this)) return false;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        Node& child = *_children[i];
+        if ((search == Search::All || child._isActive) && !child.Walk(search, visit)) return false;
+    }
+    return true;
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+    component->_node = this;
+    return *_components.emplace_back(std::move(component));
+}
+
+void Node::SetPosition(Vec2 position) {
+    SetLocalPosition(Parent() ? _parent->ToLocal(position) : position);
+}
+
+float Node::Angle() const {
+    const float angle = std::fmod(_angle + (_parent ? _parent->Angle() : 0.0f), 360.0f);
+    return angle < 0.0f ? std::fmod(angle + 360.0f, 360.0f) : angle;
+}
+
+void Node::SetAngle(float degrees) {
+    SetLocalAngle(degrees - _parent->Angle());
+}
+
+void Node::SetLocalAngle(float degrees) {
+    if (degrees == _angle) return;
+    _angle = degrees;
+    MarkDirty();
+}
+
+void Node::SetLocalScale(Vec2 scale) {
+    SetGeometry(_scale, scale);
+}
+
+Vec2 Node::WorldScale() const {
+    return _parent ? _scale * _parent->WorldScale() : _scale;
+}
+
+void Node::SetAnchoredPosition(Vec2 position) {
+    SetGeometry(_anchoredPosition, position);
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    SetGeometry(_anchorMin, min);
+    SetGeometry(_anchorMax, max);
+}
+
+void Node::SetPivot(Vec2 pivot) {
+    SetGeometry(_pivot, pivot);
+}
+
+void Node::SetSizeDelta(Vec2 sizeDelta) {
+    SetGeometry(_sizeDelta, sizeDelta);
+}
+
+Vec2 Node::Size() const {
+    if (_anchorMin == _anchorMax || !_parent) return _sizeDelta;
+    return _sizeDelta + _parent->Size() * (_anchorMax - _anchorMin);
+}
+
+Rect Node::LocalRect() const {
+    const Vec2 size = Size();
+    return {-size * _pivot, size * (1.0f - _pivot)};
+}
+
+Vec2 Node::AnchorPoint() const {
+    if (!_parent) return Vec2(0.0f);
+    return _parent->Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
+}
+
+void Node::SetGeometry(Vec2& field, Vec2 value) {
+    if (value == field) return;
+    field = value;
+    MarkDirty();
+}
+
+// A node is only ever cleaned after its parent, so below a dirty node all are dirty already.
+void Node::MarkDirty() {
+    if (_isDirty) return;
+    _isDirty = true;
+    for (const auto& child : _children) child->MarkDirty();
+}
+
+void Node::UpdateWorldTransform() const {
+    const Transform local = Transform::From(LocalPosition(), _angle, _scale);
+    _world = _parent ? _parent->WorldTransform() * local : local;
+    _isDirty = false;
+}
+
+}  // namespace engine

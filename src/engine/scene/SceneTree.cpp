@@ -1,0 +1,151 @@
+#include "engine/scene/SceneTree.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Global.h"
+#include "engine/scene/Blueprints.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TreeBuilder.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Node*> AllNodes(const std::vector<Node*>& roots) {
+    std::vector<Node*> nodes;
+    for (Node* root : roots) {
+        root->Walk(Search::All, [&nodes](Node& node) {
+            nodes.push_back(&node);
+            return true;
+        });
+    }
+    return nodes;
+}
+
+}  // namespace
+
+SceneTree& SceneTree::Get() {
+    return Global<SceneTree>();
+}
+
+void SceneTree::Schedule(Component& component) {
+    if (!component._isStarted) _unstarted.emplace_back(component);
+    if (!component._hasUpdate && !component._hasLateUpdate) return;
+    if (!std::exchange(component._isScheduled, true)) _scheduled.emplace_back(component);
+}
+
+void SceneTree::RunStarts() {
+    while (!_unstarted.empty()) {
+        for (const Handle<Component>& component : std::exchange(_unstarted, {})) {
+            if (component && component->_isLive && !std::exchange(component->_isStarted, true))
+                Guarded([&component] { component->Start(); });
+        }
+    }
+}
+
+void SceneTree::RunUpdates() {
+    RunEach(&Component::_hasUpdate, &Component::Update);
+}
+
+void SceneTree::RunLateUpdates() {
+    RunEach(&Component::_hasLateUpdate, &Component::LateUpdate);
+    std::erase_if(_scheduled, [](const Handle<Component>& handle) {
+        Component* component = handle.Get();
+        if (!component) return true;
+        component->_isScheduled = component->_isLive && (component->_hasUpdate || component->_hasLateUpdate);
+        return !component->_isScheduled;
+    });
+}
+
+void SceneTree::RunEach(bool Component::*isWanted, void (Component::*callback)()) {
+    for (std::size_t i = 0, count = _scheduled.size(); i < count; ++i) {
+        Component* component = _scheduled[i].Get();
+        if (component && component->*isWanted && component->_isLive && component->_isStarted)
+            Guarded([=] { (component->*callback)(); });
+    }
+}
+
+void SceneTree::EndFrame() {
+    DestroyDoomed();
+    if (_nextScene) LoadScene(*std::exchange(_nextScene, std::nullopt));
+}
+
+void SceneTree::Clear() {
+    while (!_root._children.empty()) TearDown(true);
+}
+
+void SceneTree::DestroyDoomed() {
+    while (!_doomed.empty()) {
+        for (const Handle<Node>& node : std::exchange(_doomed, {})) {
+            if (!node) continue;
+            node->SetActive(false);
+            Destroy({node.Get()});
+        }
+    }
+}
+
+void SceneTree::LoadScene(std::string name) {
+    const Json description = Global<Blueprints>().ReadScene(name);
+    TearDown(false);
+    _sceneName = std::move(name);
+    TreeBuilder::BuildScene(description);
+    Guarded([this] { OnSceneLoaded.Raise(_sceneName); });
+    RunStarts();
+}
+
+void SceneTree::TearDown(bool includeKept) {
+    std::vector<Node*> roots;
+    for (const auto& node : _root._children)
+        if (includeKept || !node->_isKept) roots.push_back(node.get());
+    // Put to sleep first, so that no destroy callback can set off an enable or disable callback.
+    for (Node* node : AllNodes(roots))
+        for (const auto& component : node->_components) component->_isAwake = component->_isLive = false;
+    Destroy(roots);
+}
+
+void SceneTree::Destroy(const std::vector<Node*>& roots) {
+    for (Node* node : AllNodes(roots)) {
+        // An earlier callback may have moved the node to safety.
+        if (std::ranges::none_of(roots, [node](Node* root) { return node->IsWithin(*root); })) continue;
+        Guarded([node] { node->OnDestroying.Raise(); });
+        for (std::size_t i = 0; i < node->_components.size(); ++i) Guarded([=] { node->_components[i]->OnDestroy(); });
+    }
+    for (Node* node : AllNodes(roots)) {
+        for (const auto& component : node->_components) component->Expire();
+        node->Expire();
+    }
+    std::vector<std::unique_ptr<Node>> detached;
+    for (Node* root : roots) detached.push_back(root->Detach());
+}
+
+void Scene::Load(std::string name) {
+    SceneTree::Get().QueueScene(std::move(name));
+}
+
+void Scene::Check(const std::string& name) {
+    TreeBuilder::Check(Global<Blueprints>().ReadScene(name));
+}
+
+const std::string& Scene::Name() {
+    return SceneTree::Get().SceneName();
+}
+
+Signal<const std::string&>& Scene::OnLoaded() {
+    return SceneTree::Get().OnSceneLoaded;
+}
+
+Node& Scene::Root() {
+    return SceneTree::Get().Root();
+}
+
+Handle<Node> Scene::FindNode(std::string_view name) {
+    Handle<Node> found;
+    Root().Walk(Search::Active, [&](Node& node) {
+        if (node.Name() == name) found = node;
+        return !found;
+    });
+    return found;
+}
+
+}  // namespace engine

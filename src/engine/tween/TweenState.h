@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+/// The animation behind a `Tween`: a delay, then loops of either one eased change or, for a
+/// sequence, of its entries.
+class TweenState : public Scope {
+public:
+    using Begin = std::function<std::function<void(float)>()>;
+
+    /// Starts an animation that `target` owns. A sequence has no `begin`.
+    static std::shared_ptr<TweenState> Start(const Lifetime& target, float duration, Begin begin);
+    /// Every animation, in the order they were made.
+    static ListenerList& All();
+
+    Signal<> OnComplete;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    Clock clock = Clock::Game;
+    float delay = 0.0f;
+    int loops = 1;
+    bool isKept = false;
+    bool isPaused = false;
+
+    bool IsNested() const { return _isNested; }
+    bool IsPlaying() const { return IsActive() && !isPaused && !_isFinished; }
+
+    void Advance() { GoTo(_time + Time::Delta(clock)); }
+    void Complete();
+    /// Undoes what has been shown and goes back to the start.
+    void Rewind();
+
+    void Insert(double at, std::shared_ptr<TweenState> child);
+    void Append(std::shared_ptr<TweenState> child);
+    void Join(std::shared_ptr<TweenState> child) { Insert(_lastAppendAt, std::move(child)); }
+
+protected:
+    void OnEnd() override;
+
+private:
+    struct Entry {
+        double at;
+        std::shared_ptr<TweenState> tween;
+    };
+
+    void GoTo(double time);
+    void ShowLoop(double time, bool isAtEnd);
+    void ResetLoop();
+    double Length() const;
+
+    Begin _begin;
+    std::function<void(float)> _show;
+    std::vector<Entry> _entries;
+    double _duration = 0.0;
+    double _lastAppendAt = 0.0;
+    double _time = 0.0;
+    int _loop = 0;
+    bool _isNested = false;
+    bool _isFinished = false;
+};
+
+}  // namespace engine
