@@ -12,7 +12,7 @@ endif()
 
 set(precompiled_headers <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
     <memory> <optional> <set> <span> <string> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp>)
+    <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> <engine/Core.h>)
 
 # A target that only holds a precompiled header, for others to reuse.
 function(add_precompiled_header name)

@@ -26,7 +26,8 @@ std::vector<std::string> ListAssets(std::string_view subfolder, std::string_view
     std::vector<std::string> ids;
     std::error_code missing;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing))
-        if (entry.path().extension() == extension) ids.push_back(entry.path().lexically_relative(folder).replace_extension());
+        if (entry.path().extension() == extension)
+            ids.push_back(entry.path().lexically_relative(folder).replace_extension());
     std::ranges::sort(ids);
     return ids;
 }

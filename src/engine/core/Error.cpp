@@ -32,7 +32,8 @@ void ThrowIfFatal() {
 }
 
 std::string TypeName(const std::type_info& type) {
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                     &std::free);
     return name ? name.get() : type.name();
 }
 

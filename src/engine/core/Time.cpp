@@ -39,7 +39,8 @@ Subscription AddWatch(const Lifetime& owner, float period, bool repeats, Clock c
 }
 
 Stream<> WatchStream(float period, bool repeats, Clock clock) {
-    return Stream<>([=](Scope& scope, Stream<>::Sink sink) { AddWatch(scope.Inner(), period, repeats, clock, std::move(sink)); });
+    return Stream<>(
+        [=](Scope& scope, Stream<>::Sink sink) { AddWatch(scope.Inner(), period, repeats, clock, std::move(sink)); });
 }
 
 }  // namespace

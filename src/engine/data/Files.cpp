@@ -29,7 +29,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     if (!file) return std::nullopt;
     std::string content;
     std::array<char, 16384> buffer;
-    while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) content.append(buffer.data(), count);
+    while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+        content.append(buffer.data(), count);
     if (std::ferror(file.get())) return std::nullopt;
     return content;
 }

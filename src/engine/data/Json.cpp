@@ -28,7 +28,8 @@ public:
     bool end_array() override { return Close(); }
 
     bool number_unsigned(number_unsigned_t value) override {
-        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
+                                                  : Put(static_cast<double>(value));
     }
 
     bool key(string_t& key) override {
@@ -153,7 +154,10 @@ void Json::Write(std::string& out, Layout layout, int depth) const {
 template <class T>
 const T& Json::Get(const char* expected) const {
     if (const T* value = std::get_if<T>(&_value)) return *value;
-    throw JsonError(fmt::format("expected {}, found {}", expected, IsArray() ? "a list" : IsObject() ? "an object" : Dump()));
+    throw JsonError(fmt::format("expected {}, found {}", expected,
+                                IsArray()    ? "a list"
+                                : IsObject() ? "an object"
+                                             : Dump()));
 }
 
 bool Json::IsNumber() const {

@@ -87,7 +87,8 @@ InputState& State() {
 }
 
 bool HasKeyEvent(Key key, bool isDown) {
-    return std::ranges::any_of(State().keys, [=](KeyEvent event) { return event.key == key && event.isDown == isDown; });
+    return std::ranges::any_of(State().keys,
+                               [=](KeyEvent event) { return event.key == key && event.isDown == isDown; });
 }
 
 }  // namespace

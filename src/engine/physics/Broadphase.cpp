@@ -87,7 +87,7 @@ void Broadphase::Remove(Collider& collider) {
 
 void Broadphase::Compact() {
     std::erase_if(_entries, [](const Entry& entry) { return !entry.collider; });
-    for (int slot = 0; Entry& entry : _entries) entry.collider->_slot = slot++;
+    for (int slot = 0; Entry & entry : _entries) entry.collider->_slot = slot++;
 }
 
 void Broadphase::Refresh(bool includeSensors) {
@@ -131,7 +131,7 @@ void Broadphase::ReportNewContacts() {
 
     std::vector<std::pair<int, int>> contacts;
     std::vector<int> others;
-    for (int slot = 0; Entry& entry : _entries) {
+    for (int slot = 0; Entry & entry : _entries) {
         FindOverlaps(entry.shape, others);
         // Two colliders of the tree find each other, and the older one keeps the pair.
         if (!entry.collider->IsSensor()) std::erase_if(others, [slot](int other) { return other < slot; });

@@ -15,11 +15,13 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kNodeKeys = {
-    "name", "path", "active", "tag", "layer", "at", "angle", "scale", "depth", "size", "pivot", "anchor", "margin", "children", Blueprints::kFileKey};
+constexpr std::array<std::string_view, 15> kNodeKeys = {"name",  "path",   "active", "tag",      "layer",
+                                                        "at",    "angle",  "scale",  "depth",    "size",
+                                                        "pivot", "anchor", "margin", "children", Blueprints::kFileKey};
 
 [[noreturn]] void Fail(const Json& description, const Node& node, std::string_view problem) {
-    throw AuthoringError(fmt::format("{}: node \"{}\": {}", description.At(Blueprints::kFileKey).AsString(), node.FullName(), problem));
+    throw AuthoringError(
+        fmt::format("{}: node \"{}\": {}", description.At(Blueprints::kFileKey).AsString(), node.FullName(), problem));
 }
 
 /// `[left, bottom, right, top]`, or one number for all four.
@@ -32,12 +34,14 @@ Rect ReadEdges(const Json& json) {
 
 Rect ReadAnchors(const Json& json) {
     static const std::map<std::string, Rect> kPresets = {
-        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},  {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-        {"left", {{0, 0.5f}, {0, 0.5f}}},         {"right", {{1, 0.5f}, {1, 0.5f}}}, {"top-left", {{0, 1}, {0, 1}}},
-        {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
-        {"fill", {{0, 0}, {1, 1}}},               {"fill-x", {{0, 0.5f}, {1, 0.5f}}}, {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
-        {"fill-top", {{0, 1}, {1, 1}}},           {"fill-bottom", {{0, 0}, {1, 0}}}, {"fill-left", {{0, 0}, {0, 1}}},
-        {"fill-right", {{1, 0}, {1, 1}}},
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+        {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+        {"right", {{1, 0.5f}, {1, 0.5f}}},        {"top-left", {{0, 1}, {0, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}},
+        {"bottom-right", {{1, 0}, {1, 0}}},       {"fill", {{0, 0}, {1, 1}}},
+        {"fill-x", {{0, 0.5f}, {1, 0.5f}}},       {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
+        {"fill-top", {{0, 1}, {1, 1}}},           {"fill-bottom", {{0, 0}, {1, 0}}},
+        {"fill-left", {{0, 0}, {0, 1}}},          {"fill-right", {{1, 0}, {1, 1}}},
     };
     if (!json.IsString()) return ReadEdges(json);
     auto preset = kPresets.find(json.AsString());

@@ -39,7 +39,9 @@ T Between(T from, T to, float t) {
 
 Tween To(Node& node, Property<Vec2> property, Vec2 to, float seconds) {
     return Custom(node, seconds, [&node, property, to] {
-        return [&node, property, to, from = (node.*property.get)()](float t) { (node.*property.set)(Between(from, to, t)); };
+        return [&node, property, to, from = (node.*property.get)()](float t) {
+            (node.*property.set)(Between(from, to, t));
+        };
     });
 }
 
@@ -49,7 +51,8 @@ Tween AxisTo(Node& node, Property<Vec2> property, int axis, float to, float seco
         vector[axis] = value;
         (node.*property.set)(vector);
     };
-    return Value(node, [&node, property, axis] { return (node.*property.get)()[axis]; }, set, to, seconds);
+    return Value(
+        node, [&node, property, axis] { return (node.*property.get)()[axis]; }, set, to, seconds);
 }
 
 Tween By(Node& node, Property<Vec2> property, Vec2 offset, float seconds) {
@@ -93,7 +96,8 @@ Tween Custom(const Lifetime& target, float seconds, std::function<std::function<
     return Tween(TweenState::Start(target, seconds, std::move(begin)));
 }
 
-Tween Value(const Lifetime& target, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
+Tween Value(const Lifetime& target, std::function<float()> get, std::function<void(float)> set, float to,
+            float seconds) {
     return Custom(target, seconds, [get = std::move(get), set = std::move(set), to] {
         return [set, from = get(), to](float t) { set(Between(from, to, t)); };
     });
