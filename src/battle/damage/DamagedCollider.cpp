@@ -1,0 +1,13 @@
+#include "battle/damage/DamagedCollider.h"
+
+#include "battle/damage/DamagedObject.h"
+
+namespace Tovren::Object {
+
+void DamagedCollider::OnTriggerEnter(engine::Collider& other) {
+    if (!IsDamaged) return;
+    auto target = other.Node().Get<DamagedObject>();
+    if (target && target->CompareDamagedType(DamagedObjectType) && target->Life->IsLife()) target->TakeDamage(Damage);
+}
+
+}  // namespace Tovren::Object

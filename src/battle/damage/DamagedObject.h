@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/damage/DamagedObjectType.h"
+#include "battle/damage/HealthComponent.h"
+#include "engine/physics/Collider.h"
+
+namespace Tovren::Object {
+
+/// Something that can be hit: the ship, a fighter, an enemy or a boss. Its node also carries a
+/// `HealthComponent`, a `LifeComponent` and a collider.
+///
+/// A lethal hit switches the collider off, then raises `OnDie` ahead of every other listener of the
+/// hit points, and `OnDamaged` last.
+class DamagedObject : public engine::Component {
+public:
+    /// After every hit, even on the dead.
+    engine::Signal<float> OnDamaged;
+    /// Once for each life.
+    engine::Signal<> OnDie;
+    /// Raised by the object's manager as it takes it off the field.
+    engine::Signal<> OnKill;
+
+    engine::Handle<HealthComponent> Health;
+    engine::Handle<LifeComponent> Life;
+    engine::Handle<engine::Collider> Collider;
+    DamagedObjectType ObjectType{};
+
+    void TakeDamage(float damage);
+    bool CompareDamagedType(DamagedObjectType type) const { return Overlaps(type, ObjectType); }
+
+protected:
+    void Awake() override;
+
+    /// Whether the collider is off while the object is dead.
+    bool _isLifeToColliderEnable = true;
+
+    ENGINE_FIELDS(Component, ObjectType)
+};
+
+}  // namespace Tovren::Object

@@ -1,0 +1,6 @@
+#include "battle/damage/LifeComponent.h"
+
+void LifeComponent::InitLife() {
+    _isLifeRP = engine::Observable<bool>(true);
+    _isLifeRP.Changes().Connect(*this, [this](bool isLife) { OnChangeLife.Raise(isLife); });
+}
