@@ -1,0 +1,5 @@
+#include "battle/BattleComponents.h"
+
+void RegisterBattleComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+    // One class, or one family, a line.
+}

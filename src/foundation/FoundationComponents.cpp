@@ -1,0 +1,7 @@
+#include "foundation/FoundationComponents.h"
+
+#include "foundation/framework/ElementControllers.h"
+
+void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
+    RegisterElementControllers(registry);
+}

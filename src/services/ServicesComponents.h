@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/ComponentRegistry.h"
+
+/// Makes this layer's components known to scenes and templates.
+void RegisterServicesComponents(engine::ComponentRegistry& registry);
