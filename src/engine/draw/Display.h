@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Device;
+class GraphicsDevice;
 
 /// The window, and the only way to the graphics device: without one the game runs and draws nothing.
 /// It can be opened and closed at any time, and may outlive a `World`. There is one at a time.
@@ -44,7 +44,7 @@ public:
     int DrawCalls() const;
 
 private:
-    std::unique_ptr<Device> _device;
+    std::unique_ptr<GraphicsDevice> _device;
 };
 
 }  // namespace engine

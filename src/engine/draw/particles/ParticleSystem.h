@@ -44,8 +44,9 @@ private:
     void Begin();
     /// Brings `_particles` up to the present.
     void CatchUp();
-    void EmitRun(double runStart, double from, double until);
-    void Emit(double time);
+    /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to now.
+    void EmitEvery(double period, int count, double from);
+    float LongestLife() const;
 
     ParticleStyle _style;
     float _duration = 0.1f;

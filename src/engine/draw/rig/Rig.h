@@ -17,7 +17,8 @@ public:
     /// Empty when there is no such file. Throws `AuthoringError` when it holds a mistake.
     static Rig Find(std::string_view id);
     static std::vector<Rig> WithLabel(std::string_view label);
-    static std::vector<Rig> All();
+    /// Of every rig, sorted.
+    static std::vector<std::string> Ids();
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Rig&) const = default;

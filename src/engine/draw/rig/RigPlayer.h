@@ -47,7 +47,7 @@ private:
     struct Playback {
         const RigClip* clip = nullptr;
         bool loop = false;
-        /// Since it began; below zero never.
+        /// The seconds since it began.
         double time = 0.0;
 
         /// The moment of the clip that is shown.

@@ -1,0 +1,133 @@
+#include "engine/draw/Camera.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Global.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+struct Cameras {
+    std::vector<Handle<Camera>> inCreationOrder;
+};
+
+/// A renderer, or a sorting group with what it holds.
+struct Piece {
+    const Sortable* sortable = nullptr;
+    float depth = 0.0f;
+    Renderer* renderer = nullptr;
+    std::vector<Piece> members;
+
+    auto Key() const { return std::tuple(sortable->GetSortingLayer(), sortable->Order(), -depth); }
+};
+
+void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
+    Piece group{.depth = depth};
+    std::size_t firstOwn = pieces.size();
+    for (const auto& component : node.Components()) {
+        auto* sortable = component->IsLive() ? dynamic_cast<Sortable*>(component.get()) : nullptr;
+        if (!sortable) continue;
+        if (auto* renderer = dynamic_cast<Renderer*>(sortable)) {
+            pieces.push_back({renderer, depth, renderer});
+        } else {
+            group.sortable = sortable;
+        }
+    }
+    for (const auto& child : node.Children())
+        if (child->IsActive()) Collect(*child, depth + child->LocalDepth(), pieces);
+
+    if (!group.sortable) return;
+    group.members.assign(std::move_iterator(pieces.begin() + firstOwn), std::move_iterator(pieces.end()));
+    pieces.resize(firstOwn);
+    pieces.push_back(std::move(group));
+}
+
+void AppendSorted(std::vector<Piece>& pieces, std::vector<Renderer*>& renderers) {
+    std::ranges::stable_sort(pieces, {}, &Piece::Key);
+    for (Piece& piece : pieces) {
+        if (piece.renderer) renderers.push_back(piece.renderer);
+        AppendSorted(piece.members, renderers);
+    }
+}
+
+}  // namespace
+
+Handle<Camera> Camera::Main() {
+    for (const Handle<Camera>& camera : Global<Cameras>().inCreationOrder)
+        if (camera && camera->IsLive() && camera->Node().Tag() == "MainCamera") return camera;
+    // An `Awake` may ask before the camera's own has run.
+    Handle<Camera> found;
+    Scene::Root().Walk(Search::Active, [&found](engine::Node& node) {
+        if (node.Tag() == "MainCamera") found = node.Get<Camera>();
+        if (found && !found->IsEnabled()) found = nullptr;
+        return !found;
+    });
+    return found;
+}
+
+std::vector<Handle<Camera>> Camera::All() {
+    std::vector<Handle<Camera>> cameras = Global<Cameras>().inCreationOrder;
+    std::erase_if(cameras, [](const Handle<Camera>& camera) { return !camera || !camera->IsLive(); });
+    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) { return camera->Depth(); });
+    return cameras;
+}
+
+void Camera::Awake() {
+    std::vector<Handle<Camera>>& cameras = Global<Cameras>().inCreationOrder;
+    std::erase_if(cameras, [](const Handle<Camera>& camera) { return !camera; });
+    cameras.emplace_back(*this);
+}
+
+void Camera::SetViewport(const Rect& viewport) {
+    _viewportMin = viewport.min;
+    _viewportMax = viewport.max;
+}
+
+Rect Camera::ScreenRect() const {
+    Vec2 size = _target ? _target.Size() : kScreenSize;
+    return {_viewportMin * size, _viewportMax * size};
+}
+
+Rect Camera::VisibleRect() const {
+    Vec2 pixels = ScreenRect().Size();
+    Vec2 half(_size * pixels.x / pixels.y, _size);
+    return {Node().Position() - half, Node().Position() + half};
+}
+
+Vec2 Camera::ViewportToWorld(Vec2 point) const {
+    Rect world = VisibleRect();
+    return world.min + point * world.Size();
+}
+
+Vec2 Camera::WorldToViewport(Vec2 point) const {
+    Rect world = VisibleRect();
+    return (point - world.min) / world.Size();
+}
+
+Vec2 Camera::ScreenToViewport(Vec2 point) const {
+    Rect screen = ScreenRect();
+    return (point - screen.min) / screen.Size();
+}
+
+Vec2 Camera::ViewportToScreen(Vec2 point) const {
+    Rect screen = ScreenRect();
+    return screen.min + point * screen.Size();
+}
+
+std::vector<Renderer*> Camera::DrawingOrder() const {
+    std::vector<Piece> pieces;
+    Collect(_subject ? *_subject : Scene::Root(), 0.0f, pieces);
+    std::erase_if(pieces, [this](const Piece& piece) {
+        return std::ranges::count(_hiddenLayers, piece.sortable->GetSortingLayer()) > 0;
+    });
+
+    std::vector<Renderer*> renderers;
+    AppendSorted(pieces, renderers);
+    if (!_showsCanvases) std::erase_if(renderers, [](const Renderer* renderer) { return renderer->IsCanvas(); });
+    return renderers;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Sprite.h"
+#include "engine/draw/device/Bitmap.h"
+
+namespace engine {
+
+/// One baked page of pictures. It keeps no colours in memory once a display has taken them.
+class AtlasPage : public Lifetime {
+public:
+    AtlasPage(std::filesystem::path file, Vec2 size) : _file(std::move(file)), _size(size) {}
+
+    const std::filesystem::path& File() const { return _file; }
+    Vec2 Size() const { return _size; }
+
+    /// Starts decoding in the background, unless the page has been asked for before.
+    void Prefetch();
+    /// Premultiplied. Waits for a prefetch, or else decodes now.
+    Bitmap TakePixels();
+    float AlphaAt(int x, int y);
+
+private:
+    std::filesystem::path _file;
+    Vec2 _size;
+    bool _wasAskedFor = false;
+    std::future<Bitmap> _prefetched;
+    std::vector<std::uint8_t> _alphas;
+};
+
+struct Sprite::Data {
+    std::string name;
+    std::vector<std::string> labels;
+    AtlasPage* page = nullptr;
+    PixelRect pixels;
+    Vec2 size{0.0f};
+    Vec2 pivot{0.0f};
+    /// The widths of the left and bottom, and of the right and top borders, in units.
+    Vec2 lowBorder{0.0f};
+    Vec2 highBorder{0.0f};
+};
+
+/// The index of every baked picture. Reached as a `Global`.
+class Atlases {
+public:
+    Atlases();
+
+    const Sprite::Data* Find(std::string_view id) const;
+    /// Family by family, in source order.
+    const std::deque<Sprite::Data>& Pictures() const { return _pictures; }
+
+    /// Off until frames are shown on a screen, since nobody would take the pixels.
+    bool IsPrefetching() const { return _isPrefetching; }
+    void StartPrefetching() { _isPrefetching = true; }
+
+private:
+    void AddFamily(const Json& index);
+
+    std::deque<AtlasPage> _pages;
+    std::deque<Sprite::Data> _pictures;
+    std::map<std::string, const Sprite::Data*, std::less<>> _byId;
+    bool _isPrefetching = false;
+};
+
+}  // namespace engine

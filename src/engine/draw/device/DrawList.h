@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Texture.h"
+
+namespace engine {
+
+class AtlasPage;
+
+/// The forms in which a page can be on the device.
+enum class PageLook { Colored, Grey, Silhouette };
+
+/// Triangles that can go to the device in one call. With neither page nor texture they are plain colour.
+struct Batch {
+    struct State {
+        AtlasPage* page = nullptr;
+        PageLook look = PageLook::Colored;
+        Handle<const Texture> texture;
+        /// In the target's pixels, from the top left.
+        Rect clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    State state;
+    std::vector<SDL_Vertex> vertices;
+};
+
+/// Collects what is drawn on one target into batches, and drops what cannot be seen.
+///
+/// A shape joins an earlier batch when nothing that was drawn in between touches it, so alternating
+/// textures (captions on buttons, enemies from two pages) do not cost a call each. Colours are
+/// premultiplied, which makes an additive shape an ordinary one with no alpha.
+class DrawList final : public Painter {
+public:
+    explicit DrawList(Vec2 targetSize) : _targetSize(targetSize) {}
+
+    /// From now on `world` fills `pixels`, which are measured from the target's lower left.
+    void SetView(const Rect& world, const Rect& pixels);
+    Vec2 TargetSize() const { return _targetSize; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+    void Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) override;
+    void DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
+                    float borderScale) override;
+    void DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
+                       Material material) override;
+    void DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) override;
+
+    void PushClip(const Rect& worldRect) override;
+    void PopClip() override;
+    Rect VisibleRect() const override { return _toPixels.Inverse().Bounds(_clips.back()); }
+    float PixelsPerUnit() const override { return -_toPixels.y.y; }
+
+private:
+    /// The target is divided into this many zones each way to tell what touches what.
+    static constexpr int kZones = 48;
+
+    /// `uvs` leads from the vertices' texture coordinates to the device's.
+    void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
+             Material material);
+    Batch& BatchFor(const Batch::State& state, const Rect& pixels);
+
+    Vec2 _targetSize;
+    Transform _toPixels;
+    std::vector<Rect> _clips{Rect()};
+    std::vector<Batch> _batches;
+    /// For each zone, the last batch that draws in it.
+    std::array<std::array<int, kZones>, kZones> _topBatch{};
+    std::vector<SDL_Vertex> _shape;
+};
+
+}  // namespace engine

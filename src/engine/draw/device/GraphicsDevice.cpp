@@ -1,0 +1,138 @@
+#include "engine/draw/device/GraphicsDevice.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShareOfDesktop = 0.9f;
+constexpr float kSmallestWindowScale = 0.25f;
+
+[[noreturn]] void ThrowNoDisplay(std::string_view reason) {
+    throw Error(fmt::format("there is no display to draw on: {}", reason));
+}
+
+/// SDL falls back on drivers that show nothing, which is only right when the user has asked for one.
+bool HasFallenBack() {
+    std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(wanted && *wanted);
+}
+
+SDL_Window* OpenWindow(Display::Kind kind, const std::string& title) {
+    bool isHidden = kind == Display::Kind::Hidden;
+    if (!isHidden && HasFallenBack()) ThrowNoDisplay("neither X11 nor Wayland is running");
+
+    Vec2 smallest = kScreenSize * kSmallestWindowScale;
+    Vec2 size = smallest;
+    if (SDL_Rect desktop; !isHidden && SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        size = kScreenSize * std::clamp(desktop.h * kShareOfDesktop / kScreenSize.y, kSmallestWindowScale, 1.0f);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | (isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          RoundToInt(size.x), RoundToInt(size.y), flags);
+    if (!window) ThrowNoDisplay(SDL_GetError());
+    SDL_SetWindowMinimumSize(window, ToInt(smallest.x), ToInt(smallest.y));
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window, Display::Kind kind) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (kind == Display::Kind::Window) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) ThrowNoDisplay(SDL_GetError());
+    return renderer;
+}
+
+}  // namespace
+
+GraphicsDevice::Video::Video(Display::Kind kind) {
+    bool isHidden = kind == Display::Kind::Hidden;
+    // Nobody reads a hidden display's events, so SDL must not turn SIGTERM into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isHidden ? "1" : "0");
+    if (isHidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (isHidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (status != 0) ThrowNoDisplay(SDL_GetError());
+}
+
+GraphicsDevice::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GraphicsDevice::GraphicsDevice(Display::Kind kind, const std::string& title)
+    : _video(kind),
+      _window(OpenWindow(kind, title), SDL_DestroyWindow),
+      _renderer(OpenRenderer(_window.get(), kind), SDL_DestroyRenderer),
+      _textures(*_renderer) {
+    if (SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending()) != 0) ThrowNoDisplay(SDL_GetError());
+}
+
+Vec2 GraphicsDevice::WindowSize() const {
+    glm::ivec2 size(0);
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 GraphicsDevice::OutputSize() const {
+    glm::ivec2 size(0);
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool GraphicsDevice::HasVsync() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer.get(), &info);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void GraphicsDevice::BeginFrame() {
+    _textures.Sweep();
+    _drawCalls = 0;
+}
+
+void GraphicsDevice::DrawToTexture(const DrawList& list, const Texture& texture) {
+    Draw(list, _textures.TargetFor(texture, list.TargetSize()), SDL_ALPHA_TRANSPARENT);
+}
+
+void GraphicsDevice::DrawToWindow(const DrawList& list) {
+    Draw(list, nullptr, SDL_ALPHA_OPAQUE);
+    SDL_RenderPresent(_renderer.get());
+}
+
+Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list) {
+    DeviceTexture target = _textures.Create(SDL_TEXTUREACCESS_TARGET, list.TargetSize());
+    Draw(list, target.get(), SDL_ALPHA_OPAQUE);
+    Bitmap bitmap = Bitmap::Blank(ToInt(list.TargetSize().x), ToInt(list.TargetSize().y));
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.RowBytes()))
+        throw Error(fmt::format("the picture cannot be read back: {}", SDL_GetError()));
+    return bitmap;
+}
+
+void GraphicsDevice::Draw(const DrawList& list, SDL_Texture* target, Uint8 backgroundAlpha) {
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, backgroundAlpha);
+    SDL_RenderClear(renderer);
+
+    for (const auto& [state, vertices] : list.Batches()) {
+        SDL_Texture* texture = _textures.For(state);
+        bool isBlank = state.texture && !texture;
+        // A camera may see the very picture that it is taking.
+        if (isBlank || (texture && texture == target)) continue;
+
+        Vec2 clipSize = state.clip.Size();
+        SDL_Rect clip{ToInt(state.clip.min.x), ToInt(state.clip.min.y), ToInt(clipSize.x), ToInt(clipSize.y)};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        ++_drawCalls;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine

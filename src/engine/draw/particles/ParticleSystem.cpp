@@ -1,0 +1,127 @@
+#include "engine/draw/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr int kSeedLimit = 1 << 30;
+
+struct EffectSeeds {
+    RandomGenerator random;
+};
+
+}  // namespace
+
+template <class F>
+void ParticleSystem::ForEachSystem(F action) const {
+    Node().Walk(Search::Active, [&action](engine::Node& node) {
+        if (Handle<ParticleSystem> system = node.Get<ParticleSystem>()) action(*system);
+        return true;
+    });
+}
+
+void ParticleSystem::Play() {
+    ForEachSystem([](ParticleSystem& system) {
+        if (Time::Now() < system._emitEnd) return;
+        system.CatchUp();
+        system.Begin();
+    });
+}
+
+void ParticleSystem::Stop() {
+    ForEachSystem([now = Time::Now()](ParticleSystem& system) {
+        system.CatchUp();
+        system._emitEnd = std::min(system._emitEnd, now);
+        system._playEnd = std::min(system._playEnd, now + system.LongestLife());
+    });
+}
+
+void ParticleSystem::Clear() {
+    ForEachSystem([now = Time::Now()](ParticleSystem& system) {
+        system._particles.clear();
+        system._emittedUntil = now;
+        if (system._emitEnd <= now) system._playEnd = now;
+    });
+}
+
+bool ParticleSystem::IsPlaying() const {
+    double end = 0.0;
+    ForEachSystem([&end](const ParticleSystem& system) { end = std::max(end, system._playEnd); });
+    return Time::Now() < end;
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    if (!_style.sprite) return;
+    CatchUp();
+    double now = Time::Now();
+    for (const Particle& particle : _particles) {
+        const Transform& emitter = _worldSpace ? particle.emitter : Node().WorldTransform();
+        _style.Draw(painter, particle, static_cast<float>(now - particle.birth), emitter, GetPaint());
+    }
+}
+
+void ParticleSystem::ReadFields(FieldReader& reader) {
+    Renderer::ReadFields(reader);
+    _style.VisitFields(reader);
+    reader("duration, delay, loop, burst, rate, worldSpace, playOnEnable", _duration, _delay, _loop, _burst, _rate,
+           _worldSpace, _playOnEnable);
+    _duration = std::max(_duration, Time::kStep);
+}
+
+void ParticleSystem::Awake() {
+    _random = RandomGenerator(Global<EffectSeeds>().random.Range(0, kSeedLimit));
+}
+
+void ParticleSystem::OnEnable() {
+    if (!_playOnEnable) return;
+    _particles.clear();
+    Begin();
+}
+
+void ParticleSystem::LateUpdate() {
+    // Only these have to know where the node was when they were born.
+    if (_worldSpace) CatchUp();
+}
+
+void ParticleSystem::Begin() {
+    _emitStart = Time::Now() + _delay;
+    _emitEnd = _loop ? kNever : _emitStart + _duration;
+    _emittedUntil = -kNever;
+    double lastBirth = _loop || _rate > 0.0f ? _emitEnd : _emitStart;
+    _playEnd = std::max(_emitEnd, lastBirth + LongestLife());
+}
+
+void ParticleSystem::CatchUp() {
+    double now = Time::Now();
+    double from = std::max(_emittedUntil, now - LongestLife());
+    if (_burst > 0) EmitEvery(_duration, _burst, from);
+    if (_rate > 0.0f) EmitEvery(1.0 / _rate, 1, from);
+    _emittedUntil = now;
+    std::erase_if(_particles, [now](const Particle& particle) { return now - particle.birth >= particle.life; });
+}
+
+void ParticleSystem::EmitEvery(double period, int count, double from) {
+    for (double turn = std::max(0.0, std::floor((from - _emitStart) / period));; ++turn) {
+        double birth = _emitStart + turn * period;
+        if (birth > Time::Now() || birth >= _emitEnd) return;
+        for (int i = 0; birth > from && i < count; ++i)
+            _particles.push_back(
+                {birth, _style.life.Pick(_random), _random.Range(0, kSeedLimit), Node().WorldTransform()});
+    }
+}
+
+// The end of play goes by this and not by the lives that were drawn, since those depend on when
+// the system was looked at, and the game must not.
+float ParticleSystem::LongestLife() const {
+    return _burst > 0 || _rate > 0.0f ? _style.life.most : 0.0f;
+}
+
+}  // namespace engine
