@@ -18,9 +18,13 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
 
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!surface) throw Error(fmt::format("{} cannot be read: {}", file.string(), SDL_GetError()));
-    Bitmap bitmap = Blank(surface->w, surface->h);
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(surface.get(), nullptr, bitmap.AsSurface({0, 0, bitmap.width, bitmap.height}).get(), nullptr);
+    return Copy(*surface);
+}
+
+Bitmap Bitmap::Copy(SDL_Surface& surface) {
+    Bitmap bitmap = Blank(surface.w, surface.h);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&surface, nullptr, bitmap.AsSurface({0, 0, bitmap.width, bitmap.height}).get(), nullptr);
     return bitmap;
 }
 

@@ -20,6 +20,7 @@ struct Bitmap {
     std::vector<std::uint8_t> rgba;
 
     static Bitmap Blank(int width, int height);
+    static Bitmap Copy(SDL_Surface& surface);
     /// Throws `Error`. Safe on any thread.
     static Bitmap Load(const std::filesystem::path& file);
     /// As a PNG. Throws `Error`.

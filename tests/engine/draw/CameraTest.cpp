@@ -1,0 +1,91 @@
+#include "DrawTest.h"
+#include "engine/draw/Quad.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class CameraTest : public DrawTest {
+protected:
+    std::vector<std::string> Order() const {
+        std::vector<std::string> names;
+        for (Renderer* renderer : camera->DrawingOrder()) names.push_back(renderer->Node().Name());
+        return names;
+    }
+};
+
+/// Shows a render texture, as a canvas would.
+class Monitor : public Renderer {
+public:
+    void Draw(Painter& painter) override {
+        painter.DrawTriangles(RenderTexture::Find("Inside").GetTexture(), Transform(),
+                              Quad({{100, 100}, {300, 200}}, kWholePicture, Color()));
+    }
+    bool IsCanvas() const override { return true; }
+};
+
+TEST_F(CameraTest, SortsByLayerOrderDepthAndTreeWithGroupsAsOnePiece) {
+    Node& root = Build(R"({"children": [
+        {"name": "ui", "SpriteRenderer": {"sortingLayer": "Ui", "order": -9}},
+        {"name": "near", "depth": -1, "SpriteRenderer": {}},
+        {"name": "first", "SpriteRenderer": {}},
+        {"name": "second", "SpriteRenderer": {}},
+        {"name": "hidden", "active": false, "SpriteRenderer": {}},
+        {"name": "hull", "SpriteRenderer": {}, "SortingGroup": {"order": -1}, "children": [
+            {"name": "glow", "SpriteRenderer": {"sortingLayer": "Overlay"}},
+            {"name": "wall", "SpriteRenderer": {"order": -5}}]}]})");
+    EXPECT_THAT(Order(), ElementsAre("wall", "hull", "glow", "first", "second", "near", "ui"));
+
+    root.FindChild("hull")->Get<SortingGroup>()->SetSorting("Ui", 3);
+    EXPECT_THAT(Order(), ElementsAre("first", "second", "near", "ui", "wall", "hull", "glow"));
+
+    root.Add<Monitor>();
+    camera->SetShowsCanvases(false);
+    camera->SetHiddenLayers({SortingLayer::Ui});
+    EXPECT_THAT(Order(), ElementsAre("first", "second", "near"));
+
+    camera->SetSubject(root.FindChild("near"));
+    EXPECT_THAT(Order(), ElementsAre("near"));
+}
+
+TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
+    EXPECT_EQ(Camera::Main(), camera);
+    camera->SetOrthographicSize(1400);
+    camera->Node().SetPosition({100, -200});
+    EXPECT_EQ(camera->ScreenToWorld({540, 960}), Vec2(100, -200));
+    EXPECT_EQ(camera->ScreenToWorld({1080, 1920}), Vec2(887.5f, 1200));
+
+    camera->SetViewport({{0.5f, 0}, {1, 0.5f}});
+    EXPECT_EQ(camera->WorldToScreen({100, -200}), Vec2(810, 480));
+
+    camera->Node().SetActive(false);
+    EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(CameraTest, ALaterCameraDrawsInsideItsViewportOnly) {
+    Build(R"({"at": [5000, 0], "Camera": {"depth": 1, "size": 10, "viewportMin": [0.5, 0.5]},
+              "SpriteRenderer": {"sprite": "red"}})");
+    Shoot();
+    EXPECT_EQ(At(1, 1), kRed);
+    EXPECT_EQ(At(-2, 1), kBlack);
+    EXPECT_EQ(At(1, -2), kBlack);
+}
+
+TEST_F(CameraTest, FillsItsTargetUprightAndOnlyWhileThatIsShown) {
+    assets.Write("targets/Inside.json", R"({"size": [200, 100], "labels": ["RenderTexture"]})");
+    Node& inside = Build(R"({"at": [5000, 0], "Camera": {"size": 50, "target": "Inside", "background": "#00ff00"},
+                             "SpriteRenderer": {"sprite": "roof"}})");
+    EXPECT_EQ(RenderTexture::WithLabel("RenderTexture").at(0).Name(), "Inside");
+    EXPECT_EQ(inside.Get<Camera>()->ScreenToWorld({200, 100}), Vec2(5100, 50));
+    Shoot();
+    EXPECT_EQ(Screen().DrawCalls(), 1);
+
+    Node::Create("Monitor").Add<Monitor>();
+    Shoot();
+    EXPECT_EQ(At(200, 165), kWhite);
+    EXPECT_EQ(At(200, 135), kGreen);
+}
+
+}  // namespace
+}  // namespace engine
