@@ -10,8 +10,9 @@ void Recording::Replay(Painter& painter, const Transform& placement) const {
 
 void Recording::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
     if (paint.color.a > 0.0f) Cover(transform.Bounds(rect));
-    _steps.push_back(
-        [=](Painter& painter, const Transform& placement) { painter.Draw(sprite, placement * transform, rect, paint); });
+    _steps.push_back([=](Painter& painter, const Transform& placement) {
+        painter.Draw(sprite, placement * transform, rect, paint);
+    });
 }
 
 void Recording::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
@@ -25,9 +26,10 @@ void Recording::DrawSliced(Sprite sprite, const Transform& transform, const Rect
 void Recording::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                               Material material) {
     for (const Vertex& vertex : vertices) Cover(transform.Bounds({vertex.position, vertex.position}));
-    _steps.push_back([=, kept = std::vector(vertices.begin(), vertices.end())](Painter& painter, const Transform& placement) {
-        painter.DrawTriangles(sprite, placement * transform, kept, material);
-    });
+    _steps.push_back(
+        [=, kept = std::vector(vertices.begin(), vertices.end())](Painter& painter, const Transform& placement) {
+            painter.DrawTriangles(sprite, placement * transform, kept, material);
+        });
 }
 
 void Recording::Cover(const Rect& rect) {

@@ -88,7 +88,8 @@ std::vector<Strip> FilmRigs(const Selection& selection) {
         std::vector<std::string> skins = rig.SkinNames();
         if (skins.empty()) skins.emplace_back();
         std::vector<std::string> clips = rig.ClipNames();
-        if (!selection.clip.empty()) std::erase_if(clips, [&](const std::string& clip) { return clip != selection.clip; });
+        if (!selection.clip.empty())
+            std::erase_if(clips, [&](const std::string& clip) { return clip != selection.clip; });
 
         for (const std::string& skin : skins) {
             for (const std::string& clip : clips) {
@@ -107,7 +108,8 @@ std::vector<Strip> FilmEffects(const Selection& selection, World& world) {
     for (const std::string& id : blueprints.TemplateIds()) {
         if (!id.starts_with(selection.idPrefix) || !selection.clip.empty()) continue;
         const Template::Data& data = *blueprints.FindTemplate(id);
-        if (id == selection.idPrefix || IsEffect(data)) strips.push_back(FilmEffect(id, blueprints.Expanded(data), world));
+        if (id == selection.idPrefix || IsEffect(data))
+            strips.push_back(FilmEffect(id, blueprints.Expanded(data), world));
     }
     return strips;
 }

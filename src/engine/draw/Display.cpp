@@ -37,7 +37,8 @@ DrawList Film(std::span<const Handle<Camera>> cameras, RenderTexture target, Vec
 }
 
 bool Shows(const DrawList& list, const Texture& texture) {
-    return std::ranges::any_of(list.Batches(), [&](const Batch& batch) { return batch.state.texture.Get() == &texture; });
+    return std::ranges::any_of(list.Batches(),
+                               [&](const Batch& batch) { return batch.state.texture.Get() == &texture; });
 }
 
 /// Gives what is on the screen, after bringing the render textures that it shows up to date.

@@ -34,7 +34,8 @@ void Texture::Write(const PixelRect& part, std::span<const std::uint8_t> rgba) {
 }
 
 Rect Texture::UvOf(const PixelRect& part) const {
-    return {Vec2(part.x, _height - part.y - part.height) / Size(), Vec2(part.x + part.width, _height - part.y) / Size()};
+    return {Vec2(part.x, _height - part.y - part.height) / Size(),
+            Vec2(part.x + part.width, _height - part.y) / Size()};
 }
 
 PixelRect Texture::TakeChangedPart() const {

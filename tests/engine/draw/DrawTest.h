@@ -28,7 +28,9 @@ protected:
         AddPicture("halves", [](int x, int) { return x < 32 ? 0xff0000ffu : 0x0000ffffu; });
         AddPicture("roof", [](int, int y) { return y < 32 ? 0xffffffffu : 0x00000000u; });
         AddPicture("stripes", [](int x, int) { return x % 2 ? 0xffffffffu : 0x000000ffu; });
-        AddPicture("frame", [](int x, int y) { return std::min({x, y, 63 - x, 63 - y}) < 16 ? 0xff0000ffu : 0x0000ffffu; });
+        AddPicture("frame", [](int x, int y) {
+            return std::min({x, y, 63 - x, 63 - y}) < 16 ? 0xff0000ffu : 0x0000ffffu;
+        });
         camera = Build(R"({"tag": "MainCamera", "Camera": {"size": 640}})").Get<engine::Camera>();
     }
 
@@ -49,7 +51,8 @@ protected:
     static auto Near(unsigned color, int tolerance = 3) {
         return testing::Truly([=](unsigned actual) {
             return std::ranges::all_of(std::array{0, 8, 16}, [=](int shift) {
-                return std::abs(static_cast<int>(actual >> shift & 0xff) - static_cast<int>(color >> shift & 0xff)) <= tolerance;
+                return std::abs(static_cast<int>(actual >> shift & 0xff) - static_cast<int>(color >> shift & 0xff)) <=
+                       tolerance;
             });
         });
     }
@@ -61,10 +64,10 @@ protected:
 
 private:
     void AddPicture(const std::string& name, unsigned (*rgbaAt)(int x, int y)) const {
-        assets.Write("atlases/" + name + ".json",
-                     fmt::format(R"({{"pages": [{{"file": "{0}.png", "size": [64, 64]}}],
+        assets.Write("atlases/" + name + ".json", fmt::format(R"({{"pages": [{{"file": "{0}.png", "size": [64, 64]}}],
                          "pictures": [{{"id": "{0}", "name": "{0}", "labels": ["Plain"], "page": 0, "rect": [0, 0, 64, 64],
-                                        "size": [64, 64], "pivot": [0.5, 0.5], "border": [16, 16, 16, 16]}}]}})", name));
+                                        "size": [64, 64], "pivot": [0.5, 0.5], "border": [16, 16, 16, 16]}}]}})",
+                                                              name));
         engine::Bitmap page{64, 64};
         for (int i = 0; i < 64 * 64; ++i)
             for (int shift : {24, 16, 8, 0}) page.rgba.push_back(rgbaAt(i % 64, i / 64) >> shift & 0xff);

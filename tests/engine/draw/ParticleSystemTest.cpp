@@ -23,7 +23,8 @@ TEST_F(ParticleSystemTest, PlaysUntilItsLastChildEndsWhetherHiddenOrNot) {
 
 TEST_F(ParticleSystemTest, ALoopPlaysUntilItIsStoppedAndItsParticlesAreGone) {
     auto system = Build(R"({"ParticleSystem": {"sprite": "red", "loop": true, "rate": 4, "life": 1,
-                                               "alphaOverLife": 1, "playOnEnable": false}})").Get<ParticleSystem>();
+                                               "alphaOverLife": 1, "playOnEnable": false}})")
+                      .Get<ParticleSystem>();
     EXPECT_FALSE(system->IsPlaying());
     system->Play();
     Wait(10);

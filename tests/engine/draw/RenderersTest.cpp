@@ -29,7 +29,8 @@ TEST_F(RenderersTest, AlphaIsReadFromTheLowerLeft) {
 }
 
 TEST_F(RenderersTest, ALinesTextureRepeatsAndScrolls) {
-    auto line = Build(R"({"LineRenderer": {"sprite": "halves", "tileLength": 100, "points": [[0, 0]]}})").Get<LineRenderer>();
+    auto line =
+        Build(R"({"LineRenderer": {"sprite": "halves", "tileLength": 100, "points": [[0, 0]]}})").Get<LineRenderer>();
     line->SetPoint(1, {0, 300});
     line->SetWidth(20);
     Shoot();
@@ -57,13 +58,15 @@ TEST_F(RenderersTest, ATrailCoversTheRecentWayAndIsForgottenInThePool) {
 
 TEST_F(RenderersTest, TilesHaveTheirOwnColourAndAngle) {
     auto map = Build(R"({"Grid": {"cellSize": 100}, "children": [
-        {"TileMap": {"blocks": [{"tile": "white", "at": [-2, 0], "count": [2, 1]}]}}]})").FindInChildren<TileMap>();
+        {"TileMap": {"blocks": [{"tile": "white", "at": [-2, 0], "count": [2, 1]}]}}]})")
+                   .FindInChildren<TileMap>();
     EXPECT_EQ(map->WorldToCell({-1, 99}), (Cell{-1, 0}));
     map->SetCellColor({-1, 0}, Color::Rgb(kGreen));
     map->SetTile({0, 0}, Tile::Find("halves"));
     map->SetCellAngle({0, 0}, 90);
     Shoot();
-    EXPECT_EQ((std::array{At(-150, 50), At(-50, 50), At(80, 20), At(20, 80)}), (std::array{kWhite, kGreen, kRed, kBlue}));
+    EXPECT_EQ((std::array{At(-150, 50), At(-50, 50), At(80, 20), At(20, 80)}),
+              (std::array{kWhite, kGreen, kRed, kBlue}));
 }
 
 TEST_F(RenderersTest, AFlipBookEndsOnceAndWaitsAtSpeedZero) {

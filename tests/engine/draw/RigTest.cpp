@@ -70,7 +70,8 @@ TEST_F(RigTest, AListenerMayPlayAnotherClip) {
 }
 
 TEST_F(RigTest, InheritsClipsAndIgnoresTheirTracksForMissingBones) {
-    assets.Write("rigs/child.json", R"({"base": "figure", "bones": [{"name": "body"}], "clips": {"idle": {"length": 3}}})");
+    assets.Write("rigs/child.json",
+                 R"({"base": "figure", "bones": [{"name": "body"}], "clips": {"idle": {"length": 3}}})");
     Rig rig = Rig::Find("child");
     EXPECT_EQ(rig.ClipLength("idle"), 3.0f);
     EXPECT_EQ(rig.ClipLength("raise"), 1.0f);
@@ -87,11 +88,12 @@ TEST_F(RigTest, AMistakeNamesTheFileAndTheCause) {
              {R"({"bones": [{"name": "a", "colour": "#fff"}]})", "colour"},
              {R"({"base": "bad"})", "its own base"},
              {R"({"base": "figure", "clips": {"x": {"length": 1, "bones": {"leg": {}}}}})", "leg"},
-             {R"({"base": "figure", "clips": {"x": {"length": 1, "bones": {"arm": {"y": [[1, 0], [0, 0]]}}}}})", "order"},
+             {R"({"base": "figure", "clips": {"x": {"length": 1, "bones": {"arm": {"y": [[1, 0], [0, 0]]}}}}})",
+              "order"},
          }) {
         assets.Write("rigs/bad.json", text);
-        EXPECT_THAT([] { Rig::Find("bad"); },
-                    testing::ThrowsMessage<AuthoringError>(testing::AllOf(HasSubstr("rigs/bad.json"), HasSubstr(cause))));
+        EXPECT_THAT([] { Rig::Find("bad"); }, testing::ThrowsMessage<AuthoringError>(
+                                                  testing::AllOf(HasSubstr("rigs/bad.json"), HasSubstr(cause))));
     }
 }
 

@@ -66,7 +66,8 @@ void ParticleStyle::Draw(Painter& painter, const Particle& particle, float age, 
     paint.color = paint.color * color.WithAlpha(color.a * alphaOverLife.At(fraction));
     if (additive) paint.material = Material::Additive;
 
-    painter.Draw(sprite, emitter * Transform::From(start + flight.offset, degrees, Vec2(scale)), sprite.Bounds(), paint);
+    painter.Draw(sprite, emitter * Transform::From(start + flight.offset, degrees, Vec2(scale)), sprite.Bounds(),
+                 paint);
 }
 
 }  // namespace engine

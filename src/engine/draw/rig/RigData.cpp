@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t kMostBases = 16;
 
 constexpr std::pair<std::string_view, float BonePose::*> kTrackValues[] = {
-    {"x", &BonePose::x},           {"y", &BonePose::y},           {"angle", &BonePose::angle},
-    {"scale", &BonePose::scale},   {"scaleX", &BonePose::scaleX}, {"scaleY", &BonePose::scaleY},
+    {"x", &BonePose::x},         {"y", &BonePose::y},           {"angle", &BonePose::angle},
+    {"scale", &BonePose::scale}, {"scaleX", &BonePose::scaleX}, {"scaleY", &BonePose::scaleY},
     {"alpha", &BonePose::alpha}};
 
 std::string FileOf(const std::string& id) {
@@ -63,7 +63,8 @@ void ReadBones(const Json::Array& bones, Rig::Data& rig) {
         RigBone bone{json.At("name").AsString()};
         Within("bone", bone.name, [&] {
             if (FindBone(rig, bone.name)) throw JsonError("there are two of that name");
-            RequireKnownKeys(json, {"name", "parent", "at", "angle", "scale", "picture", "optional", "color", "additive"});
+            RequireKnownKeys(json,
+                             {"name", "parent", "at", "angle", "scale", "picture", "optional", "color", "additive"});
             FieldReader reader(json, {});
             reader("at, angle, scale, color, additive", bone.at, bone.angle, bone.scale, bone.color, bone.additive);
         });
@@ -134,7 +135,8 @@ RigClip ReadClip(const std::string& name, const Json& json, const Rig::Data& rig
             std::optional<std::size_t> bone = FindBone(rig, entry.first);
             if (!bone && !isInherited) throw JsonError("the rig has no such bone");
             if (!bone) return;
-            for (const auto& [value, keys] : entry.second.AsObject()) clip.tracks.push_back(ReadTrack(*bone, value, keys));
+            for (const auto& [value, keys] : entry.second.AsObject())
+                clip.tracks.push_back(ReadTrack(*bone, value, keys));
         });
     }
     return clip;
@@ -145,7 +147,8 @@ void ReadClips(const Json& description, bool isInherited, Rig::Data& rig) {
     if (!clips) return;
     for (const auto& entry : clips->AsObject()) {
         if (rig.FindClip(entry.first)) continue;
-        Within("clip", entry.first, [&] { rig.clips.push_back(ReadClip(entry.first, entry.second, rig, isInherited)); });
+        Within("clip", entry.first,
+               [&] { rig.clips.push_back(ReadClip(entry.first, entry.second, rig, isInherited)); });
     }
 }
 

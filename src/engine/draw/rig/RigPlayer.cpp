@@ -20,7 +20,8 @@ std::vector<BonePose> Sample(const Rig::Data& rig, const RigClip* clip, float ti
 
 BonePose Blend(const BonePose& from, const BonePose& to, float t) {
     BonePose pose;
-    for (auto value : {&BonePose::x, &BonePose::y, &BonePose::scale, &BonePose::scaleX, &BonePose::scaleY, &BonePose::alpha})
+    for (auto value :
+         {&BonePose::x, &BonePose::y, &BonePose::scale, &BonePose::scaleX, &BonePose::scaleY, &BonePose::alpha})
         pose.*value = Lerp(from.*value, to.*value, t);
     pose.angle = from.angle + DeltaAngle(from.angle, to.angle) * t;
     return pose;
