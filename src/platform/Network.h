@@ -5,8 +5,10 @@
 
 namespace platform::Network {
 
-/// Whether it is worth asking for `url`: a file or a server on this machine always is, any other
-/// address when the machine has a network.
+/// Whether `url` names a file or a loopback server.
+bool IsOnThisMachine(std::string_view url);
+
+/// Whether it is worth asking for `url`: one on this machine always is, any other when there is a network.
 bool IsReachable(std::string_view url);
 
 /// For the driver and tests: makes every address reachable, or none.

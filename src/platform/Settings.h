@@ -19,7 +19,7 @@ struct Settings {
     std::filesystem::path home;
     /// Saved games and scores. Empty means "cloud" under the home; see `CloudFolder`.
     std::filesystem::path cloudDir;
-    /// The movement editor's files. Empty means "editor" under the home; see `EditorFolder`.
+    /// The folder below which the movement editor keeps its files. Empty means the home; see `EditorFolder`.
     std::filesystem::path editorDir;
     /// The game-data server, without the language folder and with no slash at the end.
     std::string dataUrl;
@@ -51,14 +51,13 @@ struct Settings {
     std::string attributionKey;
     std::string storeAppId;
 
+    /// These throw `engine::Error` when they need the home and there is none.
+    std::filesystem::path HomeFolder() const;
     std::filesystem::path CloudFolder() const;
     std::filesystem::path EditorFolder() const;
 };
 
 /// The settings of the running game. The program fills them in before the first scene; so may a test.
 Settings& CurrentSettings();
-
-/// The game's version, such as "1.0.0".
-std::string Version();
 
 }  // namespace platform

@@ -34,6 +34,7 @@ private:
 
     engine::Lifetime _requests;
     std::string _userId;
+    std::string _userName;
 };
 
 }  // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/World.h"
+#include "engine/core/Global.h"
+#include "engine/data/Text.h"
+#include "platform/Network.h"
+
+namespace platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kLongestWait = std::chrono::seconds(10);
+constexpr int kPollMilliseconds = 100;
+constexpr long kMostRedirects = 8;
+
+/// Moves all transfers on at the beginning of each frame.
+class Client : public engine::Lifetime {
+public:
+    Client() { engine::Application::OnFrameBegin().Connect(*this, &Client::Poll); }
+    ~Client() { curl_multi_cleanup(_multi); }
+
+    void SetFramesWait(bool isWaiting) { _doFramesWait = isWaiting; }
+
+    void Add(CURL* easy) {
+        curl_multi_add_handle(_multi, easy);
+        _waitUntil = SteadyClock::now() + kLongestWait;
+        ++_running;
+    }
+
+    void Remove(CURL* easy) { curl_multi_remove_handle(_multi, easy); }
+
+private:
+    void Poll();
+
+    CURLM* _multi = curl_multi_init();
+    int _running = 0;
+    bool _doFramesWait = false;
+    SteadyClock::time_point _waitUntil;
+};
+
+/// Shared with the transfers, which may be destroyed after the game's globals.
+const std::shared_ptr<Client>& TheClient() {
+    auto& client = engine::Global<std::shared_ptr<Client>>();
+    if (!client) client = std::make_shared<Client>();
+    return client;
+}
+
+std::size_t Append(char* data, std::size_t, std::size_t size, void* body) {
+    static_cast<std::string*>(body)->append(data, size);
+    return size;
+}
+
+}  // namespace
+
+struct HttpRequest::Transfer {
+    Transfer(const std::string& url, const std::string* form) {
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, details);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        if (Network::IsOnThisMachine(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form->c_str());
+        client->Add(easy);
+    }
+
+    ~Transfer() {
+        client->Remove(easy);
+        curl_easy_cleanup(easy);
+    }
+
+    void Finish(CURLcode result) {
+        isDone = true;
+        if (result == CURLE_OK)
+            body = std::move(received);
+        else
+            error = details[0] ? details : curl_easy_strerror(result);
+    }
+
+    std::shared_ptr<Client> client = TheClient();
+    CURL* easy = curl_easy_init();
+    char details[CURL_ERROR_SIZE] = {};
+    std::string received;
+    std::string body;
+    std::string error;
+    bool isDone = false;
+};
+
+void Client::Poll() {
+    if (_running == 0) return;
+    curl_multi_perform(_multi, &_running);
+    while (_doFramesWait && _running > 0 && SteadyClock::now() < _waitUntil) {
+        curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr);
+        curl_multi_perform(_multi, &_running);
+    }
+
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+        char* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        reinterpret_cast<HttpRequest::Transfer*>(transfer)->Finish(message->data.result);
+    }
+}
+
+HttpRequest HttpRequest::Get(const std::string& url) {
+    return HttpRequest(std::make_unique<Transfer>(url, nullptr));
+}
+
+HttpRequest HttpRequest::PostForm(const std::string& url, const Form& form) {
+    std::string body;
+    for (const auto& [name, value] : form)
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Http::Escape(name), Http::Escape(value));
+    return HttpRequest(std::make_unique<Transfer>(url, &body));
+}
+
+HttpRequest::HttpRequest(std::unique_ptr<Transfer> transfer) : _transfer(std::move(transfer)) {}
+HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
+HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
+HttpRequest::~HttpRequest() = default;
+
+bool HttpRequest::IsDone() const {
+    return _transfer->isDone;
+}
+
+float HttpRequest::Progress() const {
+    if (IsDone()) return 1.0f;
+    curl_off_t total = 0;
+    curl_easy_getinfo(_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    if (total <= 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(_transfer->received.size()) / static_cast<float>(total));
+}
+
+bool HttpRequest::HasFailed() const {
+    return !_transfer->error.empty();
+}
+
+const std::string& HttpRequest::ErrorText() const {
+    return _transfer->error;
+}
+
+const std::string& HttpRequest::Body() const {
+    return _transfer->body;
+}
+
+void Http::SetFramesWait(bool isWaiting) {
+    TheClient()->SetFramesWait(isWaiting);
+}
+
+std::string Http::Escape(std::string_view text) {
+    if (text.empty()) return {};
+    std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    if (!escaped) throw std::bad_alloc();
+    return escaped.get();
+}
+
+std::string Http::FileUrl(const std::string& absolutePath) {
+    return "file://" + engine::ReplaceAll(Escape(absolutePath), "%2F", "/");
+}
+
+}  // namespace platform

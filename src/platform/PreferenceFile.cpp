@@ -1,0 +1,132 @@
+#include "platform/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+
+namespace {
+
+constexpr int kOpenTimeoutMilliseconds = 2000;
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_TEXT: return ColumnText(row, column);
+        default: return std::nullopt;
+    }
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) {
+    return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, float value) {
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void PreferenceFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entries) {
+    sqlite3* database = nullptr;
+    int result = sqlite3_open(path.c_str(), &database);
+    _database.reset(database);
+    Check(result);
+    sqlite3_busy_timeout(database, kOpenTimeoutMilliseconds);
+
+    // Closing would fold the journal into the file, which must not happen to a damaged one.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ReadAll(entries);
+    CheckIntegrity();
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    _store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    _erase = Prepare("DELETE FROM prefs WHERE key = ?");
+    // A frame must not wait for another program's lock: the flush fails, and the next one tries again.
+    sqlite3_busy_timeout(database, 0);
+}
+
+void PreferenceFile::ReadAll(Entries& entries) {
+    if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return;
+    Statement rows = Prepare("SELECT key, value FROM prefs");
+    while (Step(rows))
+        if (auto value = ColumnValue(rows.get(), 1)) entries[ColumnText(rows.get(), 0)] = std::move(*value);
+}
+
+void PreferenceFile::CheckIntegrity() {
+    Statement check = Prepare("PRAGMA integrity_check(1)");
+    std::string verdict = Step(check) ? ColumnText(check.get(), 0) : "";
+    if (verdict != "ok") throw Damaged(verdict);
+}
+
+void PreferenceFile::Write(const Entries& entries, const Keys& changed) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : changed) {
+            auto entry = entries.find(key);
+            WriteEntry(key, entry == entries.end() ? nullptr : &entry->second);
+        }
+        Execute("COMMIT");
+    } catch (const engine::Error&) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferenceFile::WriteEntry(const std::string& key, const Preferences::Value* value) {
+    sqlite3_stmt* statement = value ? _store.get() : _erase.get();
+    Check(Bind(statement, 1, key));
+    if (value) Check(std::visit([statement](const auto& held) { return Bind(statement, 2, held); }, *value));
+    sqlite3_step(statement);
+    // Resetting repeats the step's failure, and leaves the statement usable either way.
+    Check(sqlite3_reset(statement));
+}
+
+PreferenceFile::Statement PreferenceFile::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+bool PreferenceFile::Step(const Statement& statement) {
+    int result = sqlite3_step(statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result);
+    return result == SQLITE_ROW;
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void PreferenceFile::Check(int result) const {
+    if (result == SQLITE_OK) return;
+    std::string message = sqlite3_errmsg(_database.get());
+    // The statements are fixed, so a plain error means that the table is not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+    throw engine::Error(message);
+}
+
+}  // namespace platform

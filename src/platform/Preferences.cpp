@@ -1,0 +1,138 @@
+#include "platform/Preferences.h"
+
+#include <utility>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "platform/PreferenceFile.h"
+
+namespace platform::Preferences {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store {
+    PreferenceFile::Entries entries;
+    PreferenceFile::Keys changed;
+    std::unique_ptr<PreferenceFile> file;
+    bool isFailing = false;
+};
+
+Store& TheStore() {
+    return engine::Global<Store>();
+}
+
+template <class T>
+const T* FindAs(std::string_view key) {
+    const auto& entries = TheStore().entries;
+    auto entry = entries.find(key);
+    return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = TheStore();
+    auto entry = store.entries.find(key);
+    if (entry != store.entries.end() && entry->second == value) return;
+    store.entries.insert_or_assign(std::string(key), std::move(value));
+    store.changed.emplace(key);
+}
+
+/// Renames the database and its journals to a name that no earlier damaged file has.
+fs::path MoveAside(const fs::path& file) {
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""})
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
+
+std::optional<fs::path> OpenOrReplace(const fs::path& file) {
+    Store& store = TheStore() = Store();
+    try {
+        store.file = std::make_unique<PreferenceFile>(file, store.entries);
+        return std::nullopt;
+    } catch (const PreferenceFile::Damaged& damage) {
+        fs::path aside = MoveAside(file);
+        engine::LogWarning("{} is damaged ({}) and has been kept as {}", file.string(), damage.what(), aside.string());
+        store.file = std::make_unique<PreferenceFile>(file, store.entries);
+        for (const auto& [key, value] : store.entries) store.changed.insert(key);
+        Flush();
+        return aside;
+    }
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = FindAs<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = FindAs<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = FindAs<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::optional<Value> Find(std::string_view key) {
+    const auto& entries = TheStore().entries;
+    auto entry = entries.find(key);
+    if (entry == entries.end()) return std::nullopt;
+    return entry->second;
+}
+
+bool Has(std::string_view key) {
+    return TheStore().entries.contains(key);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Delete(std::string_view key) {
+    Store& store = TheStore();
+    if (store.entries.erase(std::string(key)) > 0) store.changed.emplace(key);
+}
+
+void DeleteAll() {
+    Store& store = TheStore();
+    for (const auto& [key, value] : store.entries) store.changed.insert(key);
+    store.entries.clear();
+}
+
+bool Flush() {
+    Store& store = TheStore();
+    try {
+        if (store.file && !store.changed.empty()) store.file->Write(store.entries, store.changed);
+    } catch (const engine::Error& error) {
+        // The game flushes many times a second, so a full disk is reported once.
+        if (!std::exchange(store.isFailing, true)) engine::LogError("Cannot save the preferences: {}", error.what());
+        return false;
+    }
+    if (std::exchange(store.isFailing, false)) engine::Log("The preferences are being saved again");
+    store.changed.clear();
+    return true;
+}
+
+std::optional<fs::path> Open(const fs::path& file) {
+    try {
+        return OpenOrReplace(file);
+    } catch (const std::runtime_error& error) {
+        throw engine::Error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace platform::Preferences
