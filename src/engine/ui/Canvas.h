@@ -44,15 +44,17 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     const Canvas& Outermost() const;
     Transform ScreenTransform() const;
-    void FollowCamera();
+    void Cover(const Rect& view);
 
     bool _worldSpace = false;
     bool _ownSorting = false;
     std::optional<bool> _takesPointer;
+
+    Rect _coveredView;
+    Vec2 _coveredFrom{0.0f};
 
     ENGINE_FIELDS(Renderer, _worldSpace, _ownSorting, _takesPointer)
 };

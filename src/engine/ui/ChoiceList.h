@@ -37,13 +37,13 @@ private:
     void HandleClick(const PointerEvent&) override { Open(); }
 
     engine::Node& AddItem(engine::Node& parent, int index);
-    void PlaceList(engine::Node& list, float contentHeight) const;
+    void PlaceList(engine::Node& list, float spareHeight) const;
     void ShowValue();
 
     std::vector<std::string> _options;
     int _value = 0;
     Handle<Label> _caption;
-    /// A button that catches clicks outside, around a scroll view of the greatest height allowed.
+    /// A button that catches clicks outside, around a frame of the greatest height with a scroll view.
     Template _listTemplate;
     /// A button with a label, and a child "Mark" for the chosen option.
     Template _itemTemplate;

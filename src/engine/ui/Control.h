@@ -50,6 +50,7 @@ protected:
 private:
     static constexpr float kSquashSeconds = 0.06f;
 
+    void OnEnable() override;
     bool TakesPresses() const override { return true; }
     void HandleHover(bool isOver) override;
     void HandleUp(const PointerEvent& event) override;
@@ -59,14 +60,17 @@ private:
     bool _interactable = true;
     Handle<Graphic> _target;
     ColorBlock _colors;
+    /// Takes the place of the target's own colour while disabled, since no multiplier turns a hue grey.
+    std::optional<Color> _disabledFace;
     float _pressedScale;
 
     bool _isHovered = false;
     bool _isPressed = false;
     bool _isSelected = false;
+    std::uint64_t _enabledInFrame = 0;
     Transition<float> _drawnScale{1.0f};
 
-    ENGINE_FIELDS(PointerHandler, _interactable, _target, _colors, _pressedScale)
+    ENGINE_FIELDS(PointerHandler, _interactable, _target, _colors, _disabledFace, _pressedScale)
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/Painter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Transition.h"
@@ -23,6 +25,7 @@ public:
     /// For the control that has this graphic as its target.
     Color StateColor() const { return _stateColor.Value(); }
     void FadeStateColor(Color color, float seconds) { _stateColor.GoTo(color, seconds); }
+    void ReplaceOwnColor(std::optional<Color> color) { _replacement = color; }
 
     Material GetMaterial() const { return _material; }
     void SetMaterial(Material material) { _material = material; }
@@ -40,11 +43,13 @@ public:
 protected:
     explicit Graphic(bool isRaycastTarget) : _raycastTarget(isRaycastTarget) {}
 
+    Color OwnColor() const { return _replacement ? _replacement->WithAlpha(_color.a) : _color; }
     /// `shade` is all that multiplies the graphic's own colour.
     virtual void OnDraw(Painter& painter, const Transform& transform, Color shade) = 0;
 
 private:
     Color _color;
+    std::optional<Color> _replacement;
     Transition<Color> _tint;
     Transition<Color> _stateColor;
     Material _material = Material::Normal;

@@ -54,11 +54,10 @@ private:
         bool operator==(const Inputs&) const = default;
     };
 
-    static void Settle(const std::vector<Layout*>& layouts);
+    static void Settle(const std::vector<Handle<Layout>>& layouts);
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     bool ArrangeIfStale();
 
     Padding _padding;

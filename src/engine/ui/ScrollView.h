@@ -28,6 +28,7 @@ private:
     void LateUpdate() override;
 
     bool TakesDrags() const override { return true; }
+    void HandleTouch() override { StopMovement(); }
     void HandleBeginDrag(const PointerEvent& event) override;
     void HandleDrag(const PointerEvent& event) override;
     void HandleEndDrag(const PointerEvent& event) override;

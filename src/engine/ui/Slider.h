@@ -17,7 +17,7 @@ public:
 
 private:
     void Awake() override;
-    bool TakesDrags() const override { return true; }
+    bool TakesDrags() const override { return IsInteractable(); }
     void HandleDown(const PointerEvent& event) override;
     void HandleDrag(const PointerEvent& event) override;
     void ShowValue();

@@ -40,7 +40,7 @@ private:
     void Insert(std::u32string& text, std::string_view typed);
     bool Accepts(char32_t codePoint) const;
     void Store(std::string text);
-    float CaretOffset(std::size_t index) const;
+    float CaretOffset() const;
     void Show();
 
     std::string _text;

@@ -36,6 +36,8 @@ private:
     /// Follows every down: on release, or when a drag or a second finger cancels the press.
     virtual void HandleUp(const PointerEvent&) {}
     virtual void HandleClick(const PointerEvent&) {}
+    /// A press that may become a drag of this handler.
+    virtual void HandleTouch() {}
     virtual void HandleBeginDrag(const PointerEvent&) {}
     virtual void HandleDrag(const PointerEvent&) {}
     virtual void HandleEndDrag(const PointerEvent&) {}

@@ -30,6 +30,7 @@ private:
 
     float _lastPixelsPerUnit = 0.0f;
     std::uint64_t _lastFrame = 0;
+    bool _isZooming = false;
 };
 
 }  // namespace engine
