@@ -4,13 +4,14 @@
 #include "engine/draw/DrawComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/PathMarker.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<PathMarker, AudioPlayer, Collider, BoxCollider, CircleCollider>();
-    registry.Add<PathMarker, Collider, BoxCollider, CircleCollider>();
     RegisterDrawComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace engine

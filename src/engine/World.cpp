@@ -7,6 +7,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 
@@ -35,6 +38,7 @@ void World::Step() {
     Guarded([] { Application::OnFrameBegin().Raise(); });
     tree.RunStarts();
     Physics::Step();
+    Pointer::Update();
     tree.RunStarts();
     tree.RunUpdates();
     Time::RunWatches();
@@ -42,6 +46,8 @@ void World::Step() {
     tree.RunStarts();
     tree.RunLateUpdates();
     tree.EndFrame();
+    Canvas::FollowCameraAll();
+    Layout::UpdateAll();
     ThrowIfFatal();
 }
 

@@ -9,8 +9,8 @@ namespace engine {
 /// One running game. There is one at a time, and everything the engine and the game hold goes with it.
 ///
 /// A frame runs in this order: clocks and input; `OnFrameBegin`; trigger contacts; pointer events
-/// for widgets; `Start`; `Update`; watches and timers; tweens; `LateUpdate`; layout; destruction;
-/// a scene load.
+/// for widgets; `Start`; `Update`; watches and timers; tweens; `LateUpdate`; destruction; a scene
+/// load; layout.
 class World {
 public:
     explicit World(std::filesystem::path assetFolder);

@@ -81,6 +81,12 @@ void Camera::Awake() {
     cameras.emplace_back(*this);
 }
 
+void Camera::SetOrthographicSize(float size) {
+    if (size == _size) return;
+    _size = size;
+    OnZoomed.Raise();
+}
+
 void Camera::SetViewport(const Rect& viewport) {
     _viewportMin = viewport.min;
     _viewportMax = viewport.max;

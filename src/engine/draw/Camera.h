@@ -14,6 +14,9 @@ namespace engine {
 /// target's pixels. Viewport points run from 0 to 1 across the camera's view.
 class Camera : public Component {
 public:
+    /// Raised when the orthographic size changes.
+    Signal<> OnZoomed;
+
     /// The first live camera whose node has the tag "MainCamera".
     static Handle<Camera> Main();
     /// The live cameras in drawing order.
@@ -21,7 +24,7 @@ public:
 
     /// Half the visible height, in world units.
     float OrthographicSize() const { return _size; }
-    void SetOrthographicSize(float size) { _size = size; }
+    void SetOrthographicSize(float size);
     /// The part of the screen or target that it draws on, in fractions.
     Rect Viewport() const { return {_viewportMin, _viewportMax}; }
     void SetViewport(const Rect& viewport);

@@ -49,6 +49,8 @@ public:
     virtual Rect VisibleRect() const = 0;
     /// Real pixels of the target for each world unit.
     virtual float PixelsPerUnit() const = 0;
+    /// The nearest point of the world that lies on a corner of a real pixel.
+    virtual Vec2 SnapToPixel(Vec2 worldPoint) const = 0;
 };
 
 }  // namespace engine

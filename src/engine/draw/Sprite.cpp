@@ -36,6 +36,10 @@ Rect Sprite::Bounds() const {
     return {-Pivot() * Size(), (1.0f - Pivot()) * Size()};
 }
 
+bool Sprite::HasBorder() const {
+    return _data && _data->lowBorder + _data->highBorder != Vec2(0.0f);
+}
+
 float Sprite::AlphaAt(Vec2 uv) const {
     if (!_data) return 0.0f;
     const PixelRect& pixels = _data->pixels;

@@ -29,6 +29,8 @@ public:
     Vec2 Pivot() const;
     /// Its extent around the pivot, in units.
     Rect Bounds() const;
+    /// Whether it has edges that keep their size when it is sliced.
+    bool HasBorder() const;
     /// How opaque it is, from 0 to 1, at a fraction of its size from the lower left. For hit tests;
     /// the first call on a sprite is slow, as it decodes the pixels.
     float AlphaAt(Vec2 uv) const;

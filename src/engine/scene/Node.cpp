@@ -12,6 +12,7 @@ Node& Node::Create(std::string name, Node* parent) {
     if (!parent) parent = &SceneTree::Get().Root();
     Node& node = *parent->_children.emplace_back(new Node(std::move(name)));
     node._parent = parent;
+    ++parent->_childRevision;
     node._isActiveInHierarchy = parent->_isActiveInHierarchy;
     return node;
 }
@@ -23,6 +24,7 @@ std::string Node::FullName() const {
 void Node::SetActive(bool isActive) {
     if (isActive == _isActive) return;
     _isActive = isActive;
+    ++_parent->_childRevision;
     RefreshActivity();
 }
 
@@ -82,6 +84,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     const float depth = Depth();
     parent->_children.push_back(Detach());
     _parent = parent;
+    ++parent->_childRevision;
     MarkDirty();
     if (keep == Keep::WorldPose) {
         const Vec2 parentScale = parent->WorldScale();
@@ -98,6 +101,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto slot = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*slot);
     siblings.erase(slot);
+    ++_parent->_childRevision;
     return self;
 }
 
@@ -168,7 +172,7 @@ Vec2 Node::WorldScale() const {
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    SetGeometry(_anchoredPosition, position);
+    if (SetGeometry(_anchoredPosition, position)) OnMoved.Raise();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
@@ -177,11 +181,11 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void Node::SetPivot(Vec2 pivot) {
-    SetGeometry(_pivot, pivot);
+    if (SetGeometry(_pivot, pivot)) ++_parent->_childRevision;
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
-    SetGeometry(_sizeDelta, sizeDelta);
+    if (SetGeometry(_sizeDelta, sizeDelta)) ++_parent->_childRevision;
 }
 
 Vec2 Node::Size() const {
@@ -199,10 +203,11 @@ Vec2 Node::AnchorPoint() const {
     return _parent->Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
 }
 
-void Node::SetGeometry(Vec2& field, Vec2 value) {
-    if (value == field) return;
+bool Node::SetGeometry(Vec2& field, Vec2 value) {
+    if (value == field) return false;
     field = value;
     MarkDirty();
+    return true;
 }
 
 // A node is only ever cleaned after its parent, so below a dirty node all are dirty already.

@@ -30,6 +30,8 @@ public:
     Signal<> OnDestroying;
     /// Raised when `IsActiveInHierarchy` changes.
     Signal<bool> OnActiveChanged;
+    /// Raised when its own position is set to another, but not when it moves with its parent.
+    Signal<> OnMoved;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -59,6 +61,8 @@ public:
     Node* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
     void SetParent(Node* parent, Keep keep = Keep::WorldPose);
     const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
+    /// Grows when a child comes, goes, or changes its place in the order, its activity, size or pivot.
+    unsigned ChildRevision() const { return _childRevision; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -183,7 +187,8 @@ private:
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Node*>& changed);
     Vec2 AnchorPoint() const;
-    void SetGeometry(Vec2& field, Vec2 value);
+    /// Says whether the value is a new one.
+    bool SetGeometry(Vec2& field, Vec2 value);
     void MarkDirty();
     void UpdateWorldTransform() const;
 
@@ -193,6 +198,7 @@ private:
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    unsigned _childRevision = 0;
 
     Vec2 _anchoredPosition{0.0f};
     Vec2 _anchorMin{0.5f};

@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/scene/Blueprints.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Insets.h"
 #include "engine/scene/PathMarker.h"
 
 namespace engine {
@@ -24,14 +25,6 @@ constexpr std::array<std::string_view, 15> kNodeKeys = {"name",  "path",   "acti
         fmt::format("{}: node \"{}\": {}", description.At(Blueprints::kFileKey).AsString(), node.FullName(), problem));
 }
 
-/// `[left, bottom, right, top]`, or one number for all four.
-Rect ReadEdges(const Json& json) {
-    if (json.IsNumber()) return {Vec2(json.AsFloat()), Vec2(json.AsFloat())};
-    const auto edges = FromJson<std::vector<float>>(json);
-    if (edges.size() != 4) throw JsonError("expected four numbers, found " + json.Dump());
-    return {{edges[0], edges[1]}, {edges[2], edges[3]}};
-}
-
 Rect ReadAnchors(const Json& json) {
     static const std::map<std::string, Rect> kPresets = {
         {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
@@ -43,19 +36,22 @@ Rect ReadAnchors(const Json& json) {
         {"fill-top", {{0, 1}, {1, 1}}},           {"fill-bottom", {{0, 0}, {1, 0}}},
         {"fill-left", {{0, 0}, {0, 1}}},          {"fill-right", {{1, 0}, {1, 1}}},
     };
-    if (!json.IsString()) return ReadEdges(json);
+    if (!json.IsString()) {
+        const auto corners = FromJson<Insets>(json);
+        return {corners.leftBottom, corners.rightTop};
+    }
     auto preset = kPresets.find(json.AsString());
     if (preset == kPresets.end()) throw JsonError("unknown anchor " + json.Dump());
     return preset->second;
 }
 
-void ApplyMargin(Node& node, const Rect& margin) {
+void ApplyMargin(Node& node, const Insets& margin) {
     Vec2 size = node.SizeDelta();
     Vec2 at = node.AnchoredPosition();
     for (int axis : {0, 1}) {
         if (node.AnchorMin()[axis] == node.AnchorMax()[axis]) continue;
-        size[axis] = -margin.min[axis] - margin.max[axis];
-        at[axis] += Lerp(margin.min[axis], -margin.max[axis], node.Pivot()[axis]);
+        size[axis] = -margin.Total()[axis];
+        at[axis] += Lerp(margin.leftBottom[axis], -margin.rightTop[axis], node.Pivot()[axis]);
     }
     node.SetSizeDelta(size);
     node.SetAnchoredPosition(at);
@@ -128,7 +124,7 @@ void TreeBuilder::ReadProperties(Node& node, const Json& description) {
         const Rect anchors = ReadAnchors(*anchor);
         node.SetAnchors(anchors.min, anchors.max);
     }
-    if (const Json* margin = description.Find("margin")) ApplyMargin(node, ReadEdges(*margin));
+    if (const Json* margin = description.Find("margin")) ApplyMargin(node, FromJson<Insets>(*margin));
 }
 
 void TreeBuilder::AddComponents(Node& node, const Json& description) {

@@ -155,6 +155,7 @@ std::vector<Canvas*> Canvas::PointerOrder() {
 }
 
 void Canvas::FollowCameraAll() {
+    if (LiveSet<Canvas>::Members().empty()) return;
     Rect view = MainView();
     for (const Handle<Canvas>& canvas : LiveSet<Canvas>::Members()) canvas->Cover(view);
 }

@@ -18,9 +18,9 @@ void Control::SetColors(const ColorBlock& colors) {
 
 void Control::SetTargetGraphic(Handle<Graphic> target) {
     if (Handle<Graphic> old = TargetGraphic()) {
-old->FadeStateColor(Color::White(), 0.0f);
-old->ReplaceOwnColor(std::nullopt);
-}
+        old->FadeStateColor(Color::White(), 0.0f);
+        old->ReplaceOwnColor(std::nullopt);
+    }
     _target = std::move(target);
     ShowState();
 }

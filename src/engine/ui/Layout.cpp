@@ -16,12 +16,6 @@ constexpr float kRounding = 0.001f;
 
 }  // namespace
 
-void ReadValue(const Json& json, Padding& padding, const ReadContext&) {
-    auto insets = json.IsNumber() ? std::vector<float>(4, json.AsFloat()) : FromJson<std::vector<float>>(json);
-    if (insets.size() != 4) throw JsonError(json.Dump() + " is not [left, bottom, right, top]");
-    padding = {insets[0], insets[1], insets[2], insets[3]};
-}
-
 void Layout::UpdateAll() {
     Settle(LiveSet<Layout>::Members());
 }
@@ -62,8 +56,8 @@ void Layout::Place(engine::Node& child, Vec2 offset, Vec2 size) const {
     constexpr Vec2 kTopLeft{0.0f, 1.0f};
     child.SetAnchors(kTopLeft, kTopLeft);
     child.SetSizeDelta(size);
-    child.SetAnchoredPosition({_padding.left + offset.x + size.x * child.Pivot().x,
-                               -(_padding.top + offset.y + size.y * (1.0f - child.Pivot().y))});
+    child.SetAnchoredPosition({_padding.leftBottom.x + offset.x + size.x * child.Pivot().x,
+                               -(_padding.rightTop.y + offset.y + size.y * (1.0f - child.Pivot().y))});
 }
 
 void Layout::OnEnable() {

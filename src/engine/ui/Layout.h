@@ -3,22 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/Insets.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Alignment.h"
 
 namespace engine {
-
-/// Insets; in a scene `[left, bottom, right, top]` or one number.
-struct Padding {
-    float left = 0.0f;
-    float bottom = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-
-    Vec2 Total() const { return {left + right, bottom + top}; }
-};
-
-void ReadValue(const Json& json, Padding& padding, const ReadContext& context);
 
 /// Arranges the node's active children, which it anchors to the top left corner. It does so at the
 /// end of a frame in which they came, went or changed size or order, or its own size changed.
@@ -60,7 +49,7 @@ private:
     void OnDisable() override;
     bool ArrangeIfStale();
 
-    Padding _padding;
+    Insets _padding;
     Alignment _alignment = Alignment::Top;
     bool _fitWidth = false;
     bool _fitHeight = false;

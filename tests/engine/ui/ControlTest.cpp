@@ -97,7 +97,8 @@ TEST_F(ControlTest, ATextFieldEditsCodePointsWhileItHasTheKeyboard) {
 }
 
 TEST_F(ControlTest, ATextFieldFiltersWhatIsTyped) {
-    auto field = Add(R"({"template": "ui/TextField", "TextField": {"content": "Integer", "characterLimit": 3}})").Get<TextField>();
+    auto field = Add(R"({"template": "ui/TextField", "TextField": {"content": "Integer", "characterLimit": 3}})")
+                     .Get<TextField>();
     field->TypeOver("-1.a234");
     EXPECT_EQ(field->Text(), "-12");
 }

@@ -11,13 +11,15 @@ namespace {
 std::string Describe(const Node& node) {
     std::string description = fmt::format("{}x{}:", node.Size().x, node.Size().y);
     for (const auto& child : node.Children())
-        if (child->IsActive()) description += fmt::format(" {},{}", child->AnchoredPosition().x, -child->AnchoredPosition().y);
+        if (child->IsActive())
+            description += fmt::format(" {},{}", child->AnchoredPosition().x, -child->AnchoredPosition().y);
     return description;
 }
 
 TEST_F(UiTest, LayoutsArrangeTheActiveChildren) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("VerticalLayout": {"spacing": 10, "padding": [0, 4, 0, 6], "fitHeight": true})", "100x90: 50,16 50,46 50,76"},
+        {R"("VerticalLayout": {"spacing": 10, "padding": [0, 4, 0, 6], "fitHeight": true})",
+         "100x90: 50,16 50,46 50,76"},
         {R"("VerticalLayout": {"alignment": "BottomRight"})", "100x100: 90,50 90,70 90,90"},
         {R"("HorizontalLayout": {"spacing": 5, "alignment": "Center"})", "100x100: 25,50 50,50 75,50"},
         {R"("HorizontalLayout": {"padding": 5, "share": true, "stretch": true})", "100x100: 20,50 50,50 80,50"},
@@ -26,7 +28,8 @@ TEST_F(UiTest, LayoutsArrangeTheActiveChildren) {
     };
     for (auto [layout, description] : cases) {
         Node& node = Add(fmt::format(
-            R"({{"size": 100, {}, "children": [{{"size": 50, "active": false}}, {{"size": 20, "repeat": 3}}]}})", layout));
+            R"({{"size": 100, {}, "children": [{{"size": 50, "active": false}}, {{"size": 20, "repeat": 3}}]}})",
+            layout));
         Step();
         EXPECT_EQ(Describe(node), description) << layout;
     }
@@ -38,7 +41,10 @@ TEST_F(UiTest, NestedLayoutsFollowEveryChangeWithinTheFrame) {
         {"name": "Text", "Label": {"text": "a", "fontSize": 8}, "LabelFitter": {"fitHeight": true}}]})");
     const std::pair<std::function<void()>, const char*> changes[] = {
         {[] {}, "100x28: 50,10 50,24"},
-        {[this] { Named("Cell").SetSize({20, 40}); }, "100x48: 50,20 50,44"},
+        {[this] {
+             Named("Cell").SetSize({20, 40});
+         },
+         "100x48: 50,20 50,44"},
         {[this] { Named<Label>("Text").SetText("a\nb"); }, "100x58: 50,20 50,49"},
         {[this] { Named("Inner").SetAsLastSibling(); }, "100x58: 50,9 50,38"},
         {[this] { Build(R"({"size": 10})", &Named("Inner")); }, "100x68: 50,9 50,43"},

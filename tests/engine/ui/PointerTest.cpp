@@ -123,7 +123,10 @@ TEST_F(UiTest, APressThatIsInterruptedDoesNotClick) {
     Note(node.Get<Button>()->OnClick, "click");
     Note(node.Get<PointerEvents>()->OnUp, "up");
     const std::pair<const char*, std::function<void()>> interruptions[] = {
-        {"moved off", [] { Input::FeedTouchMove(0, {5, 5}); }},
+        {"moved off",
+         [] {
+             Input::FeedTouchMove(0, {5, 5});
+         }},
         {"second finger", [] { Input::FeedPinch(kMiddle, 50.0f); }},
         {"hidden", [&node] { node.SetActive(false); }},
     };

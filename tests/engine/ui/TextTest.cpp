@@ -27,7 +27,8 @@ TEST(RichText, ReadsTagsAndLeavesAllElseAsText) {
         {"<sprite=3, color=#f15d80>가\r\n", "[3]r가\n"},
         {"1<2 <b>x</b> <", "1<2 <b>x</b> <"},
         {"<<size=7>A", "<A7"},
-        {"<size=big><size=-1><color=red><sprite=><sprite=1, x>", "<size=big><size=-1><color=red><sprite=><sprite=1, x>"},
+        {"<size=big><size=-1><color=red><sprite=><sprite=1, x>",
+         "<size=big><size=-1><color=red><sprite=><sprite=1, x>"},
     };
     for (auto [text, description] : cases) EXPECT_EQ(Describe(text), description) << text;
 }

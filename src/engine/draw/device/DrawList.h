@@ -57,6 +57,9 @@ public:
     void PopClip() override;
     Rect VisibleRect() const override { return _toPixels.Inverse().Bounds(_clips.back()); }
     float PixelsPerUnit() const override { return -_toPixels.y.y; }
+    Vec2 SnapToPixel(Vec2 worldPoint) const override {
+        return _toPixels.Inverse().Point(glm::round(_toPixels.Point(worldPoint)));
+    }
 
 private:
     /// The target is divided into this many zones each way to tell what touches what.

@@ -7,7 +7,8 @@ namespace engine {
 
 bool PointerHandler::IsResponsive() const {
     for (const engine::Node* node = &Node(); node; node = node->Parent())
-        if (Handle<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->IsEnabled() && !group->IsInteractable())
+        if (Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+            group && group->IsEnabled() && !group->IsInteractable())
             return false;
     return IsLive();
 }

@@ -49,7 +49,8 @@ struct GlyphRun {
         if (glyph.page != page) Flush();
         page = glyph.page;
         Vec2 pen = isOneToOne ? glm::round(character.position * pixelsPerUnit) * unitsPerPixel : character.position;
-        AddQuad(vertices, {pen + glyph.rect.min * unitsPerPixel, pen + glyph.rect.max * unitsPerPixel}, glyph.uv, color);
+        AddQuad(vertices, {pen + glyph.rect.min * unitsPerPixel, pen + glyph.rect.max * unitsPerPixel}, glyph.uv,
+                color);
     }
 
     void Flush() {
