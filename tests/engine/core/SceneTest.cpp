@@ -1,0 +1,182 @@
+#include "engine/assets/Assets.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Calls {
+    std::vector<std::string> names;
+};
+
+class Probe : public Component {
+public:
+    int Number = 0;
+    std::string Word;
+    Handle<engine::Node> Friend;
+    bool VanishesOnTouch = false;
+
+    void OnTriggerEnter(Collider& other) override {
+        Note("touches " + other.Node().Name());
+        if (VanishesOnTouch) Node().SetActive(false);
+    }
+
+private:
+    void Note(const std::string& call) { Global<Calls>().names.push_back(Node().Name() + " " + call); }
+    void Awake() override { Note("awake"); }
+    void Start() override { Note("start"); }
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    ENGINE_FIELDS(Component, Number, Word, Friend, VanishesOnTouch)
+};
+
+class Scenes : public EngineTest {
+protected:
+    Scenes() {
+        SetAssetFolder(assets.Path());
+        Registry().Add<Probe>();
+    }
+
+    static std::vector<std::string> TakeCalls() { return std::exchange(Global<Calls>().names, {}); }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(Scenes, CallbacksFollowActivityInTheHierarchy) {
+    Node& a = Build(R"({"name": "a", "Probe": {}, "children": [{"name": "b", "active": false, "Probe": {}}]})");
+    Handle<Node> b = a.FindChild("b");
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a awake", "b awake", "a enable", "a start"));
+
+    a.SetActive(false);
+    b->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a disable"));
+    EXPECT_EQ(a.FindAllInChildren<Probe>().size(), 2u);
+
+    a.SetActive(true);
+    b->Destroy();
+    b->Destroy();
+    EXPECT_TRUE(b);
+    Step();
+    EXPECT_FALSE(b);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a enable", "b enable", "b start", "b disable", "b destroy"));
+}
+
+TEST_F(Scenes, FrameWatchesPauseWhileInactiveButTimersGoOnUntilTheOwnerIsDestroyed) {
+    Probe& probe = *Build(R"({"active": false, "Probe": {}})").Get<Probe>();
+    int frames = 0;
+    int ticks = 0;
+    probe.EachFrame([&] { ++frames; });
+    EveryFrame(probe, [&] {
+        if (++ticks == 3) probe.Node().SetActive(true);
+        if (ticks == 5) probe.Node().Destroy();
+    });
+    Step(10);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(Scenes, ALoadDestroysThenWakesThenStartsAndSparesKeptNodes) {
+    assets.Write("scenes/Next.json",
+                 R"({"children": [{"name": "x", "Probe": {"friend": "y"}}, {"name": "y", "Probe": {}}]})");
+    Build(R"({"name": "old", "Probe": {}})");
+    Build(R"({"name": "kept", "Probe": {}})").KeepAcrossScenes();
+    Step();
+    TakeCalls();
+    Scene::Load("Next");
+    Step();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("old destroy", "x awake", "y awake", "x enable", "y enable", "x start", "y start"));
+    EXPECT_EQ(Scene::FindNode("x")->Get<Probe>()->Friend, Scene::FindNode("y"));
+}
+
+TEST_F(Scenes, TemplatesNestMergeAndRepeat) {
+    assets.Write("templates/ui/Row.json", R"({"labels": ["Rows"], "size": [10, 20],
+        "children": [{"name": "Text", "Probe": {"number": 1, "word": "plain"}}]})");
+    Node& list = Build(R"({"size": [200, 100], "children": [
+        {"template": "ui/Row", "repeat": 2, "step": [0, -30], "anchor": "top-left",
+         "override": {"Text": {"Probe": {"word": "row {i}"}}}},
+        {"anchor": "fill", "margin": [10, 20, 30, 40]}]})");
+
+    Node& second = *list.Children()[1];
+    EXPECT_EQ(second.Position(), Vec2(-100.0f, 20.0f));
+    EXPECT_EQ(second.FindInChildren<Probe>()->Word, "row 1");
+    EXPECT_EQ(second.FindInChildren<Probe>()->Number, 1);
+    list.SetSize({400.0f, 100.0f});
+    EXPECT_EQ(list.Children()[2]->WorldRect(), (Rect{{-190.0f, -30.0f}, {170.0f, 10.0f}}));
+    EXPECT_EQ(Await(LoadLabel<Template>(*this, "Rows")).at(0).Name(), "Row");
+}
+
+TEST_F(Scenes, AMistakeNamesItsFileAndNodeAndLeavesNothingBehind) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("Prob": {})", R"(node "T0/n": unknown component "Prob")"},
+        {R"("Probe": {"numbr": 1})", R"(node "T1/n": Probe: unknown field "numbr")"},
+        {R"("Probe": {"number": "x"})", R"(node "T2/n": Probe: number: expected a number, found "x")"},
+        {R"("Probe": {"friend": "z"})", R"(node "T3/n": Probe: friend: no node "z")"},
+        {R"("pos": 1)", R"(node "T4/n": unknown key "pos")"},
+        {R"("template": "Nope")", R"(node "n": unknown template "Nope")"},
+        {R"("template": "T6")", "the template contains itself"},
+        {"oops", "parse error at line 1"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        assets.Write(fmt::format("templates/T{}.json", i),
+                     R"({"Probe": {}, "children": [{"name": "n", )" + cases[i].first + "}]}");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_THAT([i] { Template::Find(fmt::format("T{}", i)).Instantiate(); },
+                    testing::ThrowsMessage<AuthoringError>(
+                        testing::StartsWith(fmt::format("templates/T{}.json: {}", i, cases[i].second))));
+    }
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    EXPECT_THAT(Scene::Root().Children(), IsEmpty());
+
+    Scene::Load("Missing");
+    EXPECT_THROW(Step(), AuthoringError);
+}
+
+TEST_F(Scenes, ReparentingCanKeepTheWorldPose) {
+    Node& parent = Build(R"({"at": [100, 0], "angle": 90, "scale": 2})");
+    Node& child = Build(R"({"at": [100, 50], "angle": 30})");
+    child.SetParent(&parent);
+    EXPECT_NEAR(glm::distance(child.LocalPosition(), Vec2(25.0f, 0.0f)), 0.0f, 0.001f);
+    EXPECT_NEAR(child.Angle(), 30.0f, 0.001f);
+    EXPECT_EQ(child.WorldScale(), Vec2(1.0f));
+}
+
+TEST_F(Scenes, ContactsAreReportedOnEntryOnlyAndForgottenOnDeactivation) {
+    Node& wall = Build(R"({"name": "wall", "angle": 45, "BoxCollider": {"size": [200, 20]}})");
+    Node& ball = Build(R"({"name": "ball", "at": [50, -50], "CircleCollider": {"radius": 10}, "Probe": {}})");
+    Step();
+    TakeCalls();
+    ball.SetPosition({50.0f, 50.0f});
+    Step(3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("ball touches wall"));
+    wall.SetActive(false);
+    wall.SetActive(true);
+    Step(3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("ball touches wall"));
+}
+
+TEST_F(Scenes, ASensorDeactivatedByItsFirstContactGetsNoMoreAndQueriesPassItOver) {
+    Build(R"({"name": "far", "depth": 1, "layer": "Touch", "BoxCollider": {}})");
+    Build(R"({"name": "near", "BoxCollider": {}})");
+    Build(R"({"name": "spark", "CircleCollider": {"sensor": true}})");
+    Build(R"({"name": "shot", "CircleCollider": {"sensor": true}, "Probe": {"vanishesOnTouch": true}})");
+    TakeCalls();
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("shot start", "shot touches far", "shot disable"));
+
+    const auto hits = Physics::OverlapPoint({49.0f, 0.0f});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0]->Node().Name(), "near");
+    EXPECT_THAT(Physics::OverlapPoint({49.0f, 0.0f}, "Touch"), ElementsAre(hits[1]));
+    EXPECT_THAT(Physics::OverlapPoint({51.0f, 0.0f}), IsEmpty());
+}
+
+}  // namespace
