@@ -1,6 +1,6 @@
 #pragma once
 
 /// The size of the ship.
-enum class AirplaneType { Small, Middle, Big };
+enum class AirplaneType { Small, Middle, Big, End };
 
-inline constexpr int kAirplaneTypeCount = 3;
+inline constexpr int kAirplaneTypeCount = static_cast<int>(AirplaneType::End);
