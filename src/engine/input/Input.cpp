@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -35,6 +36,7 @@ public:
 
     std::vector<Touch> touches;
     std::vector<KeyEvent> keys;
+    std::set<Key> heldKeys;
     std::string text;
     Vec2 pointer{0.0f};
 
@@ -51,6 +53,10 @@ public:
         while (!keyQueue.empty() && std::ranges::count(keys, keyQueue.front().key, &KeyEvent::key) == 0) {
             keys.push_back(keyQueue.front());
             keyQueue.pop_front();
+        }
+        for (auto [key, isDown] : keys) {
+            heldKeys.erase(key);
+            if (isDown) heldKeys.insert(key);
         }
         text = std::exchange(textQueue, {});
     }
@@ -122,6 +128,10 @@ bool PointerReleased() {
 
 bool KeyPressed(Key key) {
     return HasKeyEvent(key, true);
+}
+
+bool KeyHeld(Key key) {
+    return State().heldKeys.contains(key);
 }
 
 bool KeyReleased(Key key) {

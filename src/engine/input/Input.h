@@ -35,6 +35,7 @@ bool PointerHeld();
 bool PointerReleased();
 
 bool KeyPressed(Key key);
+bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 /// What was typed in this frame, as UTF-8.
 const std::string& TypedText();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Core.h"
+
+/// Moves a pointing finger a little way along `direction` and back, for ever and in unscaled time.
+engine::Sequence BobFinger(engine::Node& finger, engine::Vec2 direction);
