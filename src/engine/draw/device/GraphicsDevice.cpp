@@ -22,6 +22,11 @@ bool HasFallenBack() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(wanted && *wanted);
 }
 
+/// Null leaves the choice to SDL. Wayland cannot work without its folder, and would print a complaint.
+const char* WindowDriver() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("XDG_RUNTIME_DIR") ? nullptr : "x11";
+}
+
 SDL_Window* OpenWindow(Display::Kind kind, const std::string& title) {
     bool isHidden = kind == Display::Kind::Hidden;
     if (!isHidden && HasFallenBack()) ThrowNoDisplay("neither X11 nor Wayland is running");
@@ -55,9 +60,10 @@ GraphicsDevice::Video::Video(Display::Kind kind) {
     bool isHidden = kind == Display::Kind::Hidden;
     // Nobody reads a hidden display's events, so SDL must not turn SIGTERM into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isHidden ? "1" : "0");
-    if (isHidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* driver = isHidden ? "offscreen" : WindowDriver();
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (isHidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (status != 0) ThrowNoDisplay(SDL_GetError());
 }
 
@@ -136,3 +142,10 @@ void GraphicsDevice::Draw(const DrawList& list, SDL_Texture* target, Uint8 backg
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Unloading it would make all that its globals hold look leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
