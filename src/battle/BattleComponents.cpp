@@ -1,9 +1,19 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/bullets/AutoTargetBullet.h"
+#include "battle/bullets/BulletEffectSpawner.h"
+#include "battle/bullets/BulletManager.h"
+#include "battle/bullets/CreationBullet.h"
+#include "battle/bullets/DirectionBullet.h"
+#include "battle/bullets/TargetLaserBullet.h"
 #include "battle/camera/CameraController.h"
 #include "battle/camera/CameraResolution.h"
 #include "battle/camera/CameraTextureRaycastHelper.h"
 #include "battle/camera/SmoothTouchMoveComponent.h"
+#include "battle/effects/EffectBase.h"
+#include "battle/effects/FlashSpriteEffect.h"
+#include "battle/effects/Particle_Projectile.h"
+#include "battle/effects/ScaleRotation.h"
 #include "battle/ship/Airplane.h"
 #include "battle/ship/AirplaneManager.h"
 #include "battle/ship/SmallAirplane.h"
@@ -12,6 +22,9 @@
 
 void RegisterBattleComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
     // One class, or one family, a line.
+    registry.Add<DirectionBullet, AutoTargetBullet, CreationBullet, LaserBullet, TargetLaserBullet>();
+    registry.Add<BulletManager, BulletEffectSpawner>();
+    registry.Add<EffectBase, FlashSpriteEffect, Particle_Projectile, ScaleRotation>();
     registry.Add<CameraController, CameraResolution, CameraTextureRaycastHelper, SmoothTouchMoveComponent>();
     registry.Add<AirplaneManager, AirplaneBase, Airplane, SmallAirplane, AirplaneController>();
     registry.Add<AirplaneBackground, AirplaneMuzzle, AirplaneOutsideObject, FlameFlicker>();

@@ -76,6 +76,7 @@ std::vector<Handle<Camera>> Camera::All() {
 }
 
 void Camera::Awake() {
+    _startingSize = _size;
     std::vector<Handle<Camera>>& cameras = Global<Cameras>().inCreationOrder;
     std::erase_if(cameras, [](const Handle<Camera>& camera) { return !camera; });
     cameras.emplace_back(*this);

@@ -25,6 +25,8 @@ public:
     /// Half the visible height, in world units.
     float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float size);
+    /// The orthographic size that it was made with, whatever the zoom is now.
+    float StartingSize() const { return _startingSize; }
     /// The part of the screen or target that it draws on, in fractions.
     Rect Viewport() const { return {_viewportMin, _viewportMax}; }
     void SetViewport(const Rect& viewport);
@@ -63,6 +65,7 @@ protected:
 
 private:
     float _size = 1400.0f;
+    float _startingSize = 0.0f;
     Vec2 _viewportMin{0.0f};
     Vec2 _viewportMax{1.0f};
     Color _background = Color::Black();

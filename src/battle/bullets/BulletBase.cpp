@@ -1,0 +1,92 @@
+#include "battle/bullets/BulletBase.h"
+
+#include <cmath>
+
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+using Tovren::Object::DamagedObject;
+
+namespace {
+
+constexpr float kBoundsMargin = 50.0f;
+constexpr float kEndless = -1.0f;
+
+}  // namespace
+
+void BulletBase::Init() {
+    LifeComp = Node().Get<LifeComponent>();
+    LifeComp->InitLife();
+    BulletCollider = Node().FindInChildren<Collider>();
+    _defaultLocalScale = Node().LocalScale();
+    LifeComp->OnChangeLife.Connect(*this, &BulletBase::CheckLife);
+    Type = typeid(*this);
+    // Not the present size: a bullet made while the player is zoomed in keeps its bounds for good.
+    _screenPosition = Camera::Main()->StartingSize() / kScreenSize.y * kScreenSize + kBoundsMargin;
+}
+
+void BulletBase::HandOut() {
+    _isHandedOut = true;
+    FireData.StartAngle = 0.0f;
+    Node().SetLocalScale(_defaultLocalScale);
+}
+
+void BulletBase::ResetBullet() {
+    Node().SetPosition(FireData.StartPosition);
+    Node().SetLocalScale(_defaultLocalScale);
+    Node().SetAngle(FireData.StartAngle);
+    LifeComp->SetIsLife(true);
+    if (LifeTime >= 0.0f) StartDieTimer(LifeTime);
+}
+
+void BulletBase::StartDieTimer(float seconds) {
+    _dieTimer = After(_shot, seconds, [this] { EndLife(); });
+}
+
+void BulletBase::FlyStraight() {
+    Movement->Complete();
+    Movement->Data->Angle.z = FireData.StartAngle;
+    Movement->Data->Speed = FireData.Speed;
+    Movement->Data->Acceleration = Acceleration;
+    Movement->Data->LifeTime = kEndless;
+    Movement->Target.TargetTransform = Node();
+    Movement->Play();
+    Node().SetActive(true);
+}
+
+void BulletBase::CheckLife(bool isLife) {
+    if (isLife) return;
+    if (Movement) Movement->Complete();
+    if (_isHandedOut) OnBulletDie.Raise();
+}
+
+void BulletBase::PositionChecking() {
+    const Vec2 position = Node().Position();
+    if (std::abs(position.x) > _screenPosition.x || std::abs(position.y) > _screenPosition.y) Kill();
+}
+
+void BulletBase::Kill() {
+    if (!std::exchange(_isHandedOut, false)) return;
+    OnBulletKill.Raise();
+    _shot.EndAll();
+}
+
+Handle<DamagedObject> BulletBase::OpponentOf(const Collider& other) const {
+    Handle<DamagedObject> object = other.Node().Get<DamagedObject>();
+    const bool isOpponent = object && object->CompareDamagedType(FireData.DamagedObjectType) &&
+                            !object->CompareDamagedType(FireData.FireObjectType);
+    return isOpponent ? object : nullptr;
+}
+
+Handle<DamagedObject> BulletBase::LivingOpponentOf(const Collider& other) const {
+    Handle<DamagedObject> opponent = OpponentOf(other);
+    return opponent && opponent->Life->IsLife() ? opponent : nullptr;
+}
+
+void BulletBase::Strike(const Collider& other) {
+    Handle<DamagedObject> opponent = LivingOpponentOf(other);
+    if (!opponent || !IsLife()) return;
+    opponent->TakeDamage(FireData.Damage);
+    EndLife();
+}

@@ -1,0 +1,89 @@
+#include "battle/bullets/BulletManager.h"
+
+#include "battle/bullets/CreationBullet.h"
+#include "battle/bullets/TargetLaserBullet.h"
+#include "foundation/data/GameDataManager.h"
+#include "foundation/framework/AddressableAssetLoader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kNoTemplate = "-1";
+
+}  // namespace
+
+Task<> BulletManager::LoadBulletAsset() {
+    _effectSpawner = Node().FindInChildren<BulletEffectSpawner>();
+    _effectSpawner->Init();
+    const std::vector<MissileData> rows = GameDataManager::GetInstance()->GetRows<MissileData>("MissileData.json");
+
+    AddressableAssetObjectLoader<BulletBase> templates;
+    co_await templates.LoadAssetsGameObject("Bullet");
+
+    for (const MissileData& row : rows) {
+        if (row.Name == kNoTemplate) continue;
+        _bulletPools.erase(row.Code);
+        BulletPool& pool = _bulletPools.try_emplace(row.Code, Node(), templates.GetAsset(row.Name)).first->second;
+        pool.OnCreateInstance.Connect(
+            *this, [this, code = row.Code](BulletBase& bullet) { CreateBulletInstance(code, bullet); });
+        _missileDatas[row.Code] = row;
+    }
+    OnCreateBullet[typeid(TargetLaserBullet)].Connect(*this, &BulletManager::CreateLaserBullet);
+}
+
+Handle<BulletBase> BulletManager::CreateBullet(int index) {
+    const auto pool = _bulletPools.find(index);
+    if (pool == _bulletPools.end()) {
+        LogError("Not found bullet : {}", index);
+        return {};
+    }
+    Handle<BulletBase> bullet = pool->second.Rent();
+    if (!bullet) return {};
+
+    bullet->FireData.Speed = _missileDatas.at(index).Speed;
+    bullet->_listing = Bullets.insert(Bullets.begin(), bullet);
+    OnCreateBullet[bullet->Type].Raise(*bullet);
+    return bullet;
+}
+
+void BulletManager::ClearBullet() {
+    // From a copy, since dying takes a bullet off the list.
+    for (const Handle<BulletBase>& bullet : std::vector(Bullets.begin(), Bullets.end())) {
+        bullet->EndLife();
+        Unlist(*bullet);
+    }
+}
+
+void BulletManager::CreateBulletInstance(int bulletIdx, BulletBase& bullet) {
+    if (bullet.Type == typeid(CreationBullet)) {
+        static_cast<CreationBullet&>(bullet).OnCreateBullet.Connect(
+            *this, [this, &bullet](int index, float angle) { CreateChildBullet(bullet, index, angle); });
+    }
+    bullet.BulletIndex = bulletIdx;
+    bullet.OnBulletDie.Connect(*this, [this, &bullet] {
+        _effectSpawner->PlayDieParticle(bullet);
+        bullet.Kill();
+    });
+    bullet.OnBulletKill.Connect(*this, [this, &bullet] { Unlist(bullet); });
+    OnCreateBulletInstance[bullet.Type].Raise(bullet);
+}
+
+void BulletManager::CreateLaserBullet(BulletBase& bullet) {
+    _effectSpawner->PlayLaserEffect(bullet);
+}
+
+void BulletManager::CreateChildBullet(const BulletBase& parent, int index, float angle) {
+    Handle<BulletBase> child = CreateBullet(index);
+    if (!child) return;
+    child->FireData.DamagedObjectType = parent.FireData.DamagedObjectType;
+    child->FireData.FireObjectType = parent.FireData.FireObjectType;
+    child->FireData.StartAngle = angle;
+    child->FireData.StartPosition = parent.Node().Position();
+    child->FireData.Damage = parent.FireData.Damage;
+    child->ResetBullet();
+}
+
+void BulletManager::Unlist(BulletBase& bullet) {
+    if (auto listing = std::exchange(bullet._listing, std::nullopt)) Bullets.erase(*listing);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "battle/bullets/BulletBase.h"
+#include "foundation/framework/ObjectPooling.h"
+
+/// The bullets of one index. Each comes back by itself, to its place under the parent, when it is
+/// taken off the field.
+class BulletPool : public ObjectPooling<BulletBase> {
+public:
+    using ObjectPooling::ObjectPooling;
+
+protected:
+    engine::Handle<BulletBase> CreateInstance() override;
+    void OnBeforeRent(BulletBase& instance) override;
+};

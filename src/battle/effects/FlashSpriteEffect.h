@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/draw/SpriteRenderer.h"
+
+/// Flashes its node's sprite in random colours while it is switched on, and leaves it white.
+class FlashSpriteEffect : public engine::Component {
+public:
+    bool IsFlash = false;
+
+protected:
+    void Awake() override;
+
+private:
+    void Update() override;
+
+    engine::Handle<engine::SpriteRenderer> _sprite;
+    bool _isWhite = false;
+
+    ENGINE_FIELDS(Component, IsFlash)
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/particles/ParticleSystem.h"
+#include "foundation/framework/ObjectPooling.h"
+
+/// The copies of one particle effect. A rented one plays, and comes back by itself once it has
+/// stopped, from wherever its renter has put it. Without a template `Rent` gives nothing.
+class ParticlePooling : public ObjectPooling<engine::ParticleSystem> {
+public:
+    using ObjectPooling::ObjectPooling;
+
+    /// Rents one and plays it at a point of the world.
+    engine::Handle<engine::ParticleSystem> PlayAt(engine::Vec2 position);
+
+protected:
+    engine::Handle<engine::ParticleSystem> CreateInstance() override;
+    void OnBeforeRent(engine::ParticleSystem& instance) override;
+    void OnBeforeReturn(engine::ParticleSystem& instance) override;
+
+private:
+    void ReturnFinished();
+
+    std::vector<engine::Handle<engine::ParticleSystem>> _rented;
+    /// Runs only while something is rented.
+    engine::Subscription _watch;
+};
