@@ -1,7 +1,11 @@
 #include "foundation/FoundationComponents.h"
 
 #include "foundation/framework/ElementControllers.h"
+#include "foundation/text/LocalizedText.h"
+#include "foundation/util/InputDetectors.h"
 
 void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
     RegisterElementControllers(registry);
+    registry.Add<LocalizedText>();
+    registry.Add<SwipeDetector, ArrowKeysDetector>();
 }

@@ -32,7 +32,7 @@ public:
     // The layouts of `GetCostTextType`.
     static constexpr int kUpgradeCost = 0;
     static constexpr int kUpgradeCostWithValue = 1;
-    static constexpr int kBuyCost = 2;
+    static constexpr int kResearchCost = 2;
     static constexpr int kPlainCost = 3;
 
     LanguageTag SystemLanguage = LanguageTag::Korean;

@@ -1,0 +1,294 @@
+#include "foundation/player/UserData.h"
+
+#include "foundation/records/GameLimits.h"
+#include "foundation/records/TimerAdsType.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+namespace Preferences = platform::Preferences;
+using namespace UserKeys;
+using TextStore = UserData::TextStore;
+
+struct Model : engine::Lifetime {
+    UserDataFormat<float> floats;
+    UserDataFormat<int> ints;
+    TextStore strings, animals, furniture, elements, mergePositions, parts;
+
+    engine::Signal<CostType, int> onUsed;
+    engine::Signal<RewardType, int> onAdd;
+    engine::Signal<int> onGetAnimal, onGetInterior;
+    engine::Signal<int, int> onGetElement, onGetMergeAirplane;
+
+    bool isInit = false;
+    bool isLocked = false;
+    bool isFlushHeld = false;
+
+    std::array<TextStore*, 5> JsonStores() { return {&animals, &furniture, &elements, &mergePositions, &parts}; }
+
+    template <class F>
+    void ForEachStore(F visit) {
+        visit(ints);
+        visit(floats);
+        visit(strings);
+        for (TextStore* store : JsonStores()) visit(*store);
+    }
+
+    void SetLocked(bool locked) {
+        isLocked = locked;
+        ForEachStore([locked](auto& store) { store.SetLocked(locked); });
+    }
+
+    void Flush() const {
+        if (!isFlushHeld) Preferences::Flush();
+    }
+};
+
+Model& TheModel() {
+    return engine::Global<Model>();
+}
+
+// Cloud saves address values by these indices, so none may change or be given to another key.
+
+void RegisterSingleInts(UserDataFormat<int>& ints) {
+    ints.NewUserData(kJewel, 1, 0);
+    ints.NewUserData(kGold, 2, 0);
+    ints.NewUserData(kRebirthPoint, 3, 0);
+    ints.NewUserData(kExp, 4, 0);
+    ints.NewUserData(kLevel, 5, 0);
+    ints.NewUserData(kQuestNumber, 6, 0);
+    ints.NewUserData(kQuestValue, 7, 0);
+    ints.NewUserData(kStageValue, 8, 0);
+    ints.NewUserData(kStageType, 9, -1);
+    ints.NewUserData(kVibrator, 11, 1);
+    ints.NewUserData(kAlert, 12, 1);
+    ints.NewUserData(kBgVolume, 13, 1);
+    ints.NewUserData(kEffectVolume, 14, 1);
+    ints.NewUserData(kReadProlog, 15, 0);
+    ints.NewUserData(kShowTutorial, 16, 0);
+    ints.NewUserData(kTutorialNum, 17, 0);
+    ints.NewUserData(kTutorialValue, 18, 0);
+    ints.NewUserData(kAirplaneType, 19, 0);
+    ints.NewUserData(kPartsQuestNum, 20, -1);
+    ints.NewUserData(kPartsQuestValue, 21, 0);
+    ints.NewUserData(kQuestPath, 22, 0);
+    ints.NewUserData(kReturn, 23, 0);
+    ints.NewUserData(kBgVolumeOn, 24, 1);
+    ints.NewUserData(kEffectVolumeOn, 25, 1);
+}
+
+void RegisterIntGroups(UserDataFormat<int>& ints) {
+    constexpr int kEquipAnimalCount = 8;
+    constexpr int kUnusedAdsTimeCount = 2;
+    ints.NewUserDatas(kBigPropertyLevel, 100, kAirplanePropertyCount, 0);
+    ints.NewUserDatas(kMergeLevel, 200, kMergeGradeCount, 0);
+    ints.NewUserDatas(kEquipAnimal, 300, kEquipAnimalCount, -1);
+    ints.NewUserDatas(kHighStage, 400, kChapterCount, 0);
+    ints.NewUserDatas(kAdsTime, 500, kUnusedAdsTimeCount, 0);
+    ints.NewUserDatas(kSmallPropertyLevel, 600, kAirplanePropertyCount, 0);
+    ints.NewUserDatas(kMiddlePropertyLevel, 700, kAirplanePropertyCount, 0);
+}
+
+void RegisterOtherKeys(Model& model) {
+    model.floats.NewUserData(kBgVolumn, 0, 0.5f);
+    model.floats.NewUserData(kEffectVolumn, 1, 0.5f);
+    model.animals.NewUserData(kAnimalInventory, 0, "");
+    model.furniture.NewUserData(kFurnitureInventory, 0, "");
+    model.elements.NewUserData(kElementInventory, 0, "");
+    model.mergePositions.NewUserData(kMergePosition, 0, "");
+    model.parts.NewUserData(kPartsInventory, 0, "");
+    // Older cloud saves have the inventories at 0 to 2 of this store.
+    model.strings.NewUserData(kEnemyIllust, 3, "");
+    model.strings.NewUserDatas(kAdsReuseTime, 100, kTimerAdsCount, "");
+    model.strings.NewUserDatas(kAdsTime, 200, kTimerAdsCount, "");
+}
+
+void SaveChangesOf(TextStore& store) {
+    store.OnInitData.Connect(store, [&store](const std::string& key) { UserData::SaveStringUserData(store, key); });
+}
+
+template <class T, class Read>
+void Load(UserDataFormat<T>& store, Read read) {
+    for (const auto& [key, entry] : store.DataDictionary)
+        if (Preferences::Has(key)) store.SetValue(key, read(key, {}), false);
+}
+
+/// Prices and rewards number the three currencies alike.
+const std::string& CurrencyKey(int kind) {
+    static const std::string keys[] = {kGold, kJewel, kRebirthPoint};
+    static const std::string none;
+    return kind >= 0 && kind < std::ssize(keys) ? keys[kind] : none;
+}
+
+template <class Kind>
+UserDataFormat<int>::Entry& BalanceOf(Kind kind) {
+    const std::string& key = CurrencyKey(static_cast<int>(kind));
+    if (key.empty()) throw engine::Error(fmt::format("There is no balance of \"{}\"", engine::EnumName(kind)));
+    return TheModel().ints.DataDictionary.At(key);
+}
+
+void Add(UserDataFormat<int>::Entry& entry, std::int64_t amount) {
+    using Limits = std::numeric_limits<int>;
+    entry.Set(static_cast<int>(std::clamp<std::int64_t>(entry.Value() + amount, Limits::min(), Limits::max())));
+}
+
+}  // namespace
+
+UserDataFormat<float>& UserData::FloatData() {
+    return TheModel().floats;
+}
+
+UserDataFormat<int>& UserData::IntData() {
+    return TheModel().ints;
+}
+
+TextStore& UserData::StringData() {
+    return TheModel().strings;
+}
+
+TextStore& UserData::AnimalInventory() {
+    return TheModel().animals;
+}
+
+TextStore& UserData::FurnitureInventory() {
+    return TheModel().furniture;
+}
+
+TextStore& UserData::ElementInventory() {
+    return TheModel().elements;
+}
+
+TextStore& UserData::MergePositionData() {
+    return TheModel().mergePositions;
+}
+
+TextStore& UserData::PartsInventory() {
+    return TheModel().parts;
+}
+
+engine::Signal<CostType, int>& UserData::OnUsedUserData() {
+    return TheModel().onUsed;
+}
+
+engine::Signal<RewardType, int>& UserData::OnAddUserData() {
+    return TheModel().onAdd;
+}
+
+engine::Signal<int>& UserData::OnGetAnimal() {
+    return TheModel().onGetAnimal;
+}
+
+engine::Signal<int>& UserData::OnGetInterior() {
+    return TheModel().onGetInterior;
+}
+
+engine::Signal<int, int>& UserData::OnGetElement() {
+    return TheModel().onGetElement;
+}
+
+engine::Signal<int, int>& UserData::OnGetMergeAirplane() {
+    return TheModel().onGetMergeAirplane;
+}
+
+void UserData::InitUserData() {
+    Model& model = TheModel();
+    if (std::exchange(model.isInit, true)) return;
+    RegisterSingleInts(model.ints);
+    RegisterIntGroups(model.ints);
+    RegisterOtherKeys(model);
+
+    model.ints.OnInitData.Connect(model, &SaveIntUserData);
+    model.floats.OnInitData.Connect(model, &SaveFloatUserData);
+    SaveChangesOf(model.strings);
+    for (TextStore* store : model.JsonStores()) SaveChangesOf(*store);
+}
+
+void UserData::LoadAllUserData() {
+    for (TextStore* store : TheModel().JsonStores()) LoadStringData(*store);
+    Load(IntData(), Preferences::GetInt);
+    Load(FloatData(), Preferences::GetFloat);
+    LoadStringData(StringData());
+}
+
+void UserData::LoadStringData(TextStore& store) {
+    Load(store, Preferences::GetString);
+}
+
+void UserData::SaveIntUserData(const std::string& key) {
+    Preferences::SetInt(key, IntData().GetValue(key));
+    TheModel().Flush();
+}
+
+void UserData::SaveFloatUserData(const std::string& key) {
+    Preferences::SetFloat(key, FloatData().GetValue(key));
+    TheModel().Flush();
+}
+
+void UserData::SaveStringUserData(const TextStore& store, const std::string& key) {
+    Preferences::SetString(key, store.GetValue(key));
+    TheModel().Flush();
+}
+
+std::string UserData::GetCostKey(CostType cost) {
+    return CurrencyKey(static_cast<int>(cost));
+}
+
+std::string UserData::GetRewardKey(RewardType type) {
+    return CurrencyKey(static_cast<int>(type));
+}
+
+bool UserData::HasCost(CostType cost, int costValue) {
+    return BalanceOf(cost).Value() >= costValue;
+}
+
+void UserData::UsedUserData(CostType cost, int costValue) {
+    Add(BalanceOf(cost), -std::int64_t{costValue});
+    OnUsedUserData().Raise(cost, costValue);
+}
+
+void UserData::AddUserData(const RewardData& reward) {
+    switch (reward.RewardType) {
+        case RewardType::Character: return OnGetAnimal().Raise(reward.RewardCode);
+        case RewardType::Interior: return OnGetInterior().Raise(reward.RewardCode);
+        case RewardType::Element: return OnGetElement().Raise(reward.RewardCode, reward.Reward);
+        case RewardType::MergeFighter: return OnGetMergeAirplane().Raise(reward.RewardCode, reward.Reward);
+        default: return AddUserData(reward.RewardType, reward.Reward);
+    }
+}
+
+void UserData::AddUserData(RewardType type, int reward) {
+    Add(BalanceOf(type), reward);
+    OnAddUserData().Raise(type, reward);
+}
+
+void UserData::AddUserData(const std::string& key, int value) {
+    Add(IntData().DataDictionary.At(key), value);
+}
+
+void UserData::AddUserData(const std::string& key, int index, int value) {
+    AddUserData(IntData().NumberedKey(key, index), value);
+}
+
+void UserData::ReplaceProgress(const std::function<void()>& restore) {
+    Model& model = TheModel();
+    model.SetLocked(true);
+    engine::Scene::OnLoaded().Events().First().Connect(model, [&model] { model.SetLocked(false); });
+    model.isFlushHeld = true;
+    engine::Guarded(restore);
+    model.isFlushHeld = false;
+    model.Flush();
+}
+
+bool UserData::IsLocked() {
+    return TheModel().isLocked;
+}
+
+void UserData::Dispose() {
+    TheModel().ForEachStore([](auto& store) { store.ClearDisposable(); });
+    OnUsedUserData().Clear();
+    OnAddUserData().Clear();
+    OnGetAnimal().Clear();
+    OnGetInterior().Clear();
+    OnGetElement().Clear();
+    OnGetMergeAirplane().Clear();
+}
