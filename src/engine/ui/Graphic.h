@@ -34,6 +34,9 @@ public:
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool isRaycastTarget) { _raycastTarget = isRaycastTarget; }
 
+    /// Whether the pointer hits it at a point of the world inside its rectangle.
+    virtual bool IsSolidAt(Vec2 /*worldPoint*/) const { return true; }
+
     /// For the canvas. `transform` leads from the node into the world.
     void Draw(Painter& painter, const Transform& transform, float groupAlpha) {
         Color shade = Tint() * StateColor() * Color::White().WithAlpha(groupAlpha);

@@ -73,6 +73,13 @@ void Image::OnDraw(Painter& painter, const Transform& transform, Color shade) {
     painter.DrawTriangles(_sprite, transform, vertices, paint.material);
 }
 
+bool Image::IsSolidAt(Vec2 worldPoint) const {
+    if (_alphaHitThreshold <= 0.0f || !_sprite) return true;
+    Rect picture = PictureRect();
+    Vec2 point = Node().ToLocal(worldPoint);
+    return picture.Contains(point) && _sprite.AlphaAt((point - picture.min) / picture.Size()) >= _alphaHitThreshold;
+}
+
 Rect Image::PictureRect() const {
     Rect rect = Node().LocalRect();
     if (!_preserveAspect || !_sprite) return rect;

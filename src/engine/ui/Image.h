@@ -28,6 +28,10 @@ public:
     Vec2 TextureOffset() const { return _textureOffset; }
     void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }
 
+    /// Above 0, the pointer passes through pixels that are less opaque. Not for sliced pictures.
+    void SetAlphaHitThreshold(float alpha) { _alphaHitThreshold = alpha; }
+    bool IsSolidAt(Vec2 worldPoint) const override;
+
 private:
     void OnDraw(Painter& painter, const Transform& transform, Color shade) override;
     Rect PictureRect() const;
@@ -40,6 +44,7 @@ private:
     bool _fillReversed = false;
     float _fillAmount = 1.0f;
     Vec2 _textureOffset{0.0f};
+    float _alphaHitThreshold = 0.0f;
 
     ENGINE_FIELDS(Graphic, _sprite, _preserveAspect, _borderScale, _fill, _fillReversed, _fillAmount, _textureOffset)
 };

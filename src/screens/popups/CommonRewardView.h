@@ -15,7 +15,7 @@ public:
         _rewardBox->SetData(homeObjectDatas, elementDatas, animalDatas);
     }
 
-    void SetReward(const Tovren::Data::Reward::RewardData& data) { _rewardBox->SetReward(data); }
+    void SetReward(const RewardData& data) { _rewardBox->SetReward(data); }
 
 private:
     static constexpr int kTitleText = 2600;

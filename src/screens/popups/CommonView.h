@@ -13,7 +13,6 @@ public:
     void SetSaveText(bool isComplete);
 
 private:
-    static constexpr int kFirstMessageText = 500;
     static constexpr int kCloseText = 915;
     static constexpr float kSaveTimeoutSeconds = 10.0f;
     static constexpr float kSaveResultSeconds = 2.0f;

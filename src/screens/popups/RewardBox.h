@@ -36,9 +36,9 @@ public:
                  const engine::OrderedMap<int, ElementData>& elementDatas,
                  const engine::OrderedMap<int, AnimalData>& animalDatas);
 
-    const Tovren::Data::Reward::RewardData& Reward() const { return _rewardData; }
+    const RewardData& Reward() const { return _rewardData; }
     /// An icon that is still loading appears when it has arrived.
-    void SetReward(const Tovren::Data::Reward::RewardData& data);
+    void SetReward(const RewardData& data);
     void SetSkin(const std::string& name);
 
 private:
@@ -74,7 +74,7 @@ private:
     SpriteLoader _mergeSpriteLoader;
     bool _hasSprites = false;
     std::optional<Icon> _awaitedIcon;
-    Tovren::Data::Reward::RewardData _rewardData;
+    RewardData _rewardData;
 
     ENGINE_FIELDS(DefaultElement, HasTitle, HasCharacter, HasInfo, HasCount, IsPositioning, HasStarText)
 };

@@ -11,7 +11,7 @@ public:
 
     engine::Task<> Init() override;
     /// Every reward gives the same burst.
-    void ShootReward(const Tovren::Data::Reward::RewardData& reward);
+    void ShootReward(const RewardData& reward);
 
 private:
     engine::Handle<engine::ParticleSystem> _particle;

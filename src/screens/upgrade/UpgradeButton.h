@@ -17,7 +17,7 @@ public:
     void Init();
 
     /// `textType` picks a layout of `TextManager::GetCostTextType`, which may show `upgradeValue`.
-    void SetCost(Tovren::Data::Cost::CostType costType, int cost, int curLevel, int maxLevel,
+    void SetCost(CostType costType, int cost, int curLevel, int maxLevel,
                  const std::string& upgradeValue, int textType);
     void SetUpgrade(bool isUpgrade);
     /// Mind the name: true shows the price, and false the icon of the top level.
@@ -32,7 +32,7 @@ private:
     engine::Handle<engine::Label> _text;
     engine::Handle<engine::Image> _btnImg;
     engine::Handle<engine::Image> _maxLevelIcon;
-    Tovren::Data::Cost::CostType _costType{};
+    CostType _costType{};
     int _costValue = 0;
     bool _isBelowMaxLevel = false;
     engine::Subscription _userdataSubscribeDispose;

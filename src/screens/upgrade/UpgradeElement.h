@@ -21,7 +21,7 @@ public:
     void Init() override;
 
     /// See `UpgradeButton::SetCost`.
-    void SetCost(Tovren::Data::Cost::CostType costType, int costValue, int curLevel, int maxLevel,
+    void SetCost(CostType costType, int costValue, int curLevel, int maxLevel,
                  const std::string& upgradeValue, int textType);
     void SetText(UpgradeElementTextType textType, std::string text) { _texts.At(textType)->SetText(std::move(text)); }
     void SetIconSprite(engine::Sprite sprite) { _iconImg->SetImageSprite(sprite); }

@@ -9,7 +9,7 @@ class UpgradeElementBase : public DefaultElement {
 public:
     void Init() override;
 
-    void SetCost(Tovren::Data::Cost::CostType costType, int costValue);
+    void SetCost(CostType costType, int costValue);
     void EnableAlarm();
     /// The badge stays off until the next `SetCost`.
     void DisableAlarm();
@@ -17,7 +17,7 @@ public:
     void DisposeUserDataSubscribe() { _userdataDisposable.End(); }
 
 protected:
-    Tovren::Data::Cost::CostType _costType{};
+    CostType _costType{};
     int _costValue = 0;
     engine::Handle<AlarmIcon> _alarmIcon;
 

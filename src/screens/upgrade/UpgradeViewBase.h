@@ -31,7 +31,7 @@ public:
     void SetLevel(int currentLevel, int maxLevel);
     void SetInfoText(std::string name, std::string description);
     void SetUpgradeText(int index, AbilityType abilityCode, float defaultValue, float variableValue, bool isPercent);
-    void SetCostText(Tovren::Data::Cost::CostType costType, int cost);
+    void SetCostText(CostType costType, int cost);
     /// Only changes how the upgrade button looks: a click on a grey one says what is lacking.
     void SetInteractableLevelBtn(bool isInteractable);
     /// While false, the three buttons do nothing.
@@ -65,7 +65,7 @@ protected:
     /// Whether the equip button answers with a refusal.
     bool _isDisableEquipBtn = false;
     bool _interactableAllBtn = true;
-    Tovren::Data::Cost::CostType _costType{};
+    CostType _costType{};
     int _cost = 0;
     int _currentLevel = 0;
     int _maxLevel = 0;

@@ -17,8 +17,8 @@ public:
 
     void Init() override;
 
-    const Tovren::Data::Reward::RewardData& Reward() const { return _reward; }
-    void SetReward(const Tovren::Data::Reward::RewardData& reward);
+    const RewardData& Reward() const { return _reward; }
+    void SetReward(const RewardData& reward);
     void SetIconSprite(engine::Sprite sprite) { _iconImg->SetImageSprite(sprite); }
 
     float Gage() const { return _gage->Gage(); }
@@ -43,6 +43,6 @@ private:
     engine::Handle<engine::Label> _rewardText;
     engine::Handle<engine::Label> _getBtnText;
     engine::Handle<TwoColorGage> _gage;
-    Tovren::Data::Reward::RewardData _reward;
+    RewardData _reward;
     engine::Handle<AlarmIcon> _alarmIcon;
 };
