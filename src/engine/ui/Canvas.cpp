@@ -100,7 +100,9 @@ void CollectHits(const Node& root, const Node& node, Vec2 worldPoint, std::vecto
 
     for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child)
         if ((*child)->IsActive()) CollectHits(root, **child, worldPoint, hits);
-    if (parts.graphic && parts.graphic->IsRaycastTarget() && Covers(node, worldPoint) && parts.graphic->IsSolidAt(worldPoint)) hits.emplace_back(parts.graphic);
+    if (parts.graphic && parts.graphic->IsRaycastTarget() && Covers(node, worldPoint) &&
+        parts.graphic->IsSolidAt(worldPoint))
+        hits.emplace_back(parts.graphic);
 }
 
 std::vector<CanvasGroup*> GroupsAbove(const Node& node) {

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+namespace {
+
+/// Dark letters would drown in a dark outline, so a label that is greyed out goes without.
+bool IsDark(Color color) {
+    constexpr float kDarkBelow = 0.4f;
+    return color.r < kDarkBelow && color.g < kDarkBelow && color.b < kDarkBelow;
+}
+
+}  // namespace
+
 int Label::CharacterCount() const {
     return static_cast<int>(Characters().size());
 }
@@ -37,7 +47,7 @@ void Label::OnDraw(Painter& painter, const Transform& transform, Color shade) {
                   {.color = OwnColor().WithAlpha(1.0f),
                    .shade = shade.WithAlpha(shade.a * Alpha()),
                    .outlineColor = _outlineColor,
-                   .outlineWidth = _outlineWidth * layout.scale,
+                   .outlineWidth = IsDark(GetColor()) && IsDark(_outlineColor) ? 0.0f : _outlineWidth * layout.scale,
                    .material = GetMaterial()});
 }
 

@@ -1,7 +1,7 @@
 #include "screens/popups/RewardBox.h"
 
-#include "foundation/util/Extensions.h"
 #include "foundation/text/TextManager.h"
+#include "foundation/util/Extensions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "screens/upgrade/UpgradeButton.h"
 
 #include "engine/ui/Button.h"
-#include "foundation/text/TextManager.h"
-#include "foundation/player/UserData.h"
 #include "foundation/framework/ViewElement.h"
+#include "foundation/player/UserData.h"
+#include "foundation/text/TextManager.h"
 #include "screens/widgets/AlarmIcon.h"
 #include "screens/widgets/ColorData.h"
 
@@ -20,14 +20,15 @@ void UpgradeButton::Init() {
         _isUpgrade.Changes().Connect(*badge, &AlarmIcon::SetAlarm);
 }
 
-void UpgradeButton::SetCost(CostType costType, int cost, int curLevel, int maxLevel,
-                            const std::string& upgradeValue, int textType) {
+void UpgradeButton::SetCost(CostType costType, int cost, int curLevel, int maxLevel, const std::string& upgradeValue,
+                            int textType) {
     _costType = costType;
     _costValue = cost;
     _isBelowMaxLevel = curLevel < maxLevel;
     UpdateUserData();
     SetMaxLevel(_isBelowMaxLevel);
-    _text->SetText(TextManager::GetInstance()->GetCostTextType(textType, static_cast<int>(costType), cost, upgradeValue));
+    _text->SetText(
+        TextManager::GetInstance()->GetCostTextType(textType, static_cast<int>(costType), cost, upgradeValue));
     _userdataSubscribeDispose =
         UserData::IntData().SubscribeValue(*this, UserData::GetCostKey(costType), [this] { UpdateUserData(); });
 }

@@ -17,8 +17,8 @@ public:
     void Init();
 
     /// `textType` picks a layout of `TextManager::GetCostTextType`, which may show `upgradeValue`.
-    void SetCost(CostType costType, int cost, int curLevel, int maxLevel,
-                 const std::string& upgradeValue, int textType);
+    void SetCost(CostType costType, int cost, int curLevel, int maxLevel, const std::string& upgradeValue,
+                 int textType);
     void SetUpgrade(bool isUpgrade);
     /// Mind the name: true shows the price, and false the icon of the top level.
     void SetMaxLevel(bool isMaxLevel);

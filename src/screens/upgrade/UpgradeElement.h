@@ -21,8 +21,8 @@ public:
     void Init() override;
 
     /// See `UpgradeButton::SetCost`.
-    void SetCost(CostType costType, int costValue, int curLevel, int maxLevel,
-                 const std::string& upgradeValue, int textType);
+    void SetCost(CostType costType, int costValue, int curLevel, int maxLevel, const std::string& upgradeValue,
+                 int textType);
     void SetText(UpgradeElementTextType textType, std::string text) { _texts.At(textType)->SetText(std::move(text)); }
     void SetIconSprite(engine::Sprite sprite) { _iconImg->SetImageSprite(sprite); }
 

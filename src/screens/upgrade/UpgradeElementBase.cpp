@@ -11,8 +11,9 @@ void UpgradeElementBase::SetCost(CostType costType, int costValue) {
     _costType = costType;
     _costValue = costValue;
     if (!_alarmIcon) return;
-    _userdataDisposable = UserData::IntData().SubscribeValue(
-        *this, UserData::GetCostKey(costType), [this] { _alarmIcon->SetAlarm(UserData::HasCost(_costType, _costValue)); });
+    _userdataDisposable = UserData::IntData().SubscribeValue(*this, UserData::GetCostKey(costType), [this] {
+        _alarmIcon->SetAlarm(UserData::HasCost(_costType, _costValue));
+    });
 }
 
 void UpgradeElementBase::EnableAlarm() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/util/Extensions.h"
-#include "foundation/text/TextManager.h"
 #include "foundation/player/UserData.h"
+#include "foundation/text/TextManager.h"
+#include "foundation/util/Extensions.h"
 #include "screens/widgets/ColorData.h"
 
 engine::Task<> UpgradeViewBase::Init() {
@@ -25,7 +25,9 @@ engine::Task<> UpgradeViewBase::Init() {
 }
 
 UpgradeViewBase::AbilityRow UpgradeViewBase::FindAbilityRow(int index) const {
-    auto label = [&](const char* role) -> engine::Label& { return *GetText(fmt::format("Text/Ability{}{}", role, index)); };
+    auto label = [&](const char* role) -> engine::Label& {
+        return *GetText(fmt::format("Text/Ability{}{}", role, index));
+    };
     return {label("Name"), label("Prev"), label("Next"), label("Max"), *GetImage(fmt::format("Image/Next{}", index))};
 }
 

@@ -11,5 +11,6 @@ void LockBtn::Init() {
 void LockBtn::SetIsLock(bool isLock) {
     _isLock = isLock;
     _lockImg->Node().SetActive(isLock);
-    _defaultIcon->SetColor(isLock ? ColorData::CommonDisableButtonColor.WithAlpha(kLockedAlpha) : engine::Color::White());
+    _defaultIcon->SetColor(isLock ? ColorData::CommonDisableButtonColor.WithAlpha(kLockedAlpha)
+                                  : engine::Color::White());
 }

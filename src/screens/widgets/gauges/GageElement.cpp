@@ -1,7 +1,7 @@
 #include "screens/widgets/gauges/GageElement.h"
 
-#include "foundation/text/TextManager.h"
 #include "foundation/player/UserData.h"
+#include "foundation/text/TextManager.h"
 
 void GageElement::Init() {
     DefaultElement::Init();

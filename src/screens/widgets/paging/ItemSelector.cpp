@@ -43,7 +43,8 @@ void ItemSelector::ResetItemPosition() {
 ItemSelector::Pose ItemSelector::GetItemPosAndScale(int itemIdx) const {
     int places = itemIdx - CurrentItemIdx;
     float step = std::abs(places) == 1 ? _centerIntervalPosX : _anotherIntervalPosX;
-    return {{step * static_cast<float>(places), 0.0f}, engine::Vec2(places == 0 ? _centerItemScale : _anotherItemScale)};
+    return {{step * static_cast<float>(places), 0.0f},
+            engine::Vec2(places == 0 ? _centerItemScale : _anotherItemScale)};
 }
 
 void ItemSelector::SetLRBtnActive() {
