@@ -1,0 +1,32 @@
+#include "app/Game.h"
+
+#include <random>
+
+#include "app/Components.h"
+#include "app/Installation.h"
+#include "engine/Core.h"
+#include "platform/Dialog.h"
+#include "platform/GameLog.h"
+#include "platform/Preferences.h"
+
+namespace app {
+
+Game::Game(const platform::Settings& settings) : _lock(settings.HomeFolder()), _world(InstalledFolder() / "assets") {
+    platform::CurrentSettings() = settings;
+    platform::GameLog::Open(settings.home / "velmora.log", engine::LogLevel::Warning);
+    _damagedSave = platform::Preferences::Open(settings.home / "prefs.db");
+    engine::Random() = engine::RandomGenerator(settings.seed ? *settings.seed : std::random_device()());
+    RegisterGameComponents(engine::Global<engine::ComponentRegistry>());
+}
+
+Game::~Game() {
+    platform::Preferences::Flush();
+}
+
+void Game::Start() {
+    engine::Scene::Load(platform::CurrentSettings().scene);
+    Step();
+    if (_damagedSave) platform::DamagedSaveDialog::Show(_damagedSave->filename());
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "app/HomeLock.h"
+#include "engine/World.h"
+#include "platform/Settings.h"
+
+namespace app {
+
+/// The whole game on one home, as the window, the driver and the tests all run it.
+class Game {
+public:
+    /// Opens the home and sets every layer up. Throws `engine::Error` when the home cannot be used.
+    explicit Game(const platform::Settings& settings);
+    ~Game();
+
+    /// Opens the first scene, which takes a frame. Like `Step`, throws `engine::AuthoringError`.
+    void Start();
+    void Step() { _world.Step(); }
+
+private:
+    HomeLock _lock;
+    engine::World _world;
+    std::optional<std::filesystem::path> _damagedSave;
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#include "app/HomeLock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/core/Error.h"
+
+namespace app {
+
+HomeLock::HomeLock(const std::filesystem::path& home) {
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    if (!error) {
+        // Closed on exec, or a browser that the game has started would go on holding the lock.
+        _file = open((home / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+        error.assign(errno, std::generic_category());
+        if (_file >= 0) close(_file);
+    }
+    if (error == std::errc::operation_would_block)
+        throw engine::Error(fmt::format("another copy of the game is already running on {}", home.string()));
+    throw engine::Error(fmt::format("cannot use {} as the home: {}", home.string(), error.message()));
+}
+
+HomeLock::~HomeLock() {
+    close(_file);
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/driver/Monkey.h"
+
+#include "engine/Core.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/pointer/PointerHandler.h"
+
+namespace app {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kTapPercent = 70;
+constexpr int kDragPercent = 12;
+constexpr int kPinchPercent = 4;
+constexpr int kOnControlPercent = 80;
+constexpr float kWidestPinch = 500.0f;
+constexpr int kLongestWaitFrames = 60;
+
+std::vector<Vec2> ReachableControls() {
+    std::vector<Vec2> points;
+    for (const auto& control : engine::Scene::Root().FindAllInChildren<engine::PointerHandler>()) {
+        if (!control->IsResponsive() || !IsInSight(control->Node())) continue;
+        Vec2 center = ScreenRectOf(control->Node())->Center();
+        auto hits = engine::Pointer::Raycast(center);
+        if (!hits.empty() && hits.front()->Node().IsWithin(control->Node())) points.push_back(center);
+    }
+    return points;
+}
+
+}  // namespace
+
+void Monkey::Play(int frames) {
+    std::uint64_t end = engine::Time::Frame() + frames;
+    while (engine::Time::Frame() < end && !engine::Application::IsQuitting()) Act();
+}
+
+void Monkey::Act() {
+    int roll = _random.Range(0, 100);
+    if (roll < kTapPercent) {
+        _hand.Tap(LikelyPoint());
+    } else if (roll < kTapPercent + kDragPercent) {
+        Vec2 from = _random.Range(0, 2) == 0 ? LikelyPoint() : AnyPoint();
+        _hand.Drag(from, AnyPoint());
+    } else if (roll < kTapPercent + kDragPercent + kPinchPercent) {
+        _hand.Pinch(_random.Range(-kWidestPinch, kWidestPinch));
+    } else {
+        _hand.Wait(_random.Range(1, kLongestWaitFrames));
+    }
+}
+
+Vec2 Monkey::AnyPoint() {
+    return Vec2{_random.Range(0.0f, engine::kScreenSize.x), _random.Range(0.0f, engine::kScreenSize.y)};
+}
+
+Vec2 Monkey::LikelyPoint() {
+    std::vector<Vec2> controls = ReachableControls();
+    if (controls.empty() || _random.Range(0, 100) >= kOnControlPercent) return AnyPoint();
+    return controls[_random.Range(0, static_cast<int>(controls.size()))];
+}
+
+}  // namespace app

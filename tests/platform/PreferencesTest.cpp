@@ -1,0 +1,172 @@
+#include "platform/Preferences.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Preferences = platform::Preferences;
+
+/// Another program's connection to the file.
+class Outsider {
+public:
+    explicit Outsider(const fs::path& file) { sqlite3_open(file.c_str(), &_database); }
+    ~Outsider() { sqlite3_close(_database); }
+
+    /// The first column of the last row.
+    std::string Run(const char* sql) {
+        std::string result;
+        auto keep = [](void* kept, int, char** columns, char**) {
+            *static_cast<std::string*>(kept) = columns[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(_database, sql, keep, &result, nullptr), SQLITE_OK) << sql;
+        return result;
+    }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+class PreferencesTest : public EngineTest {
+protected:
+    void CloseFile() { Preferences::Open(_folder.Path() / "other.db"); }
+
+    TemporaryFolder _folder;
+    fs::path _file = _folder.Path() / "prefs.db";
+};
+
+TEST_F(PreferencesTest, AnEntryHasOneTypeAtATime) {
+    Preferences::SetInt("key", 5);
+    EXPECT_EQ(Preferences::GetString("key", "fallback"), "fallback");
+    EXPECT_EQ(Preferences::GetFloat("key", 0.5f), 0.5f);
+
+    Preferences::SetString("key", "5");
+    EXPECT_EQ(Preferences::GetInt("key", -1), -1);
+    EXPECT_EQ(Preferences::GetString("key"), "5");
+    EXPECT_TRUE(Preferences::Flush());
+}
+
+TEST_F(PreferencesTest, FlushedChangesComeBackWithTheirTypes) {
+    const std::string text("별\0'; DROP TABLE prefs", 23);
+    Preferences::Open(_file);
+    Preferences::SetInt("int", INT_MIN);
+    Preferences::SetFloat("whole", 1.0f);
+    Preferences::SetString("digits", "007");
+    Preferences::SetString("empty", "");
+    Preferences::SetString(text, text);
+    Preferences::SetInt("deleted", 1);
+    Preferences::Flush();
+    Preferences::Delete("deleted");
+    Preferences::Flush();
+    Preferences::SetInt("unflushed", 1);
+
+    EXPECT_EQ(Preferences::Open(_file), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("int"), INT_MIN);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 1.0f);
+    EXPECT_EQ(Preferences::GetString("digits"), "007");
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences::GetString(text), text);
+    EXPECT_FALSE(Preferences::Has("deleted"));
+    EXPECT_FALSE(Preferences::Has("unflushed"));
+    EXPECT_EQ(Outsider(_file).Run("SELECT typeof(value) FROM prefs WHERE key = 'whole'"), "real");
+}
+
+std::string TextFor(int count) {
+    return std::string(count % 50 * 200, 'x') + std::to_string(count);
+}
+
+[[noreturn]] void WriteUntilKilled(const fs::path& file, int reports) {
+    Preferences::Open(file);
+    for (int count = Preferences::GetInt("count") + 1;; ++count) {
+        Preferences::SetInt("count", count);
+        Preferences::SetString("text", TextFor(count));
+        if (!Preferences::Flush() || write(reports, &count, sizeof count) < 0) _exit(1);
+    }
+}
+
+TEST_F(PreferencesTest, AKilledWriterLosesNothingThatItFlushed) {
+    int reported = 0;
+    for (int round = 0; round < 40; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) WriteUntilKilled(_file, ends[1]);
+        close(ends[1]);
+        // Every other round gets as far as writing, however busy the machine; the rest may die while opening.
+        if (round % 2 == 1) {
+            EXPECT_GT(read(ends[0], &reported, sizeof reported), 0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random().Range(0, 20000)));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        while (read(ends[0], &reported, sizeof reported) > 0) continue;
+        close(ends[0]);
+
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(Preferences::Open(_file), std::nullopt);
+        int count = Preferences::GetInt("count");
+        ASSERT_GE(count, reported);
+        ASSERT_EQ(Preferences::GetString("text", TextFor(0)), TextFor(count)) << "half of a flush was stored";
+        CloseFile();
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideUnchanged) {
+    Preferences::Open(_file);
+    for (int i = 0; i < 200; ++i) Preferences::SetString(fmt::format("key{:03}", i), std::string(100, 'x'));
+    Preferences::Flush();
+    CloseFile();
+    const std::string sound = *engine::ReadFile(_file);
+    const std::string badLastPage = sound.substr(0, sound.size() - 4096) + std::string(4096, '\xff');
+
+    std::set<fs::path> kept;
+    for (const std::string& content : {std::string("no database"), sound.substr(0, sound.size() / 2), badLastPage}) {
+        _folder.Write("prefs.db", content);
+        std::optional<fs::path> aside = Preferences::Open(_file);
+        ASSERT_TRUE(aside);
+        EXPECT_TRUE(engine::ReadFile(*aside) == content);
+        EXPECT_TRUE(kept.insert(*aside).second) << "an earlier damaged file was overwritten";
+
+        Preferences::SetInt("new", 1);
+        EXPECT_TRUE(Preferences::Flush());
+        EXPECT_EQ(Preferences::Open(_file), std::nullopt);
+        EXPECT_EQ(Preferences::GetInt("new"), 1);
+        EXPECT_EQ(Preferences::Has("key000"), content == badLastPage) << "what can be read is carried over";
+        CloseFile();
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
+    fs::create_directory(_file);
+    EXPECT_THROW(Preferences::Open(_file), engine::Error);
+    EXPECT_TRUE(fs::is_directory(_file));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeUpFor) {
+    Preferences::Open(_file);
+    Outsider outsider(_file);
+    outsider.Run("BEGIN IMMEDIATE");
+    for (const char* key : {"first", "second"}) {
+        Preferences::SetInt(key, 1);
+        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_EQ(Preferences::GetInt(key), 1);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Cannot save the preferences")));
+
+    outsider.Run("ROLLBACK");
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(outsider.Run("SELECT count(*) FROM prefs"), "2");
+}
+
+}  // namespace
