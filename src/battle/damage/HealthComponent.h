@@ -1,16 +1,12 @@
 #pragma once
 
 #include "battle/damage/LifeComponent.h"
+#include "screens/widgets/gauges/HealthEvents.h"
 
 /// Hit points, beside the `LifeComponent` that they switch off when they run out.
 /// Nothing is clamped: they can fall below zero, and negative damage lifts them above the maximum.
-class HealthComponent : public engine::Component {
+class HealthComponent : public engine::Component, public HealthEvents {
 public:
-    /// Only for changes that happen while the object is alive, the lethal one included.
-    engine::Signal<float> OnChangeHp;
-    engine::Signal<float> OnSetupHp;
-    engine::Signal<float> OnUpdateMaxHp;
-
     /// Alive, with 0 of 0 hit points.
     void Init();
 

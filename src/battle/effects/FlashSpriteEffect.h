@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/draw/SpriteRenderer.h"
+#include "screens/widgets/scenery/IFlashEffect.h"
 
 /// Flashes its node's sprite in random colours while it is switched on, and leaves it white.
-class FlashSpriteEffect : public engine::Component {
+class FlashSpriteEffect : public engine::Component, public IFlashEffect {
 public:
     bool IsFlash = false;
+
+    void SetFlash(bool isFlash) override { IsFlash = isFlash; }
 
 protected:
     void Awake() override;
