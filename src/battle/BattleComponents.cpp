@@ -14,6 +14,14 @@
 #include "battle/effects/FlashSpriteEffect.h"
 #include "battle/effects/Particle_Projectile.h"
 #include "battle/effects/ScaleRotation.h"
+#include "battle/bosses/BossManager.h"
+#include "battle/damage/DamagedCollider.h"
+#include "battle/damage/HitFlash.h"
+#include "battle/enemies/EnemyAttackController.h"
+#include "battle/enemies/EnemyEffectSpawner.h"
+#include "battle/enemies/EnemyManager.h"
+#include "battle/movement/MovementManager.h"
+#include "battle/stages/StageSystem.h"
 #include "battle/ship/Airplane.h"
 #include "battle/ship/AirplaneManager.h"
 #include "battle/ship/SmallAirplane.h"
@@ -25,6 +33,12 @@ void RegisterBattleComponents([[maybe_unused]] engine::ComponentRegistry& regist
     registry.Add<DirectionBullet, AutoTargetBullet, CreationBullet, LaserBullet, TargetLaserBullet>();
     registry.Add<BulletManager, BulletEffectSpawner>();
     registry.Add<EffectBase, FlashSpriteEffect, Particle_Projectile, ScaleRotation>();
+    registry.Add<LifeComponent, HealthComponent, HitFlash>();
+    registry.Add<Tovren::Object::DamagedObject, Tovren::Object::DamagedCollider>();
+    registry.Add<Tovren::Movement::MovementManager>();
+    registry.Add<Enemy, EnemyAttackController, EnemyManager, EnemyAnimationController, EnemyEffectSpawner>();
+    registry.Add<Boss, BossManager>();
+    registry.Add<StageSystem, StageEffectSpawner>();
     registry.Add<CameraController, CameraResolution, CameraTextureRaycastHelper, SmoothTouchMoveComponent>();
     registry.Add<AirplaneManager, AirplaneBase, Airplane, SmallAirplane, AirplaneController>();
     registry.Add<AirplaneBackground, AirplaneMuzzle, AirplaneOutsideObject, FlameFlicker>();

@@ -9,6 +9,10 @@
 
 namespace Tovren::Movement {
 
+inline constexpr const char* kStepsFile = "MovementData.json";
+inline constexpr const char* kGroupsFile = "MovementGroupData.json";
+inline constexpr const char* kStartsFile = "MovementStartData.json";
+
 /// Half the area that start positions are fractions of.
 inline constexpr int kPlayAreaWidth = 360;
 inline constexpr int kPlayAreaHeight = 640;

@@ -81,6 +81,14 @@ public:
         return table;
     }
 
+    /// The same for a table in which a row replaces an earlier one with its key.
+    template <class T, class Key>
+    engine::OrderedMap<Key, T> GetTableKeepingLast(const std::string& file, Key T::*key) const {
+        engine::OrderedMap<Key, T> table;
+        for (const T& row : GetRows<T>(file)) table[row.*key] = row;
+        return table;
+    }
+
     /// The tuning value of a `VariableCode`.
     int GetVariable(int code) const;
 
