@@ -28,6 +28,7 @@ public:
     void PopClip() override {}
     engine::Rect VisibleRect() const override { return {engine::Vec2(-kReach), engine::Vec2(kReach)}; }
     float PixelsPerUnit() const override { return 1.0f; }
+    engine::Vec2 SnapToPixel(engine::Vec2 worldPoint) const override { return worldPoint; }
 
 private:
     static constexpr float kReach = 4000.0f;

@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/bosses/BossManager.h"
 #include "battle/bullets/AutoTargetBullet.h"
 #include "battle/bullets/BulletEffectSpawner.h"
 #include "battle/bullets/BulletManager.h"
@@ -10,23 +11,22 @@
 #include "battle/camera/CameraResolution.h"
 #include "battle/camera/CameraTextureRaycastHelper.h"
 #include "battle/camera/SmoothTouchMoveComponent.h"
+#include "battle/damage/DamagedCollider.h"
+#include "battle/damage/HitFlash.h"
 #include "battle/effects/EffectBase.h"
 #include "battle/effects/FlashSpriteEffect.h"
 #include "battle/effects/Particle_Projectile.h"
 #include "battle/effects/ScaleRotation.h"
-#include "battle/bosses/BossManager.h"
-#include "battle/damage/DamagedCollider.h"
-#include "battle/damage/HitFlash.h"
 #include "battle/enemies/EnemyAttackController.h"
 #include "battle/enemies/EnemyEffectSpawner.h"
 #include "battle/enemies/EnemyManager.h"
 #include "battle/movement/MovementManager.h"
-#include "battle/stages/StageSystem.h"
 #include "battle/ship/Airplane.h"
 #include "battle/ship/AirplaneManager.h"
 #include "battle/ship/SmallAirplane.h"
 #include "battle/ship/parts/FlameFlicker.h"
 #include "battle/ship/tiles/TileSpawner.h"
+#include "battle/stages/StageSystem.h"
 
 void RegisterBattleComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
     // One class, or one family, a line.

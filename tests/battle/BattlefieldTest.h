@@ -19,8 +19,6 @@ protected:
 
     static constexpr int kShipBullet = 1000;
 
-
-
     void Start(int stage, int chapter = 0) {
         Await(EffectLoader::GetInstance()->Init());
         Await(enemies.Init());

@@ -160,7 +160,8 @@ TEST_F(MovementTest, EveryFlightOfTheGameKeepsCrossingTheShipsLineOfFire) {
     for (auto [pattern, formation] : flights) {
         EXPECT_FALSE(formation >= 0 && flights.contains({pattern, -1})) << pattern << " would keep a formation";
         for (int number : {0, 8}) {
-            fliers.push_back({fmt::format("pattern {} from {}.{}", pattern, formation, number), engine::Node::Create("")});
+            fliers.push_back(
+                {fmt::format("pattern {} from {}.{}", pattern, formation, number), engine::Node::Create("")});
             Fly(fliers.back().node, pattern, formation, number);
         }
     }

@@ -27,8 +27,8 @@ const EnemyGroupData* EnemyManager::CreateEnemyGroup(int groupCode, float interv
 
     // The stage waits for every group, so an unknown one goes straight to its end.
     const int firstSlot = group ? 0 : EnemyGroupData::kSlotCount;
-    auto spawn = std::make_shared<const GroupSpawn>(GroupSpawn{(group ? *group : EnemyGroupData()).Slots(),
-                                                               intervalTime, std::move(onCreate), std::move(onComplete)});
+    auto spawn = std::make_shared<const GroupSpawn>(GroupSpawn{
+        (group ? *group : EnemyGroupData()).Slots(), intervalTime, std::move(onCreate), std::move(onComplete)});
     engine::NextFrame(_createEnemyIntervalDisposables, [this, spawn, firstSlot] { SpawnSlot(spawn, firstSlot); });
     return group;
 }
