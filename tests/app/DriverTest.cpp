@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "foundation/sound/AudioManager.h"
 #include "platform/WallClock.h"
 #include "support/GameTest.h"
 
@@ -133,6 +134,22 @@ TEST_F(DriverTest, TypesPinchesAndHitsKeys) {
     EXPECT_EQ(spread, -150.0f);
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(Get("text Top/Field"), Json("two words"));
+}
+
+TEST_F(DriverTest, ReadsAChannelsVolumeOnceThereIsSound) {
+    EXPECT_THAT(ErrorOf("get volume 9"), HasSubstr("not been set up"));
+    AudioManager::GetInstance()->Init();
+    Play("wait 0.1");
+    AudioManager::GetInstance()->SetVolumn(AudioSourceType::Background, 0.3f);
+    Play("expect volume 9 == 0.3\nexpect volume 0 != 0.3");
+    EXPECT_THAT(ErrorOf("get volume 11"), HasSubstr("no sound channel"));
+}
+
+TEST_F(DriverTest, AScriptEndsWhenTheGameQuits) {
+    engine::After(*this, 1.0f, engine::Application::Quit);
+    Play("wait 1000\nnever read");
+    EXPECT_LT(engine::Time::Now(), 2.0);
+    EXPECT_THAT(ErrorOf("ready"), HasSubstr("has quit"));
 }
 
 TEST_F(DriverTest, TheMonkeyFollowsItsSeed) {

@@ -11,6 +11,7 @@
 #include "engine/scene/PathMarker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
+#include "foundation/sound/AudioManager.h"
 #include "platform/Device.h"
 #include "platform/GameLog.h"
 #include "platform/Preferences.h"
@@ -99,7 +100,12 @@ bool HasOverflowingLabel(const Node& node) {
 }
 
 Json VolumeOf(int channel) {
-    throw engine::Error(fmt::format("there is no sound channel {}", channel));
+    if (channel < 0 || channel >= static_cast<int>(AudioSourceType::End))
+        throw engine::Error(fmt::format("there is no sound channel {}", channel));
+    // Asking for the instance would create one, and a query must not change the game.
+    auto audio = engine::Scene::Find<AudioManager>();
+    if (!audio) throw engine::Error("the sound has not been set up yet");
+    return AsWritten(audio->GetAduioSource(static_cast<AudioSourceType>(channel)).Volume());
 }
 
 std::int64_t ResidentKilobytes() {
