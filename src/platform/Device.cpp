@@ -68,6 +68,10 @@ bool IsAppInstalled(std::string_view) {
     return false;
 }
 
+bool OpenUrlInApp(std::string_view, const std::string&) {
+    return false;
+}
+
 void Share(std::string_view chooserTitle, std::string_view subject, std::string_view text) {
     engine::Log("{}: {}: {}", chooserTitle, subject, text);
 }

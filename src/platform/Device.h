@@ -28,6 +28,8 @@ const std::vector<std::string>& OpenedUrls();
 
 /// A desktop has no phone apps, share sheet or motor: none is installed, and the rest is logged.
 bool IsAppInstalled(std::string_view package);
+/// False when that app cannot be started.
+bool OpenUrlInApp(std::string_view package, const std::string& url);
 void Share(std::string_view chooserTitle, std::string_view subject, std::string_view text);
 /// The pattern is milliseconds off and on in turn.
 void Vibrate(std::span<const int> pattern);

@@ -1,5 +1,7 @@
 #include "services/ServicesComponents.h"
 
-void RegisterServicesComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
-    // One class, or one family, a line.
+#include "services/analytics/AppsFlyerObject.h"
+
+void RegisterServicesComponents(engine::ComponentRegistry& registry) {
+    registry.Add<AppsFlyerObject>();
 }

@@ -21,6 +21,12 @@ std::string StringUtil::AddSpace(const std::string& str, float fontSize, float w
     }
 }
 
+std::string StringUtil::ToUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c += 'A' - 'a';
+    return text;
+}
+
 std::vector<int> StringExtensions::IndexsOf(std::string_view s, std::string_view value) {
     const std::u32string text = engine::DecodeUtf8(s);
     const std::u32string wanted = engine::DecodeUtf8(value);

@@ -10,6 +10,8 @@ namespace StringUtil {
 
 /// Breaks lines between words by a rough measure: a character is `fontSize` wide, and a space half that.
 std::string AddSpace(const std::string& str, float fontSize, float width);
+/// Changes ASCII letters only.
+std::string ToUpper(std::string text);
 
 }  // namespace StringUtil
 
