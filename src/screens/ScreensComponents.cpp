@@ -3,6 +3,7 @@
 #include "screens/popups/BtnPopup.h"
 #include "screens/popups/CommonRewardView.h"
 #include "screens/popups/CommonSelectView.h"
+#include "screens/popups/CommonView.h"
 #include "screens/popups/Popup.h"
 #include "screens/popups/RewardBox.h"
 #include "screens/popups/ShootingView.h"
@@ -50,6 +51,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Add<BtnPopup>();
     registry.Add<CommonRewardView>();
     registry.Add<CommonSelectView>();
+    registry.Add<CommonView>();
     registry.Add<Popup>();
     registry.Add<RewardBox>();
     registry.Add<ShootingView>();
