@@ -1,5 +1,14 @@
 #include "garage/GarageComponents.h"
 
-void RegisterGarageComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+#include "garage/board/MergeEffectSpawner.h"
+#include "garage/board/SupplyShip.h"
+#include "garage/fighters/PlayerManager.h"
+#include "garage/input/GameInputController.h"
+#include "garage/input/MergeInputController.h"
+
+void RegisterGarageComponents(engine::ComponentRegistry& registry) {
     // One class, or one family, a line.
+    registry.Add<MergeEffectSpawner, SupplyShip>();
+    registry.Add<MergeObject, Player, PlayerController, PlayerEffectSpawner, PlayerManager>();
+    registry.Add<GameInputController, MergeInputController>();
 }

@@ -60,6 +60,8 @@ void BulletHandler::FireFighterShot(IFighter& fighter, HealthComponent& health, 
         // The health component owns this because it lives exactly as long as the fighter.
         auto death = laser.LifeComp->OnChangeLife.Events().Where([](bool isLife) { return !isLife; }).First();
         death.Connect(health, [&fighter] { fighter.SetUpdateAttack(true); });
+        // A fighter that is merged away takes its beam with it.
+        muzzle.OnActiveChanged.Connect(laser.Shot(), [&laser] { laser.EndLife(); });
     }
     bullet->ResetBullet();
 }

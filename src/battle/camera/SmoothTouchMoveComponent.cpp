@@ -11,7 +11,8 @@ void SmoothTouchMoveComponent::Start() {
 void SmoothTouchMoveComponent::StartMove() {
     _isMoved = true;
     _startPosition = Camera::Main()->ScreenToWorld(Input::PointerPosition());
-    _deltaPosition = _startPosition - Node().Position();
+    _destination = Node().Position();
+    _deltaPosition = _startPosition - _destination;
 }
 
 void SmoothTouchMoveComponent::StopMove() {
@@ -38,6 +39,7 @@ void SmoothTouchMoveComponent::SmoothMovementUpdateObservable() {
 
 void SmoothTouchMoveComponent::FollowPointer(const Camera& camera) {
     Vec2 target = camera.ScreenToWorld(Input::PointerPosition()) - _deltaPosition;
+    _destination = glm::clamp(target, -kReach, kReach);
     // The tweens of earlier frames run on beneath this one, and their overlap is the glide.
-    tween::Move(Node(), glm::clamp(target, -kReach, kReach), MoveDuration).SetUnscaled();
+    tween::Move(Node(), _destination, MoveDuration).SetUnscaled();
 }

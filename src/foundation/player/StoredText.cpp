@@ -1,0 +1,39 @@
+#include "foundation/player/StoredText.h"
+
+#include "engine/core/Log.h"
+#include "platform/Preferences.h"
+
+using engine::Json;
+namespace Preferences = platform::Preferences;
+
+StoredText::StoredText(std::string key, std::string text) : _key(std::move(key)), _text(std::move(text)) {
+    if (_text.empty()) return;
+    try {
+        _record = Json::Parse(_text).AsObject();
+    } catch (const engine::JsonError& error) {
+        ReportDamage(error.what());
+    }
+}
+
+std::string StoredText::CopyKey(std::string_view key, int number) {
+    return fmt::format("{}_damaged{}", key, number);
+}
+
+void StoredText::ReportDamage(std::string_view reason) {
+    if (std::exchange(_isDamaged, true)) return;
+    int number = 0;
+    while (Preferences::GetString(CopyKey(_key, number), _text) != _text) ++number;
+    const std::string copyKey = CopyKey(_key, number);
+    Preferences::SetString(copyKey, _text);
+    Preferences::Flush();
+    engine::LogError("The stored {} is damaged ({}); a copy is kept as {}", _key, reason, copyKey);
+}
+
+const Json::Array& StoredText::List(std::string_view name) {
+    static const Json::Array kNone;
+    const Json* list = _record.Find(name);
+    if (!list || list->IsNull()) return kNone;
+    if (list->IsArray()) return list->AsArray();
+    ReportDamage(fmt::format("{} is not a list", name));
+    return kNone;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/Record.h"
+#include "foundation/records/CostData.h"
+
+/// A grade at one research level: a row of "MergeData.json".
+struct MergeAirplaneData {
+    /// The research level, from 0.
+    int index = 0;
+    /// The grade.
+    int type = 0;
+    /// Of each bullet.
+    float damage = 0.0f;
+    /// The seconds between two volleys.
+    float attackSpeed = 0.0f;
+    float hp = 0.0f;
+    /// The price of the step from this level to the next.
+    CostType costType = CostType::Gold;
+    int cost = 0;
+
+    ENGINE_RECORD(index, type, damage, attackSpeed, hp, costType, cost)
+};
+
+/// A grade: a row of "MergeTypeData.json". Its template is "Merge" followed by the row's position.
+struct MergeTypeData {
+    /// The group of templates. The board only uses group 0.
+    int Type = 0;
+    /// The grade.
+    int Index = 0;
+    int BulletIndex = 0;
+    std::string Name;
+
+    ENGINE_RECORD(Type, Index, BulletIndex, Name)
+};
