@@ -141,7 +141,8 @@ void AutoTargetBullet::TurnOneStep() {
 
 void AutoTargetBullet::AimDirectly() {
     TargetPosition = _targetTransform->Position();
-    const float start = Angle360To180(FireData.StartAngle);
-    const float heading = std::clamp(BearingTo(TargetPosition), start - _limitRotateAngle, start + _limitRotateAngle);
-    if (std::abs(heading - _currentAngle) < _limitRotateAngle) SetHeading(heading);
+    // By the shortest turn, or a shot that heads straight down would swerve to its limit.
+    const float turn = DeltaAngle(FireData.StartAngle, BearingTo(TargetPosition));
+    const float heading = Angle360To180(FireData.StartAngle) + std::clamp(turn, -_limitRotateAngle, _limitRotateAngle);
+    if (std::abs(DeltaAngle(_currentAngle, heading)) < _limitRotateAngle) SetHeading(heading);
 }

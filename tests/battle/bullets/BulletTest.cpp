@@ -1,0 +1,211 @@
+#include "BulletRange.h"
+#include "battle/bosses/Boss.h"
+#include "battle/bullets/AutoTargetBullet.h"
+#include "battle/bullets/CreationBullet.h"
+#include "battle/enemies/Enemy.h"
+
+namespace {
+
+using namespace testing;
+using Bullets = BulletRange;
+
+constexpr int kPellet = 0;
+constexpr int kMintBolt = 1;
+constexpr int kAtom = 4;
+constexpr int kMissile = 5;
+constexpr int kWingedStar = 7;
+constexpr int kEmber = 20000;
+constexpr int kBomb = 20008;
+
+TEST_F(Bullets, EveryBulletOfTheTableHitsAsOftenAsItShouldAndComesBack) {
+    const std::map<int, float> hitsOtherThanOne = {{9, 9}, {20008, 3}, {20009, 3}};
+    for (const MissileData& row : GameDataManager::GetInstance()->GetRows<MissileData>("MissileData.json")) {
+        SCOPED_TRACE(row.Name);
+        const bool isHostile = row.Code / 10000 == 2;
+        const Vec2 goal(0.0f, isHostile ? -500.0f : 500.0f);
+        auto& target = Dummy(isHostile ? Side::Airplane : Side::Enemy, goal);
+        auto& ally = Dummy(isHostile ? Side::Enemy : Side::Airplane, goal * 0.8f);
+
+        isHostile ? FireHostile(row.Code, Vec2(0.0f)) : Fire(row.Code, row.Name == "BigHeart" ? goal : Vec2(0.0f));
+        Wait(3.0f);
+
+        EXPECT_EQ(Lost(target), hitsOtherThanOne.contains(row.Code) ? hitsOtherThanOne.at(row.Code) : 1.0f);
+        EXPECT_EQ(Lost(ally), 0.0f);
+        EXPECT_THAT(manager->Bullets, IsEmpty());
+        EXPECT_THAT(manager->Node().FindAllInChildren<engine::Renderer>(), IsEmpty());
+        Remove(target);
+        Remove(ally);
+    }
+    EXPECT_THAT(log, Not(Contains(HasSubstr("Asset not loaded"))));
+}
+
+TEST_F(Bullets, FliesAlongItsAngleAndOverTheDead) {
+    auto& fighter = Dummy(Side::Airplane, {-300, 0});
+    fighter.Health->Die();
+    fighter.Collider->SetEnabled(true);
+
+    BulletBase& ember = FireHostile(kEmber, {0, 0}, 90.0f);
+    Wait(1.0f);
+
+    EXPECT_NEAR(ember.Node().Position().x, -60.0f * ember.FireData.Speed, 0.1f);
+    EXPECT_NEAR(ember.Node().Position().y, 0.0f, 0.1f);
+    EXPECT_EQ(fighter.Health->Hp(), 0.0f);
+}
+
+TEST_F(Bullets, IsSpentOnOneOfTwoTargetsThatItTouchesAtOnce) {
+    auto& first = Dummy(Side::Enemy, {0, 300});
+    auto& second = Dummy(Side::Enemy, {0, 300});
+    Fire(kPellet);
+    Wait(1.0f);
+    EXPECT_EQ(Lost(first) + Lost(second), 1.0f);
+}
+
+TEST_F(Bullets, BoundsAreThoseOfTheUnzoomedCameraAndLeavingThemPlaysNoParticle) {
+    engine::Camera::Main()->SetOrthographicSize(360.0f);
+    for (auto [position, stays] : {std::pair{Vec2(837, -1449), true}, {Vec2(-838, 0), false}, {Vec2(0, 1451), false}}) {
+        BulletBase& bullet = Fire(kMintBolt, position);
+        Step();
+        EXPECT_EQ(bullet.Node().IsActive(), stays) << position.x;
+    }
+    EXPECT_THAT(Showing("EffectGas"), IsEmpty());
+}
+
+TEST_F(Bullets, DyingAndLeavingTheBoundsInOneFramePoolsItOnce) {
+    auto& atom = Fire<AutoTargetBullet>(kAtom, {0, 1449});
+    atom.IsTargeting = false;
+    atom.TargetPosition = {0, 1450};
+    Step();
+    ASSERT_THAT(Showing("NuclearExplosion"), SizeIs(1));
+
+    EXPECT_EQ(&Fire(kAtom), &atom);
+    EXPECT_NE(&Fire(kAtom), &atom);
+}
+
+TEST_F(Bullets, ExplosionHurtsEveryOpponentInItOnce) {
+    auto& aimedAt = Dummy(Side::Enemy, {0, 500});
+    auto& beside = Dummy(Side::Enemy, {140, 450});
+    auto& far = Dummy(Side::Enemy, {400, 450});
+    Fire(kAtom);
+    Wait(2.0f);
+    EXPECT_THAT((std::array{Lost(aimedAt), Lost(beside), Lost(far)}), ElementsAre(1, 1, 0));
+}
+
+TEST_F(Bullets, HomingSeesSixtyDegreesAtFirstAndThirtyLater) {
+    for (auto [bearing, atFirst, later] :
+         {std::tuple{25.0f, true, true}, {-45.0f, true, false}, {75.0f, false, false}}) {
+        auto& early = Fire<AutoTargetBullet>(kWingedStar);
+        auto& enemy = Dummy(Side::Enemy, engine::HeadingToDirection(bearing) * 700.0f);
+        auto& late = Fire<AutoTargetBullet>(kWingedStar);
+        EXPECT_EQ(bool(late.TargetTransform()), atFirst) << bearing;
+        Step();
+        EXPECT_EQ(bool(early.TargetTransform()), later) << bearing;
+        EXPECT_NEAR(late.AngleZ(), atFirst ? bearing : 0.0f, 2.0f);
+
+        manager->ClearBullet();
+        EXPECT_FALSE(late.TargetTransform());
+        Remove(enemy);
+    }
+}
+
+TEST_F(Bullets, SteppedHomingTurnsTwentyDegreesAtATimeAndKeepsItsCourseWhenTheTargetGoes) {
+    auto& enemy = Dummy(Side::Enemy, {-700, 700});
+    auto& missile = Fire<AutoTargetBullet>(kMissile);
+    missile.RotateDuration = 0.1f;
+    Step(6);
+    EXPECT_EQ(missile.AngleZ(), 0.0f);
+    Step(2);
+    EXPECT_EQ(missile.AngleZ(), 20.0f);
+
+    Remove(enemy);
+    Step(16);
+    EXPECT_NEAR(missile.AngleZ(), 20.0f, 0.5f);
+}
+
+TEST_F(Bullets, HomingGainsNoSpeedWhileTimeStandsStill) {
+    BulletBase& missile = Fire(kMissile);
+    const float speed = missile.FireData.Speed;
+    engine::Time::SetScale(0.0f);
+    Step(30);
+    EXPECT_EQ(missile.FireData.Speed, speed);
+}
+
+TEST_F(Bullets, CreationBulletWaitsWhereItEndedUntilItsLastChildHasLeft) {
+    auto& bomb = dynamic_cast<CreationBullet&>(FireHostile(kBomb, {0, 200}));
+    bomb.IntervalTime = 0.2f;
+    bomb.FireData.Damage = 7.0f;
+    bomb.EndLife();
+
+    for (float angle : {160.0f, 180.0f, 200.0f}) {
+        EXPECT_TRUE(bomb.Node().IsActive());
+        Wait(0.2f);
+        const FireData& child = manager->Bullets.front()->FireData;
+        EXPECT_EQ(child.StartAngle, angle);
+        EXPECT_EQ(child.StartPosition, Vec2(0, 200));
+        EXPECT_EQ(child.Damage, 7.0f);
+    }
+    EXPECT_FALSE(bomb.Node().IsActive());
+    EXPECT_THAT(Showing("die"), SizeIs(1));
+}
+
+TEST_F(Bullets, ChildWithoutAPoolIsSkipped) {
+    auto& bomb = dynamic_cast<CreationBullet&>(FireHostile(kBomb, {0, 0}));
+    bomb.CreateBulletIndex = 77;
+    bomb.EndLife();
+    Wait(0.5f);
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each("Not found bullet : 77")));
+    EXPECT_THAT(manager->Bullets, IsEmpty());
+}
+
+TEST_F(Bullets, ClearingEndsEveryKind) {
+    for (int index : {kMintBolt, kMissile, 8, 9, 1009}) Fire(index);
+    manager->ClearBullet();
+    EXPECT_THAT(manager->Bullets, IsEmpty());
+    EXPECT_THAT(Showing("EffectGas"), SizeIs(1));
+    Wait(1.0f);
+    EXPECT_THAT(manager->Node().FindAllInChildren<engine::Renderer>(), IsEmpty());
+}
+
+TEST_F(Bullets, OddTableRowsCostTheirShotsOnly) {
+    ReplaceTable("MissileData.json",
+                 R"([{"Code": 1, "Speed": 5, "Name": "Pellet"}, {"Code": 1, "Speed": 7, "Name": "Dart"},
+                                        {"Code": 2, "Name": "-1"}, {"Code": 3, "Name": "Nothing"}])");
+    auto other = engine::Template::Find("battle/BulletManager").Instantiate<BulletManager>();
+    Await(other->LoadBulletAsset());
+
+    auto replaced = other->CreateBullet(1);
+    EXPECT_EQ(replaced->Node().Name(), "Dart");
+    EXPECT_EQ(replaced->FireData.Speed, 7.0f);
+    EXPECT_FALSE(other->CreateBullet(2));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Not found bullet : 2"));
+    EXPECT_FALSE(other->CreateBullet(3));
+    EXPECT_EQ(log.back(), "bullet is null, parent : BulletManager");
+}
+
+TEST_F(Bullets, HostileShotsAreScaledByTheStageAndOnlyBossesKeepTheirAngle) {
+    auto enemy = engine::Template::Find("enemies/jelly").Instantiate<Enemy>();
+    auto boss = engine::Template::Find("bosses/king").Instantiate<Boss>();
+    enemy->EnemyCharacteristic.Damage = 10.0f;
+    BossData data;
+    data.BossDamage = 30.0f;
+    boss->SetData(data);
+    engine::Signal<Enemy&, float, int> onEnemyAttack;
+    handler->AddEnemyEvent(onEnemyAttack);
+    handler->AddBossEvent(boss->OnBulletFire);
+    handler->SetStageFactor(50.0f);
+    auto lastShot = [this] {
+        const FireData& shot = manager->Bullets.front()->FireData;
+        return std::pair(shot.Damage, std::round(shot.StartAngle));
+    };
+
+    onEnemyAttack.Raise(*enemy, 33.0f, kEmber);
+    EXPECT_THAT(lastShot(), Pair(5, 180));
+    Dummy(Side::Airplane, {-400, 0});
+    onEnemyAttack.Raise(*enemy, 33.0f, kEmber);
+    EXPECT_THAT(lastShot(), Pair(5, 90));
+    boss->OnBulletFire.Raise(*boss, 33.0f, kEmber);
+    EXPECT_THAT(lastShot(), Pair(15, 33));
+    Fire(kPellet);
+    EXPECT_THAT(lastShot(), Pair(1, 0));
+}
+
+}  // namespace
