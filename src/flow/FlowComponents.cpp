@@ -1,5 +1,9 @@
 #include "flow/FlowComponents.h"
 
-void RegisterFlowComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
-    // One class, or one family, a line.
+#include "flow/opening/Initializer.h"
+#include "flow/opening/LoadingUiView.h"
+#include "flow/opening/PrologView.h"
+
+void RegisterFlowComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Initializer, InitializerChecking, LoadingUiView, PrologView>();
 }

@@ -1,5 +1,7 @@
 #include "screens/ScreensComponents.h"
 
+#include "screens/consent/AgreeScene.h"
+#include "screens/consent/GdprScene.h"
 #include "screens/popups/BtnPopup.h"
 #include "screens/popups/CommonRewardView.h"
 #include "screens/popups/CommonSelectView.h"
@@ -12,8 +14,10 @@
 #include "screens/upgrade/UpgradeElement.h"
 #include "screens/upgrade/UpgradeElementBase.h"
 #include "screens/upgrade/UpgradeViewBase.h"
+#include "screens/views/BlackView.h"
 #include "screens/views/DefaultElement.h"
 #include "screens/views/DisableView.h"
+#include "screens/views/GameViewBase.h"
 #include "screens/views/MenuView.h"
 #include "screens/widgets/AlarmIcon.h"
 #include "screens/widgets/DisableResetScrollRectComponent.h"
@@ -46,6 +50,8 @@
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Add<UiView, ViewController, EmptyView, DefaultUi, DefaultUiView, MenuView, DefaultElement, DisableView>();
+    registry.Add<GameViewBase, BlackView>();
+    registry.Add<GdprScene, GdprView, Qz::AgreeScene>();
     registry.MarkPaths("View/", "ViewController");
     registry.Add<AlarmIcon>();
     registry.Add<BtnPopup>();
