@@ -27,10 +27,13 @@ DrawList Film(std::span<const Handle<Camera>> cameras, RenderTexture target, Vec
     DrawList list(targetSize);
     for (const Handle<Camera>& camera : cameras) {
         if (camera->Target() != target) continue;
-        Rect world = camera->VisibleRect();
         Rect viewport = camera->Viewport();
-        list.SetView(world, {area.min + viewport.min * area.Size(), area.min + viewport.max * area.Size()});
-        list.Draw(Sprite(), Transform(), world, {camera->Background()});
+        Rect pixels{area.min + viewport.min * area.Size(), area.min + viewport.max * area.Size()};
+        // In pixels, so that a camera that has zoomed in to a point still shows its background.
+        list.SetView(pixels, pixels);
+        list.Draw(Sprite(), Transform(), pixels, {camera->Background()});
+        if (camera->OrthographicSize() <= 0.0f) continue;
+        list.SetView(camera->VisibleRect(), pixels);
         for (Renderer* renderer : camera->DrawingOrder()) Guarded([&] { renderer->Draw(list); });
     }
     return list;
