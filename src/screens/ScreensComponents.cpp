@@ -47,6 +47,10 @@
 #include "screens/widgets/scenery/BackgroundView.h"
 #include "screens/widgets/scenery/MoveInScreenComponent.h"
 #include "screens/widgets/scenery/SpriteOutLine.h"
+#include "screens/bars/BottomUiView.h"
+#include "screens/bars/TopUiView.h"
+#include "screens/menu/ExpandMenuView.h"
+#include "screens/settings/SettingView.h"
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Add<UiView, ViewController, EmptyView, DefaultUi, DefaultUiView, MenuView, DefaultElement, DisableView>();
@@ -93,4 +97,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Add<BackgroundView>();
     registry.Add<MoveInScreenComponent>();
     registry.Add<SpriteOutLine>();
+    registry.Add<TopUiView, BottomUiView>();
+    registry.Add<ExpandMenuView, CircleScroll, CircleScrollElement>();
+    registry.Add<SettingView>();
 }

@@ -64,6 +64,7 @@ bool IsOutOfSight(const Node& row, const Rect& view) {
 }
 
 void DrawNode(Painter& painter, const Node& root, const Node& node, Inherited state) {
+    if (node.LocalScale() == Vec2(0.0f)) return;
     Parts parts(node);
     if (parts.IsApartFrom(root)) return;
     if (parts.group) state.alpha *= parts.group->Alpha();

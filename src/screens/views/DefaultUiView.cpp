@@ -1,5 +1,7 @@
 #include "screens/views/DefaultUiView.h"
 
+#include "foundation/text/TextManager.h"
+
 engine::Task<> DefaultUiView::Init() {
     _imgElements.InitViewElement(Node());
     _textElements.InitViewElement(Node());
@@ -16,6 +18,10 @@ void DefaultUiView::SetInteractableAllButton(bool interactable) {
 
 void DefaultUiView::SetInteractableButton(const std::string& buttonName, bool interactable) {
     if (_btnElements.Contains(buttonName)) GetButton(buttonName)->SetInteractable(interactable);
+}
+
+void DefaultUiView::Localize(const std::string& path, int textId) const {
+    GetText(path)->SetText(TextManager::GetInstance()->GetLocalizeText(textId));
 }
 
 engine::Tween DefaultUiView::BounceView(engine::Node& node) {

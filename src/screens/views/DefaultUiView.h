@@ -26,6 +26,9 @@ public:
     static engine::Tween BounceView(engine::Node& node);
 
 protected:
+    /// Puts the text with that id on a label.
+    void Localize(const std::string& path, int textId) const;
+
     ViewElement<engine::Image> _imgElements;
     ViewElement<engine::Label> _textElements;
     ViewElement<engine::Button> _btnElements;
