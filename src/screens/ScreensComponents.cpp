@@ -1,7 +1,10 @@
 #include "screens/ScreensComponents.h"
 
+#include "screens/bars/BottomUiView.h"
+#include "screens/bars/TopUiView.h"
 #include "screens/consent/AgreeScene.h"
 #include "screens/consent/GdprScene.h"
+#include "screens/menu/ExpandMenuView.h"
 #include "screens/popups/BtnPopup.h"
 #include "screens/popups/CommonRewardView.h"
 #include "screens/popups/CommonSelectView.h"
@@ -9,6 +12,7 @@
 #include "screens/popups/Popup.h"
 #include "screens/popups/RewardBox.h"
 #include "screens/popups/ShootingView.h"
+#include "screens/settings/SettingView.h"
 #include "screens/upgrade/ImageUpgradeView.h"
 #include "screens/upgrade/UpgradeButton.h"
 #include "screens/upgrade/UpgradeElement.h"
@@ -47,10 +51,6 @@
 #include "screens/widgets/scenery/BackgroundView.h"
 #include "screens/widgets/scenery/MoveInScreenComponent.h"
 #include "screens/widgets/scenery/SpriteOutLine.h"
-#include "screens/bars/BottomUiView.h"
-#include "screens/bars/TopUiView.h"
-#include "screens/menu/ExpandMenuView.h"
-#include "screens/settings/SettingView.h"
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Add<UiView, ViewController, EmptyView, DefaultUi, DefaultUiView, MenuView, DefaultElement, DisableView>();

@@ -91,7 +91,8 @@ void TopUiView::ShowStage(int stage) {
     const bool canReturn = stage >= kFirstReturnStage;
     const bool showsFinger = isNewPlayer && canReturn && _isDie && !_isRemoveFinger;
 
-    ButtonExtensions::ChangeColors(*_returnBtn, canReturn ? engine::Color::White() : ColorData::CommonDisableButtonColor);
+    ButtonExtensions::ChangeColors(*_returnBtn,
+                                   canReturn ? engine::Color::White() : ColorData::CommonDisableButtonColor);
     _lockImg->Node().SetActive(!canReturn);
     if (showsFinger) _fingerElement->FingerAnimation();
     _fingerElement->Node().SetActive(showsFinger);

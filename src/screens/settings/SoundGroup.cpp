@@ -10,8 +10,9 @@ const SoundGroup& SoundGroup::Music() {
 
 const SoundGroup& SoundGroup::Effects() {
     using enum AudioSourceType;
-    static const SoundGroup group{
-        UserKeys::kEffectVolumn, UserKeys::kEffectVolumeOn, {Effect1, Effect2, Effect3, Effect4, LowEffect1, LowEffect2}};
+    static const SoundGroup group{UserKeys::kEffectVolumn,
+                                  UserKeys::kEffectVolumeOn,
+                                  {Effect1, Effect2, Effect3, Effect4, LowEffect1, LowEffect2}};
     return group;
 }
 
