@@ -1,4 +1,5 @@
 #include "garage/board/BoardTest.h"
+#include "screens/bars/BottomUiView.h"
 
 namespace {
 
@@ -91,12 +92,15 @@ TEST_F(DragTest, InReturnModeAMissSlidesBackAndAMergeLeavesNoSlideBehind) {
     EXPECT_THAT(fighter.Node().Position(), Near(kCreatePoint));
 }
 
-TEST_F(DragTest, AFighterDroppedUnderAControlComesOutWhereItCanBeGrabbed) {
-    Build(R"({"template": "ui/Canvas", "children": [{"template": "ui/Button", "at": [0, -560], "size": [280, 130]}]})");
-    Player& fighter = Place(0, kLeft);
+TEST_F(DragTest, TheCreateButtonNeverHidesAFighterFromTheFinger) {
+    Node& canvas = Build(R"({"template": "ui/Canvas", "children": [{"template": "bars/BottomUiView"}]})");
+    Step();
+    const Node& button = *canvas.FindInChildren<BottomUiView>()->Node().FindChild("Create");
+    Player& fighter = Place(0, button.Position());
 
-    Drag(kLeft, {0.0f, -1250.0f});
+    Drag(button.Position(), button.WorldRect().Center());
     Wait(0.5f);
+    EXPECT_NE(fighter.Node().Position(), button.Position());
     Drag(fighter.Node().Position(), kRight);
     Wait(0.5f);
 

@@ -16,7 +16,9 @@ protected:
         return frames;
     }
 
-    static testing::Matcher<int> About(int frames) { return testing::AllOf(testing::Ge(frames), testing::Le(frames + 1)); }
+    static testing::Matcher<int> About(int frames) {
+        return testing::AllOf(testing::Ge(frames), testing::Le(frames + 1));
+    }
 
     static constexpr int kNever = 500;
 };
