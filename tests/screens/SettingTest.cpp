@@ -1,7 +1,9 @@
 #include "platform/Device.h"
 #include "platform/Network.h"
+#include "platform/gameservices/LocalGameServices.h"
 #include "screens/WidgetTest.h"
 #include "screens/settings/SettingView.h"
+#include "screens/views/BlackView.h"
 #include "services/cloud/GpgsManager.h"
 #include "services/device/Vibrator.h"
 
@@ -17,6 +19,27 @@ protected:
     }
 
     void Click(const std::string& path) { Tap(At<engine::Button>(path)); }
+
+    /// Confirms a load, and gives what the black overlay says once the cloud has answered.
+    std::string LoadFromCloud(platform::CloudMode mode) {
+        engine::Node& overlay = engine::Template::Find("screens/BlackCanvas").Instantiate();
+        const engine::Label& tip = *overlay.FindAllInChildren<engine::Label>(engine::Search::All).back();
+        SettingView& view = Open();
+        GpgsManager::GetInstance()->Init();
+        SetGold(77);
+        view.SelectedYes(SettingView::kSaveCode);
+        Wait(3.0f);
+        SetGold(5);
+
+        platform::LocalGameServices::SetMode(mode);
+        view.SelectedYes(SettingView::kLoadCode);
+        Wait(1.4f);
+        EXPECT_EQ(tip.Text(), Text(1400));
+        EXPECT_EQ(Gold(), 5) << "nothing changes until the message has faded in";
+        Wait(1.5f);
+        return tip.Text();
+    }
+
     static float Volume(AudioSourceType type) { return AudioManager::GetInstance()->GetAduioSource(type).Volume(); }
 };
 
@@ -91,6 +114,16 @@ TEST_F(SettingTest, TheCloudIsOnlyTriedAfterAQuestionAndWithANetwork) {
     view.SelectedYes(SettingView::kSaveCode);
     Wait(3.0f);
     EXPECT_EQ(TakeHeard(), "message11 saved");
+}
+
+TEST_F(SettingTest, ACloudLoadRunsBehindTheBlackOverlay) {
+    EXPECT_EQ(LoadFromCloud(platform::CloudMode::Ok), Text(514));
+    EXPECT_EQ(Gold(), 77);
+}
+
+TEST_F(SettingTest, AFailedCloudLoadSaysSoAndKeepsTheProgress) {
+    EXPECT_EQ(LoadFromCloud(platform::CloudMode::Fail), Text(515));
+    EXPECT_EQ(Gold(), 5);
 }
 
 }  // namespace
