@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -17,6 +18,7 @@ struct Store {
     PreferenceFile::Keys changed;
     std::unique_ptr<PreferenceFile> file;
     bool isFailing = false;
+    bool isFlushHeld = false;
 };
 
 Store& TheStore() {
@@ -115,6 +117,7 @@ void DeleteAll() {
 
 bool Flush() {
     Store& store = TheStore();
+    if (store.isFlushHeld) return true;
     try {
         if (store.file && !store.changed.empty()) store.file->Write(store.entries, store.changed);
     } catch (const engine::Error& error) {
@@ -125,6 +128,20 @@ bool Flush() {
     if (std::exchange(store.isFailing, false)) engine::Log("The preferences are being saved again");
     store.changed.clear();
     return true;
+}
+
+void AllOrNothing(const std::function<void()>& change) {
+    Store& store = TheStore();
+    auto before = std::tuple(store.entries, store.changed, store.isFlushHeld);
+    store.isFlushHeld = true;
+    try {
+        change();
+    } catch (const std::exception&) {
+        std::tie(store.entries, store.changed, store.isFlushHeld) = std::move(before);
+        throw;
+    }
+    store.isFlushHeld = std::get<bool>(before);
+    Flush();
 }
 
 std::optional<fs::path> Open(const fs::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ void DeleteAll();
 
 /// Writes all changes, or none. A failure is logged and gives false; the next flush tries again.
 bool Flush();
+
+/// Runs `change` and flushes what it sets as one write. If it throws, none of that is kept.
+void AllOrNothing(const std::function<void()>& change);
 
 /// Replaces what is in memory with the file's entries, creating the file when there is none.
 /// A damaged file is renamed and a new one begun with the entries that could still be read: the

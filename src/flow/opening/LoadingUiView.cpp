@@ -1,5 +1,6 @@
 #include "flow/opening/LoadingUiView.h"
 
+#include "flow/StartFailure.h"
 #include "flow/opening/ResumeScene.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/text/TextManager.h"
@@ -54,7 +55,11 @@ void LoadingUiView::Retry() {
 }
 
 void LoadingUiView::SucesssLoadGameData() {
-    TextManager::GetInstance()->LoadTextData();
+    try {
+        TextManager::GetInstance()->LoadTextData();
+    } catch (const engine::Error& failure) {
+        return StartFailure::Show(failure.what());
+    }
     ShowStatus(TextManager::kDownloadedText);
     _isLoadGameData = true;
     engine::After(*this, kDownloadedStatusSeconds, [this] { ShowStatus(TextManager::kLoggingInText); });

@@ -22,7 +22,6 @@ struct Model : engine::Lifetime {
 
     bool isInit = false;
     bool isLocked = false;
-    bool isFlushHeld = false;
 
     std::array<TextStore*, 5> JsonStores() { return {&animals, &furniture, &elements, &mergePositions, &parts}; }
 
@@ -37,10 +36,6 @@ struct Model : engine::Lifetime {
     void SetLocked(bool locked) {
         isLocked = locked;
         ForEachStore([locked](auto& store) { store.SetLocked(locked); });
-    }
-
-    void Flush() const {
-        if (!isFlushHeld) Preferences::Flush();
     }
 };
 
@@ -216,17 +211,17 @@ void UserData::LoadStringData(TextStore& store) {
 
 void UserData::SaveIntUserData(const std::string& key) {
     Preferences::SetInt(key, IntData().GetValue(key));
-    TheModel().Flush();
+    Preferences::Flush();
 }
 
 void UserData::SaveFloatUserData(const std::string& key) {
     Preferences::SetFloat(key, FloatData().GetValue(key));
-    TheModel().Flush();
+    Preferences::Flush();
 }
 
 void UserData::SaveStringUserData(const TextStore& store, const std::string& key) {
     Preferences::SetString(key, store.GetValue(key));
-    TheModel().Flush();
+    Preferences::Flush();
 }
 
 std::string UserData::GetCostKey(CostType cost) {
@@ -270,13 +265,14 @@ void UserData::AddUserData(const std::string& key, int index, int value) {
 }
 
 void UserData::ReplaceProgress(const std::function<void()>& restore) {
+    Lock();
+    Preferences::AllOrNothing([&restore] { engine::Guarded(restore); });
+}
+
+void UserData::Lock() {
     Model& model = TheModel();
     model.SetLocked(true);
     engine::Scene::OnLoaded().Events().First().Connect(model, [&model] { model.SetLocked(false); });
-    model.isFlushHeld = true;
-    engine::Guarded(restore);
-    model.isFlushHeld = false;
-    model.Flush();
 }
 
 bool UserData::IsLocked() {

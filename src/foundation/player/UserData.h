@@ -57,7 +57,8 @@ public:
     /// as one. The running scene still holds the old progress and would write it back, so the stores
     /// ignore every assignment from now until the next scene has been loaded.
     static void ReplaceProgress(const std::function<void()>& restore);
-    /// Whether the progress has been replaced under the running scene.
+    /// Makes the stores ignore every assignment until the next scene has been loaded.
+    static void Lock();
     static bool IsLocked();
 
     /// Ends the stores' queued subscriptions and the events' listeners. Changes are still saved.

@@ -1,0 +1,22 @@
+#include "flow/SavedChoices.h"
+
+#include "foundation/player/UserData.h"
+#include "foundation/player/UserKeys.h"
+#include "foundation/records/GameLimits.h"
+
+namespace {
+
+int SavedIndex(const std::string& key, int count) {
+    const int index = UserData::IntData().GetValue(key);
+    return index >= 0 && index < count ? index : 0;
+}
+
+}  // namespace
+
+int SavedChapter() {
+    return SavedIndex(UserKeys::kStageType, kChapterCount);
+}
+
+AirplaneType SavedAirplaneType() {
+    return static_cast<AirplaneType>(SavedIndex(UserKeys::kAirplaneType, static_cast<int>(AirplaneType::End)));
+}

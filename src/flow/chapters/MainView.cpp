@@ -1,0 +1,124 @@
+#include "flow/chapters/MainView.h"
+
+#include <array>
+
+#include "battle/ship/AirplaneManager.h"
+#include "engine/draw/Camera.h"
+#include "flow/SavedChoices.h"
+#include "flow/StartFailure.h"
+#include "foundation/data/GameDataManager.h"
+#include "foundation/player/UserData.h"
+#include "foundation/player/UserKeys.h"
+#include "foundation/records/GameLimits.h"
+#include "foundation/records/SceneNames.h"
+#include "progression/rebirth/ResultView.h"
+#include "progression/rebirth/StageAdsPopup.h"
+#include "services/analytics/FirebaseManager.h"
+
+namespace {
+
+/// By ship size.
+constexpr std::array kRestingHeights = {250.0f, 300.0f, 350.0f};
+constexpr float kArrivalY = 1500.0f;
+constexpr float kArrivalSeconds = 2.0f;
+constexpr float kPauseSeconds = 0.5f;
+constexpr float kRumbleSeconds = 10.0f;
+constexpr float kCountdownSeconds = 2.0f;
+constexpr float kDepartureY = 2000.0f;
+constexpr float kDepartureSeconds = 6.0f;
+
+}  // namespace
+
+void MainView::Start() {
+    StartFailure::Watch(*this, Open());
+}
+
+void MainView::OnDestroy() {
+    engine::tween::KillAll();
+}
+
+engine::Task<> MainView::Open() {
+    _spaceBasePosition = _mainCam->Node().Get<engine::Camera>()->ScreenToWorld(_spaceBaseRect->AnchoredPosition());
+    _mainCam->DisableSwipe();
+    _mainCam->DisableZoom();
+    GameDataManager::GetInstance()->Init();
+    _airplaneMgr = engine::Scene::Find<AirplaneManager>();
+    UserData::InitUserData();
+    UserData::LoadAllUserData();
+
+    co_await GameDataManager::GetInstance()->LoadGameData();
+    co_await _airplaneMgr->Init();
+    co_await GameViewBase::Init();
+    co_await _bgLoader.Load();
+
+    LoadBackground();
+    CreateAirplane();
+    PlayArrival();
+    ConnectPanels();
+    FirebaseManager::FirstLogEvent(FunnelEvents::kSelectChapter);
+}
+
+void MainView::LoadBackground() {
+    for (int chapter = 0; chapter < kChapterCount; ++chapter)
+        _backgroundObjs.emplace_back(_bgLoader.Instantiate(chapter))->SetActive(false);
+}
+
+void MainView::CreateAirplane() {
+    _airplaneMgr->OnCreateAirplane.Connect(*this, &MainView::SetUpAirplane);
+    _airplaneMgr->CreateAirplane(SavedAirplaneType());
+    AirplaneBase& ship = *_airplaneMgr->MainAirplane;
+    ship.Node().SetPosition({ship.Node().Position().x, kArrivalY});
+    ship.Init();
+}
+
+void MainView::SetUpAirplane(AirplaneBase& ship) {
+    ship.SetGageActive(false);
+    _spaceUpPosition = kRestingHeights.at(static_cast<std::size_t>(ship.Type()));
+    if (ship.Type() == AirplaneType::Big) _airplaneMgr->ResetPilot();
+}
+
+void MainView::PlayArrival() {
+    engine::Node& ship = _airplaneMgr->MainAirplane->Node();
+    engine::Sequence(*this)
+        .Append(FadeBlackView(0.0f, BlackView::kFadeSeconds))
+        .AppendCallback([this] { _blackCanvas->CloseLoadingText(); })
+        .AppendInterval(kPauseSeconds)
+        .Append(engine::tween::MoveY(ship, _spaceBasePosition.y + _spaceUpPosition, kArrivalSeconds))
+        .AppendInterval(kPauseSeconds)
+        .AppendCallback([this] { EnableView("View/Result"); });
+}
+
+void MainView::ConnectPanels() {
+    ResultView& result = *GetView<ResultView>("View/Result");
+    StageAdsPopup& warpOffer = *GetView<StageAdsPopup>("View/StageAds");
+    result.OnClickLaunchBtn.Connect(*this, &MainView::LaunchAnimation);
+    result.OnClickChapterBtn.Connect(*this, &MainView::ShowChapterBackground);
+    result.OnShowAdsPopup.Connect(*this, [this, &warpOffer] { warpOffer.ShowPopup(_selectStageType); });
+    result.ShowUserStageTypeBtn();
+    warpOffer.OnClickLaunchBtn.Connect(*this, [this, &result] {
+        result.Node().SetActive(false);
+        LaunchAnimation();
+    });
+}
+
+void MainView::ShowChapterBackground(int idx) {
+    for (int chapter = 0; chapter < kChapterCount; ++chapter) _backgroundObjs[chapter]->SetActive(chapter == idx);
+    _selectStageType = idx;
+}
+
+void MainView::LaunchAnimation() {
+    _mainCam->ShakePosition(kRumbleSeconds);
+    engine::tween::MoveY(_airplaneMgr->MainAirplane->Node(), kDepartureY, kDepartureSeconds)
+        .SetDelay(kCountdownSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete(*this, [this] { ChangeScene(); });
+}
+
+void MainView::ChangeScene() {
+    Node().SetActive(false);
+    FadeBlackView(1.0f, BlackView::kFadeSeconds).OnComplete(*this, [this] {
+        _blackCanvas->LoadSceneAfterTip(SceneNames::kGame);
+    });
+    UserData::IntData().SetValue(UserKeys::kStageType, _selectStageType);
+    UserData::IntData().SetValue(UserKeys::kReturn, 0);
+}

@@ -1,0 +1,162 @@
+#include "flow/hub/Game_GalageManager.h"
+
+#include "battle/bosses/BossManager.h"
+#include "battle/bullets/BulletHandler.h"
+#include "battle/bullets/BulletManager.h"
+#include "battle/camera/CameraController.h"
+#include "battle/enemies/AttackPatternDataLoader.h"
+#include "battle/enemies/EnemyManager.h"
+#include "battle/movement/MovementManager.h"
+#include "battle/ship/AirplaneManager.h"
+#include "battle/stages/StageSystem.h"
+#include "engine/draw/Camera.h"
+#include "flow/SavedChoices.h"
+#include "flow/hub/GameStateHandler.h"
+#include "foundation/player/UserData.h"
+#include "foundation/player/UserKeys.h"
+#include "foundation/sound/AudioManager.h"
+#include "garage/board/MergeEffectSpawner.h"
+#include "garage/board/MergeHandler.h"
+#include "garage/boosts/MergeUtil.h"
+#include "garage/fighters/MergeObject.h"
+#include "garage/fighters/PlayerManager.h"
+#include "garage/input/GameInputController.h"
+#include "garage/input/MergeInputController.h"
+#include "platform/Preferences.h"
+#include "platform/Readiness.h"
+#include "screens/bars/BottomUiView.h"
+#include "services/cloud/GpgsManager.h"
+
+namespace {
+constexpr float kFailedStageSeconds = 2.5f;
+constexpr const char* kMusic = "Sunshine";
+}  // namespace
+
+Game_GalageManager::Game_GalageManager() = default;
+Game_GalageManager::~Game_GalageManager() = default;
+
+void Game_GalageManager::Awake() {
+    StageMgr = engine::Scene::Find<StageSystem>();
+    AirplaneMgr = engine::Scene::Find<AirplaneManager>();
+    BossMgr = engine::Scene::Find<BossManager>();
+    _gameView = engine::Scene::Find<MainGameView>();
+    _gameInputController = engine::Scene::Find<GameInputController>();
+    _movementMgr = engine::Scene::Find<Tovren::Movement::MovementManager>();
+    PlayerMgr = Node().FindInChildren<PlayerManager>();
+    BulletMgr = Node().FindInChildren<BulletManager>();
+    EnemyMgr = Node().FindInChildren<EnemyManager>();
+    _camController = engine::Camera::Main()->Node().Get<CameraController>();
+
+    MergeEffectSpawner& mergeEffects = *engine::Scene::Find<MergeEffectSpawner>();
+    BulletHandler = std::make_unique<::BulletHandler>(*BulletMgr);
+    _attackPatternDataLoader = std::make_unique<AttackPatternDataLoader>();
+    _mergeHandler = std::make_unique<MergeHandler>(*engine::Scene::Find<MergeInputController>(), mergeEffects);
+    mergeEffects.Init();
+}
+
+// Whatever listens to the long-lived services is owned by the hub or its parts, and ends with them.
+void Game_GalageManager::OnDestroy() {
+    UserData::Dispose();
+    if (_mergeUtil) _mergeUtil->Dispose();
+}
+
+engine::Task<> Game_GalageManager::InitGalage() {
+    co_await InitManagers();
+    InitRules();
+    UserData::LoadAllUserData();
+    co_await LoadBackground();
+    platform::Preferences::AllOrNothing([this] { StartPlaying(); });
+    GpgsManager::GetInstance()->OnCompleteLoadData.Connect(*this, &Game_GalageManager::LoadUserData);
+}
+
+engine::Task<> Game_GalageManager::InitManagers() {
+    co_await _gameView->Init();
+    co_await EnemyMgr->Init();
+    co_await PlayerMgr->InitPlayerManager();
+    co_await BulletMgr->LoadBulletAsset();
+    co_await AirplaneMgr->Init();
+    co_await BossMgr->Init();
+    _movementMgr->Init();
+    BulletHandler->InitEvent();
+}
+
+void Game_GalageManager::InitRules() {
+    InitGameStateHandler();
+    InitMergeAirplane();
+    _attackPatternDataLoader->LoadGameAttackPatternData();
+    _movementMgr->LoadGameMovementData();
+    UserDataMgr.LoadGameLevelupData();
+    _buffCalculator.LoadData();
+}
+
+void Game_GalageManager::InitGameStateHandler() {
+    _gameStateHandler = std::make_unique<GameStateHandler>(kFailedStageSeconds);
+    _gameStateHandler->Init(*PlayerMgr);
+}
+
+void Game_GalageManager::InitMergeAirplane() {
+    _mergeHandler->SetMergeUpdateObservable(Node().Frames());
+    _mergeHandler->MergeCreatePosition = View<BottomUiView>("View/Bottom").MergeButtonPosition();
+    _mergeUtil = std::make_unique<MergeUtil>();
+    _mergeUtil->SetTimerUpdateObservable(Node().Frames());
+    auto& store = UserData::IntData();
+    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade)
+        PlayerMgr->InitMergeAirplaneLevel(grade,
+                                          store.DataDictionary.At(store.NumberedKey(UserKeys::kMergeLevel, grade)));
+}
+
+engine::Task<> Game_GalageManager::LoadBackground() {
+    co_await _backgrounds.Load();
+    _backgrounds.Instantiate(SavedChapter()).SetActive(true);
+}
+
+void Game_GalageManager::StartPlaying() {
+    auto& store = UserData::IntData();
+    const int stage = std::max(store.GetValue(UserKeys::kStageValue), 0);
+    const int chapter = SavedChapter();
+    store.SetValue(UserKeys::kStageValue, stage);
+    store.SetValue(UserKeys::kStageType, chapter);
+    store.SetValue(UserKeys::kAirplaneType, static_cast<int>(SavedAirplaneType()));
+    _buffCalculator.SetStageBuff(chapter);
+
+    InitGameEvent();
+    LoadUserData();
+    ConnectUserdata();
+    _gameView->InitAlarm();
+
+    PlayerMgr->LoadMergeAirplane(UserData::MergePositionData().GetValue(UserKeys::kMergePosition));
+    StageMgr->LoadGameStageData(chapter);
+    StageMgr->SetupStage(stage);
+    StageMgr->CalculateRebirthPoint();
+    PlayerMgr->CreateMergeAirplaneToUserData();
+    ShowScene();
+}
+
+void Game_GalageManager::InitGameEvent() {
+    AddPlayerEvent();
+    AddBulletHandler();
+    AddAirplaneEvent();
+    AddEnemyEvent();
+    AddBossEvent();
+    AddMergeHandlerEvent();
+    AddEventTopUiView();
+    AddStageMgrEvent();
+    AddEventBottomUiView();
+    AddGameInputEvent();
+    AddGameStateEvent();
+    AddAdsEvent();
+    AddReturnViewEvent();
+}
+
+void Game_GalageManager::ShowScene() {
+    // Unscaled, since a resumed tutorial may stop time straight away.
+    _gameView->FadeBlackView(0.0f, BlackView::kFadeSeconds).SetUnscaled().OnComplete(*this, [this] {
+        BlackView::GetInstance()->CloseLoadingText();
+        platform::ReportGameReady(*this);
+    });
+    if (!AudioManager::GetInstance()->IsPlaying(AudioSourceType::Background, kMusic)) PlayMusic();
+}
+
+void Game_GalageManager::PlayMusic() {
+    AudioManager::GetInstance()->Play(AudioSourceType::Background, kMusic, true);
+}

@@ -1,0 +1,63 @@
+#include "battle/bullets/BulletHandler.h"
+#include "battle/ship/AirplaneManager.h"
+#include "flow/hub/GameStateHandler.h"
+#include "flow/hub/Game_GalageManager.h"
+#include "foundation/player/UserData.h"
+#include "foundation/sound/AudioManager.h"
+#include "garage/input/GameInputController.h"
+#include "screens/menu/ExpandMenuView.h"
+
+using Tovren::Object::DamagedObjectType;
+
+namespace {
+/// Damage, attack speed and hit points.
+constexpr int kPropertyCount = 3;
+}  // namespace
+
+void Game_GalageManager::AddAirplaneEvent() {
+    AirplaneMgr->OnCreateAirplane.Connect(*this, [this](AirplaneBase& ship) {
+        FitOutAirplane(ship);
+        SendAirplaneIntoBattle(ship);
+    });
+    AirplaneMgr->OnDestroyAirplane.Connect(*this, [this](AirplaneBase& ship) {
+        AirplaneMgr->HpScale = ship.Health->CurrentHpScale();
+        ship.SetCameraParent();
+    });
+    AirplaneMgr->OnResetPilot.Connect(*this, [this] {
+        AirplaneBase& ship = *AirplaneMgr->MainAirplane;
+        _retargeting = ship.OnReTargeting().Connect(ship, [this, &ship](int tube, engine::Node& muzzle) {
+            if (auto enemy = BulletHandler->Priority.GetNearObject(DamagedObjectType::Enemy, muzzle.Position()))
+                ship.SetElementTarget(tube, enemy->Node());
+        });
+    });
+}
+
+void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
+    const AirplaneType type = ship.Type();
+    AirplaneMgr->ResetPilot();
+    View<ExpandMenuView>("View/ExpandMenu").UpdateAirplaneType(type);
+    for (int property = 0; property < kPropertyCount; ++property) {
+        const int level = UserData::IntData().GetValue(PropertyLevelKey(type), property);
+        AirplaneMgr->SubscribeAirplanePropertyLevel(property, level);
+    }
+}
+
+void Game_GalageManager::SendAirplaneIntoBattle(AirplaneBase& ship) {
+    _gameStateHandler->UpdateAirplane(ship);
+    ship.OnAddPriority.Connect(BulletHandler->Priority, &ObjectPriority::AddPriority);
+    ship.OnDie.Connect(*this,
+                       [this, &ship] { BulletHandler->Priority.RemovePriority(DamagedObjectType::Airplane, ship); });
+    ship.ResetAirplane();
+    ship.OnAttack.Connect(
+        *this, [] { AudioManager::GetInstance()->Play(AudioSourceType::LowEffect1, "snd_enemy_destroy", false); });
+    ship.SetHpScale(AirplaneMgr->HpScale);
+
+    // The calculators only announce changes, so a new ship is handed the totals so far.
+    ship.SetAddedAbility(_abilityCalculator.AllAbility());
+    ship.SetBuff(_buffCalculator.AllBuff());
+    _abilityCalculator.OnUpdateData.Connect(ship, &AirplaneBase::SetAddedAbility);
+    _buffCalculator.OnUpdateData.Connect(ship, &AirplaneBase::SetBuff);
+
+    BulletHandler->AddAttackEvent(ship.OnAttack);
+    _gameInputController->OnPressedDownAirplane.Connect(ship, &AirplaneBase::SelectAirplane);
+}
