@@ -19,6 +19,12 @@ std::string StoredText::CopyKey(std::string_view key, int number) {
     return fmt::format("{}_damaged{}", key, number);
 }
 
+void StoredText::PadList(std::string_view name, std::string_view like) {
+    Json::Array list = List(name);
+    list.resize(std::max(list.size(), List(like).size()));
+    _record[name] = std::move(list);
+}
+
 void StoredText::ReportDamage(std::string_view reason) {
     if (std::exchange(_isDamaged, true)) return;
     int number = 0;

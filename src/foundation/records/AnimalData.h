@@ -32,6 +32,7 @@ struct AnimalData {
     int costVariable = 0;
     int maxLevel = 0;
 
+    float PassiveAt(int level) const { return passiveDefault + passiveVariable * static_cast<float>(level); }
     StarInfo GetStarInfo() const { return {grade >= kTopGrade ? StarType::Yellow : StarType::Purple, grade + 1}; }
 
     ENGINE_RECORD(index, grade, name, description, storyDescription, passiveCode, passiveDefault, passiveVariable,
