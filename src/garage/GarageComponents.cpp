@@ -2,13 +2,25 @@
 
 #include "garage/board/MergeEffectSpawner.h"
 #include "garage/board/SupplyShip.h"
+#include "garage/elements/ElementSelectView.h"
+#include "garage/elements/ElementView.h"
 #include "garage/fighters/PlayerManager.h"
+#include "garage/furniture/HomeObjectManager.h"
+#include "garage/furniture/HomeObjectSpawner.h"
+#include "garage/furniture/InteriorSelectView.h"
+#include "garage/furniture/InteriorThemeView.h"
+#include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
 #include "garage/input/MergeInputController.h"
+#include "garage/inventory/HomeObjectCombineBtn.h"
 
 void RegisterGarageComponents(engine::ComponentRegistry& registry) {
     // One class, or one family, a line.
     registry.Add<MergeEffectSpawner, SupplyShip>();
     registry.Add<MergeObject, Player, PlayerController, PlayerEffectSpawner, PlayerManager>();
+    registry.Add<InventoryBtnBase, InventoryImgScrollBtn, HomeObjectCombineBtn>();
+    registry.Add<HomeObject, HomeObjectManager, HomeObjectSpawner>();
+    registry.Add<InteriorView, InteriorSelectView, InteriorThemeView, ThemeBtn>();
+    registry.Add<ElementView, ElementSelectView>();
     registry.Add<GameInputController, MergeInputController>();
 }

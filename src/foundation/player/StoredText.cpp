@@ -19,9 +19,9 @@ std::string StoredText::CopyKey(std::string_view key, int number) {
     return fmt::format("{}_damaged{}", key, number);
 }
 
-void StoredText::PadList(std::string_view name, std::string_view like) {
+void StoredText::PadList(std::string_view name, std::string_view like, const Json& filler) {
     Json::Array list = List(name);
-    list.resize(std::max(list.size(), List(like).size()));
+    list.resize(std::max(list.size(), List(like).size()), filler);
     _record[name] = std::move(list);
 }
 

@@ -42,8 +42,8 @@ public:
         }
     }
 
-    /// For a list that older texts lack, wholly or in part: fills it with nulls to the length of `like`.
-    void PadList(std::string_view name, std::string_view like);
+    /// For a list that older texts lack, wholly or in part: fills it up to the length of `like`.
+    void PadList(std::string_view name, std::string_view like, const engine::Json& filler = {});
 
     /// For a fault that the reader finds by itself. Only the first report of a text does anything.
     void ReportDamage(std::string_view reason);

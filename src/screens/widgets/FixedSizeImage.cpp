@@ -12,7 +12,7 @@ void FixedSizeImage::Init() {
 void FixedSizeImage::SetImageSprite(engine::Sprite sprite) {
     if (!sprite) return;
     engine::Vec2 size = sprite.Size();
-    float height = std::min(_defaultSize.y, size.y);
+    float height = std::min(_defaultSize.y, _fillsBox ? _defaultSize.x * (size.y / size.x) : size.y);
     Node().SetSize({height * (size.x / size.y), height});
     _image->SetSprite(sprite);
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 
 /// Shows pictures of any size in their own proportions, no taller than the image was authored.
-/// The width has no limit.
+/// The width has no limit. With `fillsBox` each is instead scaled, up or down, to just fit the authored size.
 class FixedSizeImage : public engine::Component {
 public:
     void Init();
@@ -22,4 +22,7 @@ public:
 private:
     engine::Handle<engine::Image> _image;
     engine::Vec2 _defaultSize{0.0f};
+    bool _fillsBox = false;
+
+    ENGINE_FIELDS(engine::Component, _fillsBox)
 };

@@ -9,6 +9,8 @@ public:
 
     void SetEquipText();
     void SetEquipRemoveText();
+    /// Whichever of the two suits an item in that state.
+    void ShowEquipped(bool isEquipped) { isEquipped ? SetEquipRemoveText() : SetEquipText(); }
 
     engine::Button& Button() const { return *_equipBtn; }
     /// True while it offers to equip.
