@@ -1,6 +1,6 @@
 #pragma once
 
-#include "garage/inventory/CombineBtnBase.h"
+#include "garage/combine/CombineBtnBase.h"
 #include "screens/widgets/FixedSizeImage.h"
 
 /// A slot of the combine screen for a piece of furniture.
