@@ -10,6 +10,12 @@ MovementDataMap MovementUtil::MovementDataToDictionary(const std::vector<Movemen
     return map;
 }
 
+MovementDataMap MovementUtil::MovementDataToDictionary(const std::vector<std::shared_ptr<MovementData>>& datas) {
+    MovementDataMap map;
+    for (const auto& data : datas) map[data->MovementIndex] = data;
+    return map;
+}
+
 void MovementUtil::AddMovementInGroup(MovementGroup& group, MovementManager& movementManager,
                                       const MovementDataMap& datas) {
     const auto& entries = group.GroupData().MovementIndexs;

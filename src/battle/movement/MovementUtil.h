@@ -17,6 +17,8 @@ namespace MovementUtil {
 
 /// Of two records with one index the later is kept.
 MovementDataMap MovementDataToDictionary(const std::vector<MovementData>& datas);
+/// The same, sharing the records, so that an edit shows in a flight that is under way.
+MovementDataMap MovementDataToDictionary(const std::vector<std::shared_ptr<MovementData>>& datas);
 
 /// Gives the group a step for each entry of its record. When an entry names no usable step, that
 /// is logged and the group gets none at all, so it ends as soon as it is played.
