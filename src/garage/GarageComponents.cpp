@@ -2,6 +2,11 @@
 
 #include "garage/board/MergeEffectSpawner.h"
 #include "garage/board/SupplyShip.h"
+#include "garage/combine/AnimalCombineBtn.h"
+#include "garage/combine/CombineView.h"
+#include "garage/crew/AnimalCombinationView.h"
+#include "garage/crew/AnimalManager.h"
+#include "garage/crew/AnimalView.h"
 #include "garage/elements/ElementSelectView.h"
 #include "garage/elements/ElementView.h"
 #include "garage/fighters/PlayerManager.h"
@@ -22,5 +27,9 @@ void RegisterGarageComponents(engine::ComponentRegistry& registry) {
     registry.Add<HomeObject, HomeObjectManager, HomeObjectSpawner>();
     registry.Add<InteriorView, InteriorSelectView, InteriorThemeView, ThemeBtn>();
     registry.Add<ElementView, ElementSelectView>();
+    registry.Add<Animal, AnimalController, AnimalManager>();
+    registry.Add<AnimalView, AnimalEquipElement, AnimalUpgradeElement, AnimalExpandView, AnimalSelectView>();
+    registry.Add<AnimalCombinationView, AnimalBuffElement>();
+    registry.Add<CombineView, CombineBtn, AnimalCombineBtn>();
     registry.Add<GameInputController, MergeInputController>();
 }

@@ -1,5 +1,6 @@
 #include "screens/widgets/guidance/FingerElement.h"
 
+#include "screens/widgets/CanvasUnits.h"
 #include "screens/widgets/guidance/FingerBob.h"
 
 void FingerElement::Init() {
@@ -19,6 +20,11 @@ void FingerElement::FingerUpDownAnimation(engine::Vec2 pos) {
     _fingerImg->Node().SetPosition(pos);
     _fingerImg->Node().SetActive(true);
     _fingerSequence = BobFinger(_fingerImg->Node(), {0.0f, 1.0f});
+}
+
+void FingerElement::PointAt(const engine::Node& target) {
+    constexpr engine::Vec2 kLift{0.0f, 100.0f / kWorldUnitsPerCanvasUnit};
+    FingerUpDownAnimation(Node().ToWorld(Node().ToLocal(target.Position()) + kLift));
 }
 
 void FingerElement::Clear() {

@@ -11,6 +11,8 @@ public:
     void FingerAnimation();
     /// Shows the finger at a point of the world, bobbing up and down.
     void FingerUpDownAnimation(engine::Vec2 pos);
+    /// The same, a little above the middle of a node.
+    void PointAt(const engine::Node& target);
     /// Stops and hides it.
     void Clear();
 
