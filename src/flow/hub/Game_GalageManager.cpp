@@ -20,6 +20,7 @@
 #include "garage/boosts/MergeUtil.h"
 #include "garage/fighters/MergeObject.h"
 #include "garage/fighters/PlayerManager.h"
+#include "garage/furniture/HomeObjectManager.h"
 #include "garage/input/GameInputController.h"
 #include "garage/input/MergeInputController.h"
 #include "platform/Preferences.h"
@@ -42,6 +43,7 @@ void Game_GalageManager::Awake() {
     _gameView = engine::Scene::Find<MainGameView>();
     _gameInputController = engine::Scene::Find<GameInputController>();
     _movementMgr = engine::Scene::Find<Tovren::Movement::MovementManager>();
+    _homeObjMgr = engine::Scene::Find<HomeObjectManager>();
     PlayerMgr = Node().FindInChildren<PlayerManager>();
     BulletMgr = Node().FindInChildren<BulletManager>();
     EnemyMgr = Node().FindInChildren<EnemyManager>();
@@ -76,6 +78,8 @@ engine::Task<> Game_GalageManager::InitManagers() {
     co_await BulletMgr->LoadBulletAsset();
     co_await AirplaneMgr->Init();
     co_await BossMgr->Init();
+    co_await _homeObjMgr->Init();
+    ElementDataMgr.Init();
     _movementMgr->Init();
     BulletHandler->InitEvent();
 }
@@ -139,7 +143,9 @@ void Game_GalageManager::InitGameEvent() {
     AddEnemyEvent();
     AddBossEvent();
     AddMergeHandlerEvent();
+    AddEventElement();
     AddEventTopUiView();
+    AddFurnitureEvent();
     AddStageMgrEvent();
     AddEventBottomUiView();
     AddGameInputEvent();

@@ -8,6 +8,7 @@
 #include "foundation/records/AirplaneType.h"
 #include "foundation/rules/AbilityCalculator.h"
 #include "foundation/rules/BuffCalculator.h"
+#include "garage/elements/ElementDataManager.h"
 
 class AirplaneBase;
 class AirplaneManager;
@@ -21,6 +22,7 @@ class Enemy;
 class EnemyManager;
 class GameInputController;
 class GameStateHandler;
+class HomeObjectManager;
 class MergeHandler;
 class MergeUtil;
 class PlayerManager;
@@ -49,6 +51,7 @@ public:
     engine::Handle<BossManager> BossMgr;
     engine::Handle<AirplaneManager> AirplaneMgr;
     UserDataManager UserDataMgr;
+    ElementDataManager ElementDataMgr;
 
     /// Fails, having saved nothing, when a table, record or asset is missing or unusable.
     engine::Task<> InitGalage();
@@ -93,6 +96,7 @@ private:
     void AddBulletHandler();
     void AddAirplaneEvent();
     void FitOutAirplane(AirplaneBase& ship);
+    void FurnishAirplane(AirplaneBase& ship);
     void SendAirplaneIntoBattle(AirplaneBase& ship);
     void AddEnemyEvent();
     void AddBossEvent();
@@ -101,8 +105,10 @@ private:
     void ConnectAutomaticMerging();
     void ConnectBoostTimers();
     void ConnectFighterCounts();
+    void AddEventElement();
     void AddEventTopUiView();
     void RecordBestStage(int stage);
+    void AddFurnitureEvent();
     void AddStageMgrEvent();
     void SetUpEnemy(Enemy& enemy, int slot, int movementPattern, int startIndex);
     void AddEventBottomUiView();
@@ -112,6 +118,7 @@ private:
     void AddAdsEvent();
     void AddReturnViewEvent();
 
+    engine::Handle<HomeObjectManager> _homeObjMgr;
     engine::Handle<MainGameView> _gameView;
     engine::Handle<Tovren::Movement::MovementManager> _movementMgr;
     engine::Handle<CameraController> _camController;

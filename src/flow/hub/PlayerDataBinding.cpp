@@ -9,6 +9,7 @@
 #include "garage/board/MergeHandler.h"
 #include "garage/boosts/MergeUtil.h"
 #include "garage/fighters/PlayerManager.h"
+#include "garage/furniture/HomeObjectManager.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SettingView.h"
 
@@ -29,6 +30,9 @@ std::string BoostKey(const std::string& key, TimerAdsType type) {
 void Game_GalageManager::LoadUserData() {
     View<SettingView>("View/Setting").LoadUserVolume();
     LoadBoosts();
+    _homeObjMgr->SubscribeHomeObjectInventoryData(
+        UserData::FurnitureInventory().GetValue(UserKeys::kFurnitureInventory));
+    ElementDataMgr.SubscribeInventoryData(UserData::ElementInventory().GetValue(UserKeys::kElementInventory));
     LoadAirplane();
 }
 
@@ -52,11 +56,17 @@ void Game_GalageManager::ConnectUserdata() {
 
 void Game_GalageManager::ConnectRewards() {
     StageMgr->OnGetStageReward.Connect(*this, [](const RewardData& reward) { UserData::AddUserData(reward); });
+    UserData::OnGetInterior().Connect(*this, [this](int index) { _homeObjMgr->AddHomeObject(index); });
+    UserData::OnGetElement().Connect(ElementDataMgr, &ElementDataManager::AddElementCount);
     UserData::OnGetMergeAirplane().Connect(*PlayerMgr, &PlayerManager::GetRewardMergeFighter);
     UserDataMgr.OnUpdateExp.Connect(View<TopUiView>("View/Top"), &TopUiView::UpdateExp);
 }
 
 void Game_GalageManager::ConnectSaving() {
+    _homeObjMgr->OnUpdateHomeObjectInventory.Connect(
+        *this, StoreIn(UserData::FurnitureInventory(), UserKeys::kFurnitureInventory));
+    ElementDataMgr.OnChangeElementInventory.Connect(*this,
+                                                    StoreIn(UserData::ElementInventory(), UserKeys::kElementInventory));
     PlayerMgr->OnSaveMerge.Connect(*this, StoreIn(UserData::MergePositionData(), UserKeys::kMergePosition));
     for (auto& [type, boost] : _mergeUtil->AdsTimer) {
         boost.OnSaveTime.Connect(*this, StoreIn(UserData::StringData(), BoostKey(UserKeys::kAdsTime, type)));

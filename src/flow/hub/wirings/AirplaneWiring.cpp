@@ -4,6 +4,9 @@
 #include "flow/hub/Game_GalageManager.h"
 #include "foundation/player/UserData.h"
 #include "foundation/sound/AudioManager.h"
+#include "garage/elements/ElementView.h"
+#include "garage/furniture/HomeObjectManager.h"
+#include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
 #include "screens/menu/ExpandMenuView.h"
 
@@ -17,11 +20,13 @@ constexpr int kPropertyCount = 3;
 void Game_GalageManager::AddAirplaneEvent() {
     AirplaneMgr->OnCreateAirplane.Connect(*this, [this](AirplaneBase& ship) {
         FitOutAirplane(ship);
+        FurnishAirplane(ship);
         SendAirplaneIntoBattle(ship);
     });
     AirplaneMgr->OnDestroyAirplane.Connect(*this, [this](AirplaneBase& ship) {
         AirplaneMgr->HpScale = ship.Health->CurrentHpScale();
         ship.SetCameraParent();
+        _homeObjMgr->ReturnAllHomeObject();
     });
     AirplaneMgr->OnResetPilot.Connect(*this, [this] {
         AirplaneBase& ship = *AirplaneMgr->MainAirplane;
@@ -40,6 +45,17 @@ void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
         const int level = UserData::IntData().GetValue(PropertyLevelKey(type), property);
         AirplaneMgr->SubscribeAirplanePropertyLevel(property, level);
     }
+}
+
+void Game_GalageManager::FurnishAirplane(AirplaneBase& ship) {
+    const SpaceshipData& record = AirplaneMgr->SpaceshipData.At(static_cast<int>(ship.Type()));
+    _homeObjMgr->CurrentSpaceshipData = record;
+    View<InteriorView>("View/Interior").UpdateAirplane(record, ship.AirplaneCam()->Target());
+    View<ElementView>("View/Element").UpdateAirplane(record);
+    ElementDataMgr.UpdateAirplane(record);
+    ship.OnAttackElement.Connect(ElementDataMgr, &ElementDataManager::DecreaseElement);
+    _homeObjMgr->SetHomeObjectParent(ship.HomeObjectParent());
+    _homeObjMgr->BatchNewAirplaneInventory(ship.Type());
 }
 
 void Game_GalageManager::SendAirplaneIntoBattle(AirplaneBase& ship) {
