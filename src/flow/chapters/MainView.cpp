@@ -14,6 +14,7 @@
 #include "progression/rebirth/ResultView.h"
 #include "progression/rebirth/StageAdsPopup.h"
 #include "services/analytics/FirebaseManager.h"
+#include "garage/crew/AnimalManager.h"
 
 namespace {
 
@@ -43,15 +44,18 @@ engine::Task<> MainView::Open() {
     _mainCam->DisableZoom();
     GameDataManager::GetInstance()->Init();
     _airplaneMgr = engine::Scene::Find<AirplaneManager>();
+    _animalMgr = engine::Scene::Find<AnimalManager>();
     UserData::InitUserData();
     UserData::LoadAllUserData();
 
     co_await GameDataManager::GetInstance()->LoadGameData();
     co_await _airplaneMgr->Init();
+    co_await _animalMgr->Init();
     co_await GameViewBase::Init();
     co_await _bgLoader.Load();
 
     LoadBackground();
+    SetAnimalEvent();
     CreateAirplane();
     PlayArrival();
     ConnectPanels();
@@ -63,6 +67,10 @@ void MainView::LoadBackground() {
         _backgroundObjs.emplace_back(_bgLoader.Instantiate(chapter))->SetActive(false);
 }
 
+void MainView::SetAnimalEvent() {
+    _animalMgr->SubscribeAnimalInventoryData(UserData::AnimalInventory().GetValue(UserKeys::kAnimalInventory));
+}
+
 void MainView::CreateAirplane() {
     _airplaneMgr->OnCreateAirplane.Connect(*this, &MainView::SetUpAirplane);
     _airplaneMgr->CreateAirplane(SavedAirplaneType());
@@ -72,9 +80,15 @@ void MainView::CreateAirplane() {
 }
 
 void MainView::SetUpAirplane(AirplaneBase& ship) {
+    _animalMgr->SetAnimalParent(ship.Node());
     ship.SetGageActive(false);
     _spaceUpPosition = kRestingHeights.at(static_cast<std::size_t>(ship.Type()));
-    if (ship.Type() == AirplaneType::Big) _airplaneMgr->ResetPilot();
+    if (ship.Type() == AirplaneType::Big) SetAirplanePilotCode(*_animalMgr->InventoryData());
+}
+
+void MainView::SetAirplanePilotCode(const AnimalInventoryData& inventoryData) {
+    const std::optional<int> captain = inventoryData.Occupant({AirplaneType::Big, CrewSeat::kCaptain});
+    _airplaneMgr->SetPilot(captain ? inventoryData.Indexs[*captain] : 0);
 }
 
 void MainView::PlayArrival() {

@@ -8,6 +8,8 @@
 
 class AirplaneBase;
 class AirplaneManager;
+class AnimalManager;
+struct AnimalInventoryData;
 
 /// The chapter select scene: the player's ship lands in front of the chosen chapter's sky, and
 /// flies off into the game scene when the launch is confirmed.
@@ -18,8 +20,10 @@ private:
 
     engine::Task<> Open();
     void LoadBackground();
+    void SetAnimalEvent();
     void CreateAirplane();
     void SetUpAirplane(AirplaneBase& ship);
+    void SetAirplanePilotCode(const AnimalInventoryData& inventoryData);
     void PlayArrival();
     void ConnectPanels();
     void ShowChapterBackground(int idx);
@@ -31,6 +35,7 @@ private:
     engine::Handle<engine::Node> _spaceBaseRect;
     std::vector<engine::Handle<engine::Node>> _backgroundObjs;
     engine::Handle<AirplaneManager> _airplaneMgr;
+    engine::Handle<AnimalManager> _animalMgr;
     engine::Vec2 _spaceBasePosition{0.0f};
     ChapterBackgrounds _bgLoader;
     int _selectStageType = 0;

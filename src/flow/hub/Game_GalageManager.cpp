@@ -27,6 +27,8 @@
 #include "platform/Readiness.h"
 #include "screens/bars/BottomUiView.h"
 #include "services/cloud/GpgsManager.h"
+#include "garage/crew/AnimalManager.h"
+#include "screens/popups/CommonRewardView.h"
 
 namespace {
 constexpr float kFailedStageSeconds = 2.5f;
@@ -43,6 +45,7 @@ void Game_GalageManager::Awake() {
     _gameView = engine::Scene::Find<MainGameView>();
     _gameInputController = engine::Scene::Find<GameInputController>();
     _movementMgr = engine::Scene::Find<Tovren::Movement::MovementManager>();
+    _animalMgr = engine::Scene::Find<AnimalManager>();
     _homeObjMgr = engine::Scene::Find<HomeObjectManager>();
     PlayerMgr = Node().FindInChildren<PlayerManager>();
     BulletMgr = Node().FindInChildren<BulletManager>();
@@ -78,6 +81,7 @@ engine::Task<> Game_GalageManager::InitManagers() {
     co_await BulletMgr->LoadBulletAsset();
     co_await AirplaneMgr->Init();
     co_await BossMgr->Init();
+    co_await _animalMgr->Init();
     co_await _homeObjMgr->Init();
     ElementDataMgr.Init();
     _movementMgr->Init();
@@ -134,6 +138,7 @@ void Game_GalageManager::StartPlaying() {
     StageMgr->CalculateRebirthPoint();
     PlayerMgr->CreateMergeAirplaneToUserData();
     ShowScene();
+    View<CommonRewardView>("View/CommonReward").SetData(_homeObjMgr->HomeObjectDatas(), ElementDataMgr.ElementDatas, _animalMgr->AnimalData());
 }
 
 void Game_GalageManager::InitGameEvent() {
@@ -143,6 +148,7 @@ void Game_GalageManager::InitGameEvent() {
     AddEnemyEvent();
     AddBossEvent();
     AddMergeHandlerEvent();
+    AddAnimalEvent();
     AddEventElement();
     AddEventTopUiView();
     AddFurnitureEvent();
@@ -151,6 +157,7 @@ void Game_GalageManager::InitGameEvent() {
     AddGameInputEvent();
     AddGameStateEvent();
     AddAdsEvent();
+    AddDisableViewEvent();
     AddReturnViewEvent();
 }
 

@@ -12,6 +12,7 @@
 
 class AirplaneBase;
 class AirplaneManager;
+class AnimalManager;
 class AttackPatternDataLoader;
 class Boss;
 class BossManager;
@@ -105,6 +106,7 @@ private:
     void ConnectAutomaticMerging();
     void ConnectBoostTimers();
     void ConnectFighterCounts();
+    void AddAnimalEvent();
     void AddEventElement();
     void AddEventTopUiView();
     void RecordBestStage(int stage);
@@ -116,8 +118,10 @@ private:
     void AddGameStateEvent();
     void SetInteractive(bool isInteractive);
     void AddAdsEvent();
+    void AddDisableViewEvent();
     void AddReturnViewEvent();
 
+    engine::Handle<AnimalManager> _animalMgr;
     engine::Handle<HomeObjectManager> _homeObjMgr;
     engine::Handle<MainGameView> _gameView;
     engine::Handle<Tovren::Movement::MovementManager> _movementMgr;

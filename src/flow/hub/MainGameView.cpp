@@ -2,6 +2,8 @@
 
 #include "screens/bars/BottomUiView.h"
 #include "screens/popups/ShootingView.h"
+#include "garage/crew/AnimalView.h"
+#include "screens/menu/ExpandMenuView.h"
 
 engine::Task<> MainGameView::Init() {
     co_await GameViewBase::Init();
@@ -10,5 +12,10 @@ engine::Task<> MainGameView::Init() {
 }
 
 void MainGameView::InitAlarm() {
+    using MenuType = ExpandMenuView::MenuType;
+    ExpandMenuView& menu = *GetView<ExpandMenuView>("View/ExpandMenu");
+    AnimalView& crew = *GetView<AnimalView>("View/Animal");
+    menu.SetAlramChildTransform(MenuType::Character, crew.Node());
+    crew.OnAddAlarm.Connect(menu, [&menu](engine::Node& row) { menu.AddChildAlarm(MenuType::Character, row); });
     GetView<BottomUiView>("View/Bottom")->AddAlarmEvent();
 }

@@ -12,6 +12,8 @@
 #include "garage/furniture/HomeObjectManager.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SettingView.h"
+#include "garage/crew/AnimalManager.h"
+#include "garage/crew/AnimalView.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ void Game_GalageManager::LoadUserData() {
     LoadBoosts();
     _homeObjMgr->SubscribeHomeObjectInventoryData(
         UserData::FurnitureInventory().GetValue(UserKeys::kFurnitureInventory));
+    _animalMgr->SubscribeAnimalInventoryData(UserData::AnimalInventory().GetValue(UserKeys::kAnimalInventory));
     ElementDataMgr.SubscribeInventoryData(UserData::ElementInventory().GetValue(UserKeys::kElementInventory));
     LoadAirplane();
 }
@@ -46,6 +49,7 @@ void Game_GalageManager::LoadBoosts() {
 void Game_GalageManager::LoadAirplane() {
     const AirplaneType type = SavedAirplaneType();
     AirplaneMgr->CreateAirplane(type);
+    View<AnimalView>("View/Animal").UpdateEquipAnimal(type);
 }
 
 void Game_GalageManager::ConnectUserdata() {
@@ -56,6 +60,7 @@ void Game_GalageManager::ConnectUserdata() {
 
 void Game_GalageManager::ConnectRewards() {
     StageMgr->OnGetStageReward.Connect(*this, [](const RewardData& reward) { UserData::AddUserData(reward); });
+    UserData::OnGetAnimal().Connect(*_animalMgr, &AnimalManager::CreateAnimal);
     UserData::OnGetInterior().Connect(*this, [this](int index) { _homeObjMgr->AddHomeObject(index); });
     UserData::OnGetElement().Connect(ElementDataMgr, &ElementDataManager::AddElementCount);
     UserData::OnGetMergeAirplane().Connect(*PlayerMgr, &PlayerManager::GetRewardMergeFighter);
@@ -63,6 +68,7 @@ void Game_GalageManager::ConnectRewards() {
 }
 
 void Game_GalageManager::ConnectSaving() {
+    _animalMgr->OnSaveAnimalInventory.Connect(*this, StoreIn(UserData::AnimalInventory(), UserKeys::kAnimalInventory));
     _homeObjMgr->OnUpdateHomeObjectInventory.Connect(
         *this, StoreIn(UserData::FurnitureInventory(), UserKeys::kFurnitureInventory));
     ElementDataMgr.OnChangeElementInventory.Connect(*this,

@@ -23,7 +23,6 @@ constexpr engine::Vec2 kBigWindow{674.0f, 1100.0f};
 constexpr float kCountTextY[kAirplaneTypeCount] = {-20.0f, -27.0f, -50.0f};
 constexpr float kPanelX = 157.0f;
 /// In world units.
-constexpr engine::Vec2 kFingerOffset{0.0f, 100.0f};
 
 }  // namespace
 
@@ -164,7 +163,7 @@ void InteriorView::ShowHomeObjectUpgradePopup(int index, int position) {
 
     const bool isGuided = _guidedPosition == position;
     ClearHighlight();
-    if (isGuided) PointAt(_interiorSelectView->EquipBtn().Node());
+    if (isGuided) _finger->PointAt(_interiorSelectView->EquipBtn().Node());
 }
 
 void InteriorView::FillPanel(int position) {
@@ -228,12 +227,9 @@ void InteriorView::PointAtSpareRow() {
     const Row& row = hasSpare ? **spare : *_homeObjectList.front();
     _guidedPosition = hasSpare ? row.InventoryIndex : 0;
     _homeObjScrollRect->Reveal(row.Node());
-    PointAt(row.Node());
+    _finger->PointAt(row.Node());
 }
 
-void InteriorView::PointAt(const engine::Node& node) {
-    _finger->FingerUpDownAnimation(node.Position() + kFingerOffset);
-}
 
 void InteriorView::EnableInteriorAlram(int position) {
     Row& row = *_homeObjectScrollBtns.at(position);

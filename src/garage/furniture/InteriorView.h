@@ -61,7 +61,6 @@ private:
     void UpgradeHomeObject();
 
     void PointAtSpareRow();
-    void PointAt(const engine::Node& node);
 
     const HomeObjectData& DataAt(int position) const;
 

@@ -9,6 +9,8 @@
 #include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
 #include "screens/menu/ExpandMenuView.h"
+#include "garage/crew/AnimalManager.h"
+#include "garage/crew/AnimalView.h"
 
 using Tovren::Object::DamagedObjectType;
 
@@ -27,6 +29,7 @@ void Game_GalageManager::AddAirplaneEvent() {
         AirplaneMgr->HpScale = ship.Health->CurrentHpScale();
         ship.SetCameraParent();
         _homeObjMgr->ReturnAllHomeObject();
+        _animalMgr->ReturnAllAnimals();
     });
     AirplaneMgr->OnResetPilot.Connect(*this, [this] {
         AirplaneBase& ship = *AirplaneMgr->MainAirplane;
@@ -39,7 +42,7 @@ void Game_GalageManager::AddAirplaneEvent() {
 
 void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
     const AirplaneType type = ship.Type();
-    AirplaneMgr->ResetPilot();
+    AirplaneMgr->SetPilot(_animalMgr->GetEquipAnimalIndex(type, CrewSeat::kCaptain));
     View<ExpandMenuView>("View/ExpandMenu").UpdateAirplaneType(type);
     for (int property = 0; property < kPropertyCount; ++property) {
         const int level = UserData::IntData().GetValue(PropertyLevelKey(type), property);
@@ -50,10 +53,14 @@ void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
 void Game_GalageManager::FurnishAirplane(AirplaneBase& ship) {
     const SpaceshipData& record = AirplaneMgr->SpaceshipData.At(static_cast<int>(ship.Type()));
     _homeObjMgr->CurrentSpaceshipData = record;
+    View<AnimalView>("View/Animal").UpdateAirplaneType(ship.Type(), record.crewSeat);
     View<InteriorView>("View/Interior").UpdateAirplane(record, ship.AirplaneCam()->Target());
     View<ElementView>("View/Element").UpdateAirplane(record);
     ElementDataMgr.UpdateAirplane(record);
     ship.OnAttackElement.Connect(ElementDataMgr, &ElementDataManager::DecreaseElement);
+    _animalMgr->SetAirplaneType(ship.Type());
+    _animalMgr->SetAnimalParent(ship.Node());
+    _animalMgr->SeatCrew();
     _homeObjMgr->SetHomeObjectParent(ship.HomeObjectParent());
     _homeObjMgr->BatchNewAirplaneInventory(ship.Type());
 }

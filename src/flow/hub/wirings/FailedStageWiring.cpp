@@ -12,6 +12,7 @@
 #include "garage/input/GameInputController.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SoundGroup.h"
+#include "garage/crew/AnimalManager.h"
 
 void Game_GalageManager::AddGameStateEvent() {
     _gameStateHandler->OnFailedStage.Connect(*this, [this] {
@@ -36,6 +37,7 @@ void Game_GalageManager::AddGameStateEvent() {
         _gameView->FadeBlackView(0.0f, BlackView::kFadeSeconds);
         PlayerMgr->BatchAnimation();
         AirplaneMgr->BatchAnimation();
+        _animalMgr->ResetAnimal();
         PlayMusic();
         SoundGroup::Music().RestoreVolume();
     });

@@ -2,16 +2,22 @@
 #include "flow/hub/Game_GalageManager.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "garage/furniture/InteriorView.h"
+#include "garage/combine/CombineView.h"
 
 void Game_GalageManager::AddFurnitureEvent() {
     HomeObjectManager& furniture = *_homeObjMgr;
+    auto& combine = View<CombineView>("View/Combine");
+    combine.SetHomeObjectDataDictionary(furniture.HomeObjectDatas());
+    combine.OnCombineHomeObject.Connect(furniture, &HomeObjectManager::CombineHomeObject);
     auto& interior = View<InteriorView>("View/Interior");
     interior.SetHomeObjectData(furniture.HomeObjectDatas());
     interior.OnChangeBatch.Connect(furniture, &HomeObjectManager::ChangeBatch);
     interior.OnLevelUp.Connect(furniture, &HomeObjectManager::ChangeAbility);
     furniture.OnSetHomeObjInventory.Connect(interior, &InteriorView::SetHomeObjectInventory);
+    furniture.OnSetHomeObjInventory.Connect(combine, &CombineView::SetHomeObjectInventory);
     furniture.CurHomeObjectCount.Connect(interior, &InteriorView::SetHomeObjectCount);
     furniture.OnChangeInventory.Connect(interior, &InteriorView::ChangeInventory);
+    furniture.OnChangeInventory.Connect(combine, &CombineView::UpdateHomeObjectInventory);
 
     furniture.OnChangeTheme.Connect(*AirplaneMgr, &AirplaneManager::ChangeAirplaneTheme);
     furniture.OnChangeFurnitureAbility.Connect(_abilityCalculator, &AbilityCalculator::UpdateAbility);

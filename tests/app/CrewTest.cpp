@@ -1,0 +1,179 @@
+#include <glm/geometric.hpp>
+
+#include "battle/ship/AirplaneManager.h"
+#include "foundation/player/StoredText.h"
+#include "foundation/player/UserKeys.h"
+#include "engine/draw/Camera.h"
+#include "foundation/data/GameDataManager.h"
+#include "screens/views/GameViewBase.h"
+#include "garage/crew/AnimalManager.h"
+#include "garage/crew/AnimalSorting.h"
+#include "garage/crew/AnimalView.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRabbit = 3;
+constexpr int kFox = 17;
+
+/// The crew in the running game.
+class CrewTest : public GameTest {
+protected:
+    /// Every animal has rolled 10% of damage.
+    static std::string Crew(std::vector<std::pair<int, int>> kindsAndSeats) {
+        AnimalInventoryData crew;
+        for (auto [kind, seat] : kindsAndSeats) crew.AddAnimal(kind, AbilityType::AttackDamage, 10.0f, 0, seat);
+        return ToJson(crew).Dump();
+    }
+
+    void Start(const std::string& inventory, int ship = 0) {
+        Play(fmt::format(R"(set user_read_prolog 1
+                            set user_show_tutorial 1
+                            set user_stage_type 0
+                            set user_gold 1000
+                            set user_airplane_type {}
+                            set user_animal_inventory {}
+                            start
+                            ready)",
+                         ship, Json(inventory).Dump()));
+    }
+
+    void Open(std::string_view entry) {
+        Play(fmt::format("tap View/Bottom>Button/Menu\nwait 1.3\ntap View/ExpandMenu>Button/{}\nwait 0.5", entry));
+    }
+
+    /// That of the ship's next shot.
+    float Damage() {
+        float damage = 0.0f;
+        Subscription shots = Ship().OnAttack.Connect(*this, [&](int, float each, Node&, float) { damage = each; });
+        for (int i = 0; i < 100 && damage == 0.0f; ++i) Play("wait 0.1");
+        shots.End();
+        return damage;
+    }
+
+    void TapWorld(Vec2 point) { Play(fmt::format("tap world:{},{}", point.x, point.y)); }
+
+    static AnimalManager& Manager() { return *Scene::Find<AnimalManager>(); }
+    static AirplaneManager& Ships() { return *Scene::Find<AirplaneManager>(); }
+    static AirplaneBase& Ship() { return *Ships().MainAirplane; }
+    static std::vector<Handle<Animal>> Aboard() { return Ship().Node().FindAllInChildren<Animal>(); }
+    template <class T>
+    static T& Screen() {
+        return *Scene::Find<GameViewBase>()->Node().FindInChildren<T>(Search::All);
+    }
+};
+
+TEST_F(CrewTest, DamageFollowsOwningSeatingAndLevelling) {
+    Start(Crew({{kRabbit, -1}}));
+    const float base = Ship().Data.damage;
+    EXPECT_FLOAT_EQ(Damage(), base * 1.005f);
+    Manager().CreateAnimal(kRabbit);
+    EXPECT_FLOAT_EQ(Damage(), base * 1.01f);
+
+    Open("Character");
+    Play(R"(tap View/Animal>@AnimalUpgradeElement#1
+            tap @AnimalExpandView>Button/Equip
+            tap View/Animal>@AnimalEquipElement#0)");
+    EXPECT_FLOAT_EQ(Damage(), base * 1.11f);
+    Play("tap View/Animal>@AnimalEquipElement#0\ntap View/AnimalSelect>Button/Upgrade");
+    EXPECT_FLOAT_EQ(Damage(), base * 1.116f);
+
+    Ships().CreateAirplane(AirplaneType::Middle);
+    EXPECT_FLOAT_EQ(Damage(), Ship().Data.damage * 1.116f);
+}
+
+TEST_F(CrewTest, EachShipShowsItsOwnCrewAfterAChange) {
+    Start(Crew({{1, 0}, {2, 1}, {kFox, 200}}));
+    for (auto [ship, count] : {std::pair{AirplaneType::Big, 1}, {AirplaneType::Middle, 0}, {AirplaneType::Small, 2}}) {
+        Ships().CreateAirplane(ship);
+        Play("wait 0.1");
+        EXPECT_EQ(Aboard().size(), count);
+    }
+    EXPECT_EQ(Aboard().at(0)->Node().LocalPosition(), Vec2(-40, -55));
+    Play("expect errors == []");
+}
+
+TEST_F(CrewTest, AnAnimalWalksToATappedPointFromSeatsInsideAndOutsideTheArea) {
+    Start(Crew({{1, 0}, {2, 100}, {3, 200}}));
+    for (auto ship : {AirplaneType::Small, AirplaneType::Middle, AirplaneType::Big}) {
+        Ships().CreateAirplane(ship);
+        Play("wait 0.2");
+        Animal& animal = *Aboard().at(0);
+        const Vec2 goal(30.0f, 20.0f);
+        TapWorld(animal.Node().ToWorld({0.0f, 100.0f}));
+        Play("wait 1\nexpect visible View/Disable == true");
+        TapWorld(Ship().Node().ToWorld(goal));
+        Play("wait 5");
+        EXPECT_LT(glm::distance(animal.Node().LocalPosition(), goal), 3.0f) << EnumName(ship);
+        EXPECT_EQ(animal.Controller().State(), AnimalController::AnimalState::Swimming);
+        EXPECT_FLOAT_EQ(animal.Node().LocalScale().x, -0.3f);
+        Play("tap 100,1500\nexpect visible View/Disable == false");
+    }
+}
+
+TEST_F(CrewTest, AStepLongerThanTheWayLeftArrivesAndTheBorderStopsAWalk) {
+    Start(Crew({{1, 0}}));
+    AnimalController& animal = Aboard().at(0)->Controller();
+    Node& target = Node::Create("Target", &Ship().Node());
+    auto walkTo = [&](Vec2 goal) {
+        target.SetLocalPosition(goal);
+        animal.SetTarget(target, 3);
+        animal.SetState(AnimalController::AnimalState::Walk);
+        Play("wait 3");
+        EXPECT_EQ(animal.State(), AnimalController::AnimalState::Jump);
+        return animal.Node().LocalPosition();
+    };
+    EXPECT_NEAR(walkTo({-500, -55}).x, -90.0f, 8.0f);
+    GameDataManager::GetInstance()->VariableDatas.At(VariableCode::kAnimalWalkSpeed).var_Value = 50;
+    animal.Init();
+    EXPECT_NEAR(walkTo({15, -55}).x, 15.0f, 1.0f);
+}
+
+TEST_F(CrewTest, ADamagedInventoryKeepsItsGoodEntriesAndACopy) {
+    // An unknown kind, a seat taken twice, an unknown ability, and rolled values that are missing.
+    const std::string text = R"({"Indexs":[1,99,2,3],"Passives":[0,0,1,7],"Levels":[2,0,0,0],"BatchIndex":[0,1,0,-1]})";
+    Start(text);
+    const AnimalInventoryData& crew = *Manager().InventoryData();
+    EXPECT_THAT(crew.Indexs, testing::ElementsAre(1, 2));
+    EXPECT_THAT(crew.BatchIndex, testing::ElementsAre(0, -1));
+    EXPECT_THAT(crew.AbilityValues, testing::Each(testing::Gt(0.0f)));
+    EXPECT_EQ(Get("pref " + StoredText::CopyKey(UserKeys::kAnimalInventory)), text);
+}
+
+TEST_F(CrewTest, ACombinationThatCannotBeDrawnChangesNothing) {
+    Start(Crew({{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}}));
+    for (auto& [index, kind] : const_cast<AnimalTable&>(Manager().AnimalData())) kind.abilityDefaultRate = -1;
+    Manager().CombineAnimal({0, 1, 2, 3, 4});
+    EXPECT_THAT(Manager().InventoryData()->Indexs, testing::ElementsAre(1, 2, 3, 4, 5));
+    Play("expect visible View/CommonReward == false");
+}
+
+TEST_F(CrewTest, TheFingerLeadsToAnUnseatedAnimalsEquipButton) {
+    Start(Crew({{kFox, 0}, {kRabbit, -1}}));
+    Open("Character");
+    Screen<AnimalView>().Highlight(30);
+    auto isAbove = [&](const std::string& target) {
+        Play("expect visible View/Animal>Image/Finger == true");
+        const float x = Screen<AnimalView>().Node().FindInChildren<FingerElement>()->Node().Children()[0]->Position().x;
+        return std::abs(Camera::Main()->WorldToScreen({x, 0.0f}).x - Get("at " + target).AsArray()[0].AsFloat()) < 2.0f;
+    };
+    EXPECT_TRUE(isAbove("View/Animal>@AnimalUpgradeElement#1"));
+    Play("tap View/Animal>@AnimalUpgradeElement#1");
+    EXPECT_TRUE(isAbove("@AnimalExpandView>Button/Equip"));
+    Play("tap @AnimalExpandView>Button/Equip\nexpect visible View/Animal>Image/Finger == false");
+}
+
+TEST(AnimalSorting, PutsSeatedFirstThenGradeKindAndNewest) {
+    const AnimalTable table{{4, {.index = 4, .grade = 1}}, {5, {.index = 5, .grade = 1}}, {2, {.index = 2, .grade = 2}}};
+    AnimalInventoryData crew;
+    for (auto [kind, seat] : {std::pair{5, -1}, {4, -1}, {2, -1}, {4, 3}, {4, -1}})
+        crew.AddAnimal(kind, AbilityType::Hp, 1.0f, 0, seat);
+    std::vector order{0, 1, 2, 3, 4};
+    std::ranges::stable_sort(order, [&](int a, int b) { return AnimalSorting::Precedes(table, crew, a, b); });
+    EXPECT_THAT(order, testing::ElementsAre(3, 2, 0, 4, 1));
+    EXPECT_FALSE(AnimalSorting::Precedes(table, crew, 1, 1));
+}
+
+}  // namespace
