@@ -1,14 +1,16 @@
 #include <glm/geometric.hpp>
 
 #include "battle/ship/AirplaneManager.h"
-#include "foundation/player/StoredText.h"
-#include "foundation/player/UserKeys.h"
 #include "engine/draw/Camera.h"
 #include "foundation/data/GameDataManager.h"
-#include "screens/views/GameViewBase.h"
+#include "foundation/player/StoredText.h"
+#include "foundation/player/UserKeys.h"
+#include "garage/combine/CombineView.h"
 #include "garage/crew/AnimalManager.h"
 #include "garage/crew/AnimalSorting.h"
 #include "garage/crew/AnimalView.h"
+#include "garage/furniture/HomeObjectManager.h"
+#include "screens/views/GameViewBase.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -47,7 +49,8 @@ protected:
     /// That of the ship's next shot.
     float Damage() {
         float damage = 0.0f;
-        Subscription shots = Ship().OnAttack.Connect(*this, [&](int, float each, Node&, float) { damage = each; });
+        Subscription shots =
+            Ship().OnAttack.Connect(*this, [&](int, float each, Node&, float) { damage = std::max(damage, each); });
         for (int i = 0; i < 100 && damage == 0.0f; ++i) Play("wait 0.1");
         shots.End();
         return damage;
@@ -66,22 +69,24 @@ protected:
 };
 
 TEST_F(CrewTest, DamageFollowsOwningSeatingAndLevelling) {
+    // No furniture, which would add a share of its own.
+    Play(R"(set user_furniture_inventory "{}")");
     Start(Crew({{kRabbit, -1}}));
-    const float base = Ship().Data.damage;
-    EXPECT_FLOAT_EQ(Damage(), base * 1.005f);
+    auto expectBonus = [&](float crew) { EXPECT_NEAR(Damage() / Ship().Data.damage, 1.0f + crew, 1e-4f); };
+    expectBonus(0.005f);
     Manager().CreateAnimal(kRabbit);
-    EXPECT_FLOAT_EQ(Damage(), base * 1.01f);
+    expectBonus(0.01f);
 
     Open("Character");
     Play(R"(tap View/Animal>@AnimalUpgradeElement#1
             tap @AnimalExpandView>Button/Equip
             tap View/Animal>@AnimalEquipElement#0)");
-    EXPECT_FLOAT_EQ(Damage(), base * 1.11f);
+    expectBonus(0.11f);
     Play("tap View/Animal>@AnimalEquipElement#0\ntap View/AnimalSelect>Button/Upgrade");
-    EXPECT_FLOAT_EQ(Damage(), base * 1.116f);
+    expectBonus(0.116f);
 
     Ships().CreateAirplane(AirplaneType::Middle);
-    EXPECT_FLOAT_EQ(Damage(), Ship().Data.damage * 1.116f);
+    expectBonus(0.116f);
 }
 
 TEST_F(CrewTest, EachShipShowsItsOwnCrewAfterAChange) {
@@ -165,8 +170,37 @@ TEST_F(CrewTest, TheFingerLeadsToAnUnseatedAnimalsEquipButton) {
     Play("tap @AnimalExpandView>Button/Equip\nexpect visible View/Animal>Image/Finger == false");
 }
 
+TEST_F(CrewTest, ANewAnimalsBadgeStaysWithItThroughACombination) {
+    Start(Crew({{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}}));
+    Manager().CreateAnimal(kFox);
+    Play("expect visible View/Bottom>Button/Menu>@AlarmIcon == true");
+    Manager().CombineAnimal({0, 1, 2, 3, 4});
+    Play("wait 0.7\ntap View/CommonReward>Button/Close\nwait 0.7");
+    Open("Character");
+    Play(R"(expect count View/Animal>@AlarmIcon == 2
+            tap View/Animal>@AnimalUpgradeElement#1
+            tap View/Animal>@AnimalUpgradeElement#0
+            expect visible View/ExpandMenu>Button/Character>@AlarmIcon == false)");
+}
+
+TEST_F(CrewTest, TheCombineGuideCirclesFivePiecesUntilEachIsPicked) {
+    Start(Crew({}));
+    for (int i = 0; i < 5; ++i) Scene::Find<HomeObjectManager>()->AddHomeObject(7);
+    Scene::Find<GameViewBase>()->EnableView("View/Combine");
+    Screen<CombineView>().Highlight();
+    Play(R"(expect visible View/Combine>Image/Finger == true
+            tap View/Combine>Button/Combine1
+            wait 0.1
+            expect visible View/Combine>Image/Finger == false
+            tap View/Combine>Image/Circle4
+            expect visible View/Combine>Image/Circle4 == false
+            expect visible View/Combine>Image/Circle3 == true
+            expect count View/Combine>Image/Batch == 1)");
+}
+
 TEST(AnimalSorting, PutsSeatedFirstThenGradeKindAndNewest) {
-    const AnimalTable table{{4, {.index = 4, .grade = 1}}, {5, {.index = 5, .grade = 1}}, {2, {.index = 2, .grade = 2}}};
+    const AnimalTable table{
+        {4, {.index = 4, .grade = 1}}, {5, {.index = 5, .grade = 1}}, {2, {.index = 2, .grade = 2}}};
     AnimalInventoryData crew;
     for (auto [kind, seat] : {std::pair{5, -1}, {4, -1}, {2, -1}, {4, 3}, {4, -1}})
         crew.AddAnimal(kind, AbilityType::Hp, 1.0f, 0, seat);

@@ -11,10 +11,10 @@
 #include "foundation/player/UserKeys.h"
 #include "foundation/records/GameLimits.h"
 #include "foundation/records/SceneNames.h"
+#include "garage/crew/AnimalManager.h"
 #include "progression/rebirth/ResultView.h"
 #include "progression/rebirth/StageAdsPopup.h"
 #include "services/analytics/FirebaseManager.h"
-#include "garage/crew/AnimalManager.h"
 
 namespace {
 

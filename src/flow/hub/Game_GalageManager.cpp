@@ -18,6 +18,7 @@
 #include "garage/board/MergeEffectSpawner.h"
 #include "garage/board/MergeHandler.h"
 #include "garage/boosts/MergeUtil.h"
+#include "garage/crew/AnimalManager.h"
 #include "garage/fighters/MergeObject.h"
 #include "garage/fighters/PlayerManager.h"
 #include "garage/furniture/HomeObjectManager.h"
@@ -26,9 +27,8 @@
 #include "platform/Preferences.h"
 #include "platform/Readiness.h"
 #include "screens/bars/BottomUiView.h"
-#include "services/cloud/GpgsManager.h"
-#include "garage/crew/AnimalManager.h"
 #include "screens/popups/CommonRewardView.h"
+#include "services/cloud/GpgsManager.h"
 
 namespace {
 constexpr float kFailedStageSeconds = 2.5f;
@@ -138,7 +138,8 @@ void Game_GalageManager::StartPlaying() {
     StageMgr->CalculateRebirthPoint();
     PlayerMgr->CreateMergeAirplaneToUserData();
     ShowScene();
-    View<CommonRewardView>("View/CommonReward").SetData(_homeObjMgr->HomeObjectDatas(), ElementDataMgr.ElementDatas, _animalMgr->AnimalData());
+    View<CommonRewardView>("View/CommonReward")
+        .SetData(_homeObjMgr->HomeObjectDatas(), ElementDataMgr.ElementDatas, _animalMgr->AnimalData());
 }
 
 void Game_GalageManager::InitGameEvent() {

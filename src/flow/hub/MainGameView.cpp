@@ -1,9 +1,9 @@
 #include "flow/hub/MainGameView.h"
 
-#include "screens/bars/BottomUiView.h"
-#include "screens/popups/ShootingView.h"
 #include "garage/crew/AnimalView.h"
+#include "screens/bars/BottomUiView.h"
 #include "screens/menu/ExpandMenuView.h"
+#include "screens/popups/ShootingView.h"
 
 engine::Task<> MainGameView::Init() {
     co_await GameViewBase::Init();

@@ -8,12 +8,12 @@
 #include "foundation/player/UserKeys.h"
 #include "garage/board/MergeHandler.h"
 #include "garage/boosts/MergeUtil.h"
+#include "garage/crew/AnimalManager.h"
+#include "garage/crew/AnimalView.h"
 #include "garage/fighters/PlayerManager.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SettingView.h"
-#include "garage/crew/AnimalManager.h"
-#include "garage/crew/AnimalView.h"
 
 namespace {
 

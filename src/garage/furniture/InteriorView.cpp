@@ -230,7 +230,6 @@ void InteriorView::PointAtSpareRow() {
     _finger->PointAt(row.Node());
 }
 
-
 void InteriorView::EnableInteriorAlram(int position) {
     Row& row = *_homeObjectScrollBtns.at(position);
     row.EnableAlarm();

@@ -4,13 +4,13 @@
 #include "flow/hub/Game_GalageManager.h"
 #include "foundation/player/UserData.h"
 #include "foundation/sound/AudioManager.h"
+#include "garage/crew/AnimalManager.h"
+#include "garage/crew/AnimalView.h"
 #include "garage/elements/ElementView.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
 #include "screens/menu/ExpandMenuView.h"
-#include "garage/crew/AnimalManager.h"
-#include "garage/crew/AnimalView.h"
 
 using Tovren::Object::DamagedObjectType;
 

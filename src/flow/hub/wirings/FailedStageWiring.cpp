@@ -8,11 +8,11 @@
 #include "foundation/sound/AudioManager.h"
 #include "garage/board/MergeHandler.h"
 #include "garage/boosts/MergeUtil.h"
+#include "garage/crew/AnimalManager.h"
 #include "garage/fighters/PlayerManager.h"
 #include "garage/input/GameInputController.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SoundGroup.h"
-#include "garage/crew/AnimalManager.h"
 
 void Game_GalageManager::AddGameStateEvent() {
     _gameStateHandler->OnFailedStage.Connect(*this, [this] {

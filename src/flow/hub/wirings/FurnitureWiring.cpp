@@ -1,8 +1,8 @@
 #include "battle/ship/AirplaneManager.h"
 #include "flow/hub/Game_GalageManager.h"
+#include "garage/combine/CombineView.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "garage/furniture/InteriorView.h"
-#include "garage/combine/CombineView.h"
 
 void Game_GalageManager::AddFurnitureEvent() {
     HomeObjectManager& furniture = *_homeObjMgr;

@@ -1,7 +1,7 @@
 #include "battle/camera/CameraController.h"
 #include "flow/hub/Game_GalageManager.h"
-#include "garage/input/GameInputController.h"
 #include "garage/crew/AnimalManager.h"
+#include "garage/input/GameInputController.h"
 
 void Game_GalageManager::AddGameInputEvent() {
     _gameInputController->OnPressedDownAnimal.Connect(*_animalMgr, &AnimalManager::SelectAnimal);
