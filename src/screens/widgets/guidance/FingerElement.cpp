@@ -1,7 +1,7 @@
 #include "screens/widgets/guidance/FingerElement.h"
 
 #include "screens/widgets/CanvasUnits.h"
-#include "screens/widgets/guidance/FingerBob.h"
+#include "screens/widgets/guidance/PointerMotions.h"
 
 void FingerElement::Init() {
     DefaultElement::Init();

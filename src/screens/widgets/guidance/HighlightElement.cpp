@@ -1,6 +1,6 @@
 #include "screens/widgets/guidance/HighlightElement.h"
 
-#include "screens/widgets/guidance/FingerBob.h"
+#include "screens/widgets/guidance/PointerMotions.h"
 
 namespace tween = engine::tween;
 
@@ -18,14 +18,8 @@ void HighlightElement::SetActiveElement(bool isMask, bool isFinger, bool isCircl
 }
 
 void HighlightElement::CircleAnimation() {
-    engine::Node& circle = _circleImg->Node();
     _circleSequence.Kill();
-    // Every loop starts from the first one's scale, so a pulse that was cut short would make it jump.
-    circle.SetLocalScale(1.0f);
-    _circleSequence = engine::Sequence(*this)
-                          .Append(tween::Scale(circle, kPulseScale, kPulseSeconds).SetEase(engine::Ease::OutSine))
-                          .Append(tween::Scale(circle, 1.0f, kPulseSeconds).SetEase(engine::Ease::InSine));
-    _circleSequence.SetLoops(engine::Tween::kForever).SetUnscaled();
+    _circleSequence = PulseCircle(_circleImg->Node());
 }
 
 void HighlightElement::FingerAnimation() {
@@ -51,4 +45,9 @@ void HighlightElement::StopDrag() {
     _fingerDragSequence.Kill();
     _fingerSequence.Kill();
     tween::Kill(_fingerImg->Node());
+}
+
+void HighlightElement::Stop() {
+    StopDrag();
+    _circleSequence.Kill();
 }

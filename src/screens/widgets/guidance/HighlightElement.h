@@ -21,12 +21,12 @@ public:
     void Clear();
     /// Stops the finger where it is.
     void StopDrag();
+    /// Stops the circle too.
+    void Stop();
 
 private:
     static constexpr engine::Vec2 kFingerRest{0.0f, 100.0f};
     static constexpr float kDragStrokeSeconds = 0.5f;
-    static constexpr float kPulseScale = 0.7f;
-    static constexpr float kPulseSeconds = 0.4f;
 
     engine::Handle<engine::Image> _maskImg;
     engine::Handle<engine::Image> _fingerImg;
