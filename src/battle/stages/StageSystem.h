@@ -43,6 +43,7 @@ public:
     /// The chapter that is loaded.
     int StageType() const { return _stageType; }
     int LastStage() const { return _stageData.Count() - 1; }
+    bool HasStage(int stage) const { return stage >= 0 && stage <= LastStage(); }
 
     /// A stage beyond the chapter's end stands for its last one.
     void SetupStage(int stage);
@@ -72,7 +73,6 @@ protected:
 
 private:
     void CreateNextEnemyGroup();
-    bool HasStage(int stage) const { return stage >= 0 && stage <= LastStage(); }
 
     engine::Handle<StageEffectSpawner> _effectSpawner;
     EnemyPatternGroup _enemyPatternGroup;

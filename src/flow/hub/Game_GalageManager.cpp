@@ -151,6 +151,7 @@ void Game_GalageManager::InitGameEvent() {
     AddMergeHandlerEvent();
     AddAnimalEvent();
     AddEventElement();
+    AddEventDebugView();
     AddEventTopUiView();
     AddFurnitureEvent();
     AddStageMgrEvent();

@@ -108,6 +108,7 @@ private:
     void ConnectFighterCounts();
     void AddAnimalEvent();
     void AddEventElement();
+    void AddEventDebugView();
     void AddEventTopUiView();
     void RecordBestStage(int stage);
     void AddFurnitureEvent();

@@ -15,7 +15,7 @@ engine::Handle<Source> OnParentOf(const engine::Node& node) {
 }  // namespace
 
 void DebugReadout::AttachTo(engine::Node& object) {
-    if (object.FindInChildren<DebugReadout>(engine::Search::All)) return;
+    if (!platform::CurrentSettings().debugPanel || object.FindInChildren<DebugReadout>(engine::Search::All)) return;
     if (object.Get<HealthComponent>()) engine::Template::Find("tools/HpReadout").Instantiate(&object);
     if (object.Get<AirplaneBase>()) engine::Template::Find("tools/ShipDamageReadout").Instantiate(&object);
     if (object.Get<Player>()) engine::Template::Find("tools/FighterDamageReadout").Instantiate(&object);

@@ -14,7 +14,7 @@ class Player;
 /// `--debug-panel`, and shows nothing while the parent lacks what it reads.
 class DebugReadout : public engine::Component {
 public:
-    /// Gives an object the readouts that suit it, unless it has them already.
+    /// With `--debug-panel`, gives an object the readouts that suit it, unless it has them already.
     static void AttachTo(engine::Node& object);
 
 protected:

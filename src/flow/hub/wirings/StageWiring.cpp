@@ -10,6 +10,7 @@
 #include "foundation/player/UserKeys.h"
 #include "foundation/sound/AudioManager.h"
 #include "progression/rebirth/ReturnView.h"
+#include "tools/debug/DebugReadouts.h"
 
 void Game_GalageManager::AddStageMgrEvent() {
     StageMgr->OnCreateEnemyGroup.Connect(*this, [this](int group, int movementPattern, int startIndex, float interval) {
@@ -39,5 +40,6 @@ void Game_GalageManager::SetUpEnemy(Enemy& enemy, int slot, int movementPattern,
     enemy.OnDamaged.Connect(
         enemy.Sortie(), [] { AudioManager::GetInstance()->Play(AudioSourceType::Effect1, "enemy_damaged", false); });
     BulletHandler->Priority.AddPriority(Tovren::Object::DamagedObjectType::Enemy, 0, enemy);
+    DebugReadout::AttachTo(enemy.Node());
     if (group) group->Play(Tovren::Movement::kPlayAreaWidth, Tovren::Movement::kPlayAreaHeight);
 }
