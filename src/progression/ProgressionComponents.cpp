@@ -1,4 +1,5 @@
 #include "progression/ProgressionComponents.h"
+#include "progression/book/IllustrationView.h"
 #include "progression/missions/MissionView.h"
 #include "progression/quests/QuestView.h"
 #include "progression/rebirth/ResultView.h"
@@ -12,5 +13,7 @@ void RegisterProgressionComponents([[maybe_unused]] engine::ComponentRegistry& r
     registry.Add<QuestHighlight>();
     registry.Add<MissionView>();
     registry.Add<TutorialView>();
+    registry.Add<IllustrationView, IllustrationCharacterView, IllustrationFurnitureElement, IllustrationBossElement>();
+    registry.Add<IllustBtn, IllustSmallBtn>();
     registry.Add<ResultView, ReturnView, StageAdsPopup>();
 }

@@ -42,7 +42,8 @@ protected:
             {"MovementIndex": 3, "Type": "Tovren.Movement.DirectionMovement"},
             {"MovementIndex": 4, "Type": "Tovren.Movement.DirectionMovement", "Angle": {"z": 90}, "Speed": 2,
              "LifeTime": -1, "StartPosition": {"x": 0.5, "y": -0.25}})");
-        Write(kGroupsFile, R"({"Index": 5, "MovementIndexs": [{"MovementIndex": 4}, {"MovementIndex": 7, "Order": 2}]})");
+        Write(kGroupsFile,
+              R"({"Index": 5, "MovementIndexs": [{"MovementIndex": 4}, {"MovementIndex": 7, "Order": 2}]})");
         Write(kStartsFile, R"({"StartY": 0.5, "IncreaseXValue": 0.1, "IncreaseYValue": -0.05})");
         Open();
     }
@@ -104,7 +105,9 @@ TEST_F(MovementEditor, TheBattleFliesAPatternThatWasBuiltFromNothing) {
 }
 
 TEST_F(MovementEditor, SavesTheGamesOwnFilesBackUnchanged) {
-    const auto original = [](const char* name) { return *engine::ReadFile(fs::path(SOURCE_FOLDER) / "data/tables" / name); };
+    const auto original = [](const char* name) {
+        return *engine::ReadFile(fs::path(SOURCE_FOLDER) / "data/tables" / name);
+    };
     for (const char* name : kFiles) engine::WriteFileAtomically(File(name), original(name));
     Open();
     fs::remove_all(File(""));

@@ -27,10 +27,11 @@ TEST_F(TestScenes, TheFillerLaysCentredRows) {
 TEST_F(TestScenes, TheClientPostsItsFormAndOnlyHandsOnAGoodAnswer) {
     LoopbackServer server;
     for (int status : {200, 500})
-        server.Post("/" + std::to_string(status), [status](const httplib::Request& request, httplib::Response& response) {
-            response.status = status;
-            response.set_content("got " + request.body, "text/plain");
-        });
+        server.Post("/" + std::to_string(status),
+                    [status](const httplib::Request& request, httplib::Response& response) {
+                        response.status = status;
+                        response.set_content("got " + request.body, "text/plain");
+                    });
     server.Start();
 
     const auto answerOf = [&](const std::string& page) {

@@ -12,6 +12,7 @@
 #include "garage/crew/AnimalView.h"
 #include "garage/fighters/PlayerManager.h"
 #include "garage/furniture/HomeObjectManager.h"
+#include "progression/book/IllustrationView.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SettingView.h"
 
@@ -74,6 +75,8 @@ void Game_GalageManager::ConnectSaving() {
     ElementDataMgr.OnChangeElementInventory.Connect(*this,
                                                     StoreIn(UserData::ElementInventory(), UserKeys::kElementInventory));
     PlayerMgr->OnSaveMerge.Connect(*this, StoreIn(UserData::MergePositionData(), UserKeys::kMergePosition));
+    auto& book = View<IllustrationView>("View/Illustration").BossView();
+    book.OnChangeEnemyIllustData.Connect(*this, StoreIn(UserData::StringData(), UserKeys::kEnemyIllust));
     for (auto& [type, boost] : _mergeUtil->AdsTimer) {
         boost.OnSaveTime.Connect(*this, StoreIn(UserData::StringData(), BoostKey(UserKeys::kAdsTime, type)));
         boost.OnSaveReuseTime.Connect(*this, StoreIn(UserData::StringData(), BoostKey(UserKeys::kAdsReuseTime, type)));
@@ -81,6 +84,10 @@ void Game_GalageManager::ConnectSaving() {
 }
 
 void Game_GalageManager::ConnectFollowers() {
+    auto& book = View<IllustrationView>("View/Illustration").BossView();
+    UserData::StringData().SubscribeValue(book, UserKeys::kEnemyIllust,
+                                          &IllustrationBossElement::SubscribeEnemyIllustData);
+
     auto& store = UserData::IntData();
     auto& top = View<TopUiView>("View/Top");
     store.SubscribeValue(top, UserKeys::kLevel, &TopUiView::UpdateLevel);

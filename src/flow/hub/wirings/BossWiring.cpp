@@ -5,6 +5,7 @@
 #include "battle/movement/MovementManager.h"
 #include "battle/stages/StageSystem.h"
 #include "flow/hub/Game_GalageManager.h"
+#include "progression/book/IllustrationView.h"
 
 void Game_GalageManager::AddBossEvent() {
     BossMgr->OnClearBoss.Connect(*StageMgr, &StageSystem::NextStage);
@@ -22,7 +23,10 @@ void Game_GalageManager::SetUpBoss(Boss& boss) {
     boss.AddAttackPattern(_attackPatternDataLoader->GetPattern(boss.StateData().BossAttackType0));
     boss.AddAttackPattern(_attackPatternDataLoader->GetPattern(boss.StateData().BossAttackType1));
     // Gold is connected first: it must be paid at this stage's factor, before the stage advances.
-    boss.OnDie.Connect(*this, [this, &boss] { GrantGold(boss.Data().BossGold); });
+    boss.OnDie.Connect(*this, [this, &boss] {
+        GrantGold(boss.Data().BossGold);
+        View<IllustrationView>("View/Illustration").BossView().AddBossIllustIndex(boss.Data().Index);
+    });
     BulletHandler->AddBossEvent(boss.OnBulletFire);
     BulletHandler->Priority.AddPriority(Tovren::Object::DamagedObjectType::Enemy, 0, boss);
 }

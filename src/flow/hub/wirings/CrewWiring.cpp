@@ -3,6 +3,7 @@
 #include "garage/combine/CombineView.h"
 #include "garage/crew/AnimalManager.h"
 #include "garage/crew/AnimalView.h"
+#include "progression/book/IllustrationView.h"
 #include "screens/views/DisableView.h"
 
 namespace {
@@ -14,6 +15,8 @@ void Game_GalageManager::AddAnimalEvent() {
     AnimalManager& crew = *_animalMgr;
     auto& view = View<AnimalView>("View/Animal");
     crew.OnSetAnimalInventory.Connect(view, &AnimalView::SetAnimalInventory);
+    crew.OnSetAnimalInventory.Connect(View<IllustrationView>("View/Illustration").AnimalView(),
+                                      &IllustrationCharacterView::SetInventory);
     crew.OnChangeAirplaneSortingOrder.Connect(*this, [this] {
         _gameView->EnableView("View/Disable");
         AirplaneMgr->MainAirplane->ChangeSortingOrder("Ui", kLiftedShipOrder);

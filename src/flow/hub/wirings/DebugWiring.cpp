@@ -3,14 +3,18 @@
 #include "battle/ship/AirplaneManager.h"
 #include "battle/stages/StageSystem.h"
 #include "flow/hub/Game_GalageManager.h"
+#include "garage/crew/AnimalManager.h"
 #include "garage/fighters/Player.h"
 #include "garage/fighters/PlayerManager.h"
+#include "garage/furniture/HomeObjectManager.h"
 #include "tools/debug/DebugReadouts.h"
 #include "tools/debug/DebugView.h"
 
 void Game_GalageManager::AddEventDebugView() {
     auto& panel = View<DebugView>("View/Debug");
     panel.OnClickCreateMergeAirplaneBtn.Connect(*PlayerMgr, &PlayerManager::CreateMergeFighter);
+    panel.OnGetDebugRandomAnimal.Connect(*_animalMgr, &AnimalManager::CreateRandomAnimal);
+    panel.OnGetDebugHomeObject.Connect(*_homeObjMgr, &HomeObjectManager::RandomAddHomeObject);
     // The stage is stored as the current and the best one, so one that does not exist would break the save.
     panel.OnChangeStage.Connect(*this, [this](int stage) {
         if (StageMgr->HasStage(stage)) StageMgr->CurrentStage.Set(stage);

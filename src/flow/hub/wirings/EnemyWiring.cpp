@@ -2,8 +2,13 @@
 #include "battle/enemies/EnemyManager.h"
 #include "battle/stages/StageSystem.h"
 #include "flow/hub/Game_GalageManager.h"
+#include "progression/book/IllustrationView.h"
 
 void Game_GalageManager::AddEnemyEvent() {
     EnemyMgr->OnAllEnemydie.Connect(*StageMgr, &StageSystem::CheckBossStage);
-    EnemyMgr->OnDieEnemy.Connect(*this, [this](Enemy& enemy) { GrantGold(enemy.EnemyCharacteristic.Gold); });
+    auto& book = View<IllustrationView>("View/Illustration").BossView();
+    EnemyMgr->OnDieEnemy.Connect(*this, [this, &book](Enemy& enemy) {
+        GrantGold(enemy.EnemyCharacteristic.Gold);
+        book.AddEnemyIllustIndex(enemy.EnemyCharacteristic.Index);
+    });
 }

@@ -3,6 +3,7 @@
 #include "garage/combine/CombineView.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "garage/furniture/InteriorView.h"
+#include "progression/book/IllustrationView.h"
 
 void Game_GalageManager::AddFurnitureEvent() {
     HomeObjectManager& furniture = *_homeObjMgr;
@@ -13,6 +14,8 @@ void Game_GalageManager::AddFurnitureEvent() {
     interior.SetHomeObjectData(furniture.HomeObjectDatas());
     interior.OnChangeBatch.Connect(furniture, &HomeObjectManager::ChangeBatch);
     interior.OnLevelUp.Connect(furniture, &HomeObjectManager::ChangeAbility);
+    furniture.OnSetHomeObjInventory.Connect(View<IllustrationView>("View/Illustration").FurnitureView(),
+                                            &IllustrationFurnitureElement::SetInventory);
     furniture.OnSetHomeObjInventory.Connect(interior, &InteriorView::SetHomeObjectInventory);
     furniture.OnSetHomeObjInventory.Connect(combine, &CombineView::SetHomeObjectInventory);
     furniture.CurHomeObjectCount.Connect(interior, &InteriorView::SetHomeObjectCount);
