@@ -6,6 +6,11 @@
 #include "progression/rebirth/ReturnView.h"
 #include "progression/rebirth/StageAdsPopup.h"
 #include "progression/tutorial/TutorialView.h"
+#include "progression/parts/AirplanePartsView.h"
+#include "progression/parts/AirplaneSelectView.h"
+#include "progression/research/ResearchView.h"
+#include "progression/shop/ShopView.h"
+#include "progression/supply/SupplyShipView.h"
 
 void RegisterProgressionComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
     // One class, or one family, a line.
@@ -16,4 +21,7 @@ void RegisterProgressionComponents([[maybe_unused]] engine::ComponentRegistry& r
     registry.Add<IllustrationView, IllustrationCharacterView, IllustrationFurnitureElement, IllustrationBossElement>();
     registry.Add<IllustBtn, IllustSmallBtn>();
     registry.Add<ResultView, ReturnView, StageAdsPopup>();
+    registry.Add<ResearchView, SupplyShipView>();
+    registry.Add<ShopView, ShopElement>();
+    registry.Add<AirplanePartsView, AirplanePartsInfoView, AirplaneSelectView>();
 }
