@@ -29,6 +29,8 @@
 #include "screens/bars/BottomUiView.h"
 #include "screens/popups/CommonRewardView.h"
 #include "services/cloud/GpgsManager.h"
+#include "progression/research/ResearchView.h"
+#include "progression/supply/SupplyShipView.h"
 
 namespace {
 constexpr float kFailedStageSeconds = 2.5f;
@@ -67,6 +69,7 @@ void Game_GalageManager::OnDestroy() {
 
 engine::Task<> Game_GalageManager::InitGalage() {
     co_await InitManagers();
+    HandOutTables();
     InitRules();
     UserData::LoadAllUserData();
     co_await LoadBackground();
@@ -86,6 +89,14 @@ engine::Task<> Game_GalageManager::InitManagers() {
     ElementDataMgr.Init();
     _movementMgr->Init();
     BulletHandler->InitEvent();
+}
+
+void Game_GalageManager::HandOutTables() {
+    auto& research = View<ResearchView>("View/Research");
+    research.SetAirplaneDatas(AirplaneMgr->AirplaneDatas());
+    research.InitMergeTypeData(PlayerMgr->MergeTypeData(), PlayerMgr->MergeUpgradeData());
+    View<SupplyShipView>("View/SupplyShip")
+        .SetData(_homeObjMgr->HomeObjectDatas(), ElementDataMgr.ElementDatas, _animalMgr->AnimalData());
 }
 
 void Game_GalageManager::InitRules() {
@@ -161,6 +172,7 @@ void Game_GalageManager::InitGameEvent() {
     AddAdsEvent();
     AddDisableViewEvent();
     AddReturnViewEvent();
+    AddShopEvent();
 }
 
 void Game_GalageManager::ShowScene() {

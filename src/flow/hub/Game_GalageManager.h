@@ -69,6 +69,7 @@ private:
 
     // The start
     engine::Task<> InitManagers();
+    void HandOutTables();
     void InitRules();
     void InitGameStateHandler();
     void InitMergeAirplane();
@@ -81,10 +82,14 @@ private:
     // Player data
     void LoadUserData();
     void LoadBoosts();
+    void LoadResearch();
     void LoadAirplane();
+    void LoadParts();
     void ConnectUserdata();
     void ConnectRewards();
     void ConnectSaving();
+    void ConnectShipSaving();
+    void ConnectResearch();
     void ConnectFollowers();
     /// The key, to be followed by a property's number, of a ship's research levels.
     static const std::string& PropertyLevelKey(AirplaneType type);
@@ -96,6 +101,7 @@ private:
     void AddPlayerEvent();
     void AddBulletHandler();
     void AddAirplaneEvent();
+    void ConnectAirplaneScreens();
     void FitOutAirplane(AirplaneBase& ship);
     void FurnishAirplane(AirplaneBase& ship);
     void SendAirplaneIntoBattle(AirplaneBase& ship);
@@ -121,6 +127,7 @@ private:
     void AddAdsEvent();
     void AddDisableViewEvent();
     void AddReturnViewEvent();
+    void AddShopEvent();
 
     engine::Handle<AnimalManager> _animalMgr;
     engine::Handle<HomeObjectManager> _homeObjMgr;

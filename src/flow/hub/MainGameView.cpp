@@ -4,6 +4,7 @@
 #include "screens/bars/BottomUiView.h"
 #include "screens/menu/ExpandMenuView.h"
 #include "screens/popups/ShootingView.h"
+#include "screens/bars/TopUiView.h"
 
 engine::Task<> MainGameView::Init() {
     co_await GameViewBase::Init();
@@ -18,4 +19,5 @@ void MainGameView::InitAlarm() {
     menu.SetAlramChildTransform(MenuType::Character, crew.Node());
     crew.OnAddAlarm.Connect(menu, [&menu](engine::Node& row) { menu.AddChildAlarm(MenuType::Character, row); });
     GetView<BottomUiView>("View/Bottom")->AddAlarmEvent();
+    GetView<TopUiView>("View/Top")->SetResearchBtnAlarmChild(GetView("View/Research")->Node());
 }

@@ -15,6 +15,9 @@
 #include "progression/book/IllustrationView.h"
 #include "screens/bars/TopUiView.h"
 #include "screens/settings/SettingView.h"
+#include "progression/research/ResearchView.h"
+#include "progression/parts/AirplanePartsView.h"
+#include "progression/parts/AirplaneSelectView.h"
 
 namespace {
 
@@ -37,7 +40,10 @@ void Game_GalageManager::LoadUserData() {
         UserData::FurnitureInventory().GetValue(UserKeys::kFurnitureInventory));
     _animalMgr->SubscribeAnimalInventoryData(UserData::AnimalInventory().GetValue(UserKeys::kAnimalInventory));
     ElementDataMgr.SubscribeInventoryData(UserData::ElementInventory().GetValue(UserKeys::kElementInventory));
+    // Before the ship is built, which takes its element damage from the lowest level.
+    LoadResearch();
     LoadAirplane();
+    LoadParts();
 }
 
 void Game_GalageManager::LoadBoosts() {
@@ -47,15 +53,38 @@ void Game_GalageManager::LoadBoosts() {
     }
 }
 
+void Game_GalageManager::LoadResearch() {
+    auto& research = View<ResearchView>("View/Research");
+    for (AirplaneType type : {AirplaneType::Small, AirplaneType::Middle, AirplaneType::Big})
+        for (int property = 0; property < kAirplanePropertyCount; ++property)
+            research.SetAirplaneLevel(type, property, UserData::IntData().GetValue(PropertyLevelKey(type), property));
+}
+
 void Game_GalageManager::LoadAirplane() {
     const AirplaneType type = SavedAirplaneType();
     AirplaneMgr->CreateAirplane(type);
+    View<AirplaneSelectView>("View/AirplaneSelect").SetAirplaneType(type);
     View<AnimalView>("View/Animal").UpdateEquipAnimal(type);
+}
+
+void Game_GalageManager::LoadParts() {
+    auto& parts = View<AirplanePartsView>("View/AirplaneParts");
+    parts.LoadPartsInventory(UserData::PartsInventory().GetValue(UserKeys::kPartsInventory));
+    parts.SetPartsQuestNumber(UserData::IntData().GetValue(UserKeys::kPartsQuestNum));
+    parts.SetPartsQuestValue(UserData::IntData().GetValue(UserKeys::kPartsQuestValue));
+
+    auto& shipSelect = View<AirplaneSelectView>("View/AirplaneSelect");
+    shipSelect.SetPartsPurchases(parts.PartsPurchases());
+    shipSelect.SetPartsInventory(parts.PartsInventory());
+    _buffCalculator.SetPartsInventory(parts.PartsInventory());
+    _buffCalculator.UpdatePartsInventory(parts.PartsShopData());
 }
 
 void Game_GalageManager::ConnectUserdata() {
     ConnectRewards();
     ConnectSaving();
+    ConnectShipSaving();
+    ConnectResearch();
     ConnectFollowers();
 }
 
@@ -81,6 +110,30 @@ void Game_GalageManager::ConnectSaving() {
         boost.OnSaveTime.Connect(*this, StoreIn(UserData::StringData(), BoostKey(UserKeys::kAdsTime, type)));
         boost.OnSaveReuseTime.Connect(*this, StoreIn(UserData::StringData(), BoostKey(UserKeys::kAdsReuseTime, type)));
     }
+}
+
+void Game_GalageManager::ConnectShipSaving() {
+    View<AirplaneSelectView>("View/AirplaneSelect").OnChangeSpaceship.Connect(*this, [](AirplaneType type) {
+        UserData::IntData().SetValue(UserKeys::kAirplaneType, static_cast<int>(type));
+    });
+    auto& parts = View<AirplanePartsView>("View/AirplaneParts");
+    parts.OnSaveInventory.Connect(*this, StoreIn(UserData::PartsInventory(), UserKeys::kPartsInventory));
+    parts.OnSavePartsQuestNumber.Connect(*this, StoreIn(UserData::IntData(), UserKeys::kPartsQuestNum));
+    parts.OnSavePartsQuestValue.Connect(*this, StoreIn(UserData::IntData(), UserKeys::kPartsQuestValue));
+}
+
+void Game_GalageManager::ConnectResearch() {
+    auto& store = UserData::IntData();
+    auto& research = View<ResearchView>("View/Research");
+    research.OnLevelupMerge.Connect(*this, [](int grade) { UserData::AddUserData(UserKeys::kMergeLevel, grade, 1); });
+    research.OnLevelupAirplaneProperty.Connect(*this, [this, &store](int property) {
+        const std::string& key = PropertyLevelKey(AirplaneMgr->MainAirplane->Type());
+        UserData::AddUserData(key, property, 1);
+        AirplaneMgr->SubscribeAirplanePropertyLevel(property, store.GetValue(key, property));
+    });
+    for (int grade = 0; grade < kMergeGradeCount; ++grade)
+        store.SubscribeValue(research, store.NumberedKey(UserKeys::kMergeLevel, grade),
+                             [&research, grade](int level) { research.UpdateMergeLevel(grade, level); });
 }
 
 void Game_GalageManager::ConnectFollowers() {

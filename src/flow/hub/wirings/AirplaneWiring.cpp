@@ -11,15 +11,14 @@
 #include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
 #include "screens/menu/ExpandMenuView.h"
+#include "progression/research/ResearchView.h"
+#include "progression/parts/AirplanePartsView.h"
+#include "progression/parts/AirplaneSelectView.h"
 
 using Tovren::Object::DamagedObjectType;
 
-namespace {
-/// Damage, attack speed and hit points.
-constexpr int kPropertyCount = 3;
-}  // namespace
-
 void Game_GalageManager::AddAirplaneEvent() {
+    ConnectAirplaneScreens();
     AirplaneMgr->OnCreateAirplane.Connect(*this, [this](AirplaneBase& ship) {
         FitOutAirplane(ship);
         FurnishAirplane(ship);
@@ -40,13 +39,28 @@ void Game_GalageManager::AddAirplaneEvent() {
     });
 }
 
+void Game_GalageManager::ConnectAirplaneScreens() {
+    auto& shipSelect = View<AirplaneSelectView>("View/AirplaneSelect");
+    auto& parts = View<AirplanePartsView>("View/AirplaneParts");
+    shipSelect.OnChangeSpaceship.Connect(*this, [this](AirplaneType type) { AirplaneMgr->CreateAirplane(type); });
+    parts.OnUpdateParts.Connect(shipSelect, &AirplaneSelectView::UpdateParts);
+    parts.OnUpdateParts.Connect(_buffCalculator, &BuffCalculator::UpdatePartsInventory);
+    parts.SpaceshipData = AirplaneMgr->SpaceshipData;
+    parts.ChangeSpaceship(0);
+    shipSelect.SetSpaceshipData(AirplaneMgr->SpaceshipData);
+    View<ResearchView>("View/Research").OnChangeMinLevel.Connect(*AirplaneMgr, &AirplaneManager::SetMinLevel);
+}
+
 void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
     const AirplaneType type = ship.Type();
     AirplaneMgr->SetPilot(_animalMgr->GetEquipAnimalIndex(type, CrewSeat::kCaptain));
+    auto& research = View<ResearchView>("View/Research");
+    research.SubscribeAirplaneType(type);
     View<ExpandMenuView>("View/ExpandMenu").UpdateAirplaneType(type);
-    for (int property = 0; property < kPropertyCount; ++property) {
+    for (int property = 0; property < kAirplanePropertyCount; ++property) {
         const int level = UserData::IntData().GetValue(PropertyLevelKey(type), property);
         AirplaneMgr->SubscribeAirplanePropertyLevel(property, level);
+        research.UpdateAirplaneLevel(property, level);
     }
 }
 

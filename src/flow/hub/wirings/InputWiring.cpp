@@ -4,6 +4,10 @@
 #include "garage/input/GameInputController.h"
 
 void Game_GalageManager::AddGameInputEvent() {
+    _gameInputController->OnPressedDownSupplyShip.Connect(*this, [this](engine::Node& supplyShip) {
+        _gameView->EnableView("View/SupplyShip");
+        supplyShip.Destroy();
+    });
     _gameInputController->OnPressedDownAnimal.Connect(*_animalMgr, &AnimalManager::SelectAnimal);
     _gameInputController->OnNotPressed.Connect(*_camController, &CameraController::EnableSwipe);
 }
