@@ -1,16 +1,16 @@
 #include "progression/ProgressionComponents.h"
 #include "progression/book/IllustrationView.h"
 #include "progression/missions/MissionView.h"
+#include "progression/parts/AirplanePartsView.h"
+#include "progression/parts/AirplaneSelectView.h"
 #include "progression/quests/QuestView.h"
 #include "progression/rebirth/ResultView.h"
 #include "progression/rebirth/ReturnView.h"
 #include "progression/rebirth/StageAdsPopup.h"
-#include "progression/tutorial/TutorialView.h"
-#include "progression/parts/AirplanePartsView.h"
-#include "progression/parts/AirplaneSelectView.h"
 #include "progression/research/ResearchView.h"
 #include "progression/shop/ShopView.h"
 #include "progression/supply/SupplyShipView.h"
+#include "progression/tutorial/TutorialView.h"
 
 void RegisterProgressionComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
     // One class, or one family, a line.

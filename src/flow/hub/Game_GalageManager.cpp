@@ -26,11 +26,11 @@
 #include "garage/input/MergeInputController.h"
 #include "platform/Preferences.h"
 #include "platform/Readiness.h"
+#include "progression/research/ResearchView.h"
+#include "progression/supply/SupplyShipView.h"
 #include "screens/bars/BottomUiView.h"
 #include "screens/popups/CommonRewardView.h"
 #include "services/cloud/GpgsManager.h"
-#include "progression/research/ResearchView.h"
-#include "progression/supply/SupplyShipView.h"
 
 namespace {
 constexpr float kFailedStageSeconds = 2.5f;

@@ -2,9 +2,9 @@
 
 #include "garage/crew/AnimalView.h"
 #include "screens/bars/BottomUiView.h"
+#include "screens/bars/TopUiView.h"
 #include "screens/menu/ExpandMenuView.h"
 #include "screens/popups/ShootingView.h"
-#include "screens/bars/TopUiView.h"
 
 engine::Task<> MainGameView::Init() {
     co_await GameViewBase::Init();

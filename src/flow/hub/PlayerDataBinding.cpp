@@ -13,11 +13,11 @@
 #include "garage/fighters/PlayerManager.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "progression/book/IllustrationView.h"
-#include "screens/bars/TopUiView.h"
-#include "screens/settings/SettingView.h"
-#include "progression/research/ResearchView.h"
 #include "progression/parts/AirplanePartsView.h"
 #include "progression/parts/AirplaneSelectView.h"
+#include "progression/research/ResearchView.h"
+#include "screens/bars/TopUiView.h"
+#include "screens/settings/SettingView.h"
 
 namespace {
 

@@ -21,8 +21,8 @@ engine::Task<> AirplanePartsInfoView::Init() {
     _buyBtn = GetButton("Button/Upgrade");
     _partsSprite = FixedSizeImage::InitOn(*GetImage("Image/Parts"));
     Localize("Text/0", kAbilityText);
-    _buyBtn->OnClick.Connect(*this,
-                             [this] { (_isReadyQuest ? OnShowReadyQuest : OnGetParts).Raise(_partsShopData.partsNum); });
+    _buyBtn->OnClick.Connect(
+        *this, [this] { (_isReadyQuest ? OnShowReadyQuest : OnGetParts).Raise(_partsShopData.partsNum); });
 }
 
 void AirplanePartsInfoView::SetData(const PartsShopData& data) {

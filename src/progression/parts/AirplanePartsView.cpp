@@ -334,8 +334,9 @@ void AirplanePartsView::Highlight() {
 
 void AirplanePartsView::HighlightFreePart(AirplaneType step) {
     const std::vector<int> parts = PartsStep::Parts(*_partsPurchases, step);
-    const auto free = std::ranges::find_if(
-        parts, [this](int partsNum) { return !IsOwned(partsNum) && partsNum != _partsQuest.CurrentQuestPartsNumber(); });
+    const auto free = std::ranges::find_if(parts, [this](int partsNum) {
+        return !IsOwned(partsNum) && partsNum != _partsQuest.CurrentQuestPartsNumber();
+    });
     if (free == parts.end()) return;
 
     const int slot = *free % PartsStep::kStride;

@@ -193,7 +193,8 @@ void ResearchView::OnDisable() {
 }
 
 engine::Vec2 ResearchView::FingerPosition(int questType) const {
-    if (questType == QuestType::kResearchFighters) return _panelBtns.at(kFighterTab)->Node().Position() + kTabFingerOffset;
+    if (questType == QuestType::kResearchFighters)
+        return _panelBtns.at(kFighterTab)->Node().Position() + kTabFingerOffset;
     const int property = questType - QuestType::kResearchDamage;
     if (property < 0 || property >= kAirplanePropertyCount) return {0.0f, 0.0f};
     return _airplaneUpgradeElements.at(property)->BtnRect().Position() + kRowFingerOffset;

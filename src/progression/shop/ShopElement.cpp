@@ -55,7 +55,8 @@ void ShopElement::SetData(const ShopData& data) {
 
 void ShopElement::ShowPrice() {
     if (_data.IsAdvert()) {
-        _valueText->SetText(engine::ReplaceAll(TextManager::GetInstance()->GetLocalizeText(kWatchAdvertText), " ", "\n"));
+        _valueText->SetText(
+            engine::ReplaceAll(TextManager::GetInstance()->GetLocalizeText(kWatchAdvertText), " ", "\n"));
         _costImg->SetImageSprite(_costIconLoader.GetAsset(kAdvertIcon));
         _costImg->SetPosition(_costImg->Node().AnchoredPosition() + kAdvertIconShift);
         _costImg->Node().SetLocalScale(kAdvertIconScale);

@@ -10,10 +10,10 @@
 #include "garage/furniture/HomeObjectManager.h"
 #include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
-#include "screens/menu/ExpandMenuView.h"
-#include "progression/research/ResearchView.h"
 #include "progression/parts/AirplanePartsView.h"
 #include "progression/parts/AirplaneSelectView.h"
+#include "progression/research/ResearchView.h"
+#include "screens/menu/ExpandMenuView.h"
 
 using Tovren::Object::DamagedObjectType;
 

@@ -1,7 +1,7 @@
 #include "battle/camera/CameraController.h"
 #include "flow/hub/Game_GalageManager.h"
-#include "screens/bars/BottomUiView.h"
 #include "progression/shop/ShopView.h"
+#include "screens/bars/BottomUiView.h"
 
 namespace {
 constexpr float kCreateShakeSeconds = 0.3f;
