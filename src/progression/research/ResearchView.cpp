@@ -1,6 +1,7 @@
 #include "progression/research/ResearchView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/text/TextManager.h"
 #include "garage/fighters/MergeObject.h"
@@ -38,9 +39,11 @@ std::string LevelText(int level) {
     return fmt::format("Lv.{0}", level + 1);
 }
 
-/// The tables hold the time between two shots; players expect a number that grows.
+/// The tables hold the time between two shots; players expect a number that grows. Rounding keeps
+/// the subtraction's error from showing, as in "8.099999".
 float ShownAttackSpeed(float interval) {
-    return (2.0f - interval) * 10.0f;
+    constexpr float kThousandths = 1000.0f;
+    return std::round((2.0f - interval) * 10.0f * kThousandths) / kThousandths;
 }
 
 int TopLevel(const auto& table) {
