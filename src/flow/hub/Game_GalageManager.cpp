@@ -26,6 +26,7 @@
 #include "garage/input/MergeInputController.h"
 #include "platform/Preferences.h"
 #include "platform/Readiness.h"
+#include "progression/tutorial/TutorialView.h"
 #include "progression/research/ResearchView.h"
 #include "progression/supply/SupplyShipView.h"
 #include "screens/bars/BottomUiView.h"
@@ -64,6 +65,8 @@ void Game_GalageManager::Awake() {
 // Whatever listens to the long-lived services is owned by the hub or its parts, and ends with them.
 void Game_GalageManager::OnDestroy() {
     UserData::Dispose();
+    _missionHandler.Dispose();
+    _questHandler.Dispose();
     if (_mergeUtil) _mergeUtil->Dispose();
 }
 
@@ -100,12 +103,17 @@ void Game_GalageManager::HandOutTables() {
 }
 
 void Game_GalageManager::InitRules() {
+    InitQuest();
     InitGameStateHandler();
     InitMergeAirplane();
+    _missionHandler.Load("MissionData.json");
+    SetMission();
     _attackPatternDataLoader->LoadGameAttackPatternData();
+    _questHandler.Load("QuestData.json");
     _movementMgr->LoadGameMovementData();
     UserDataMgr.LoadGameLevelupData();
     _buffCalculator.LoadData();
+    AddUserDataToGameData();
 }
 
 void Game_GalageManager::InitGameStateHandler() {
@@ -151,6 +159,7 @@ void Game_GalageManager::StartPlaying() {
     ShowScene();
     View<CommonRewardView>("View/CommonReward")
         .SetData(_homeObjMgr->HomeObjectDatas(), ElementDataMgr.ElementDatas, _animalMgr->AnimalData());
+    View<TutorialView>("View/Tutorial").TutorialCheck();
 }
 
 void Game_GalageManager::InitGameEvent() {
@@ -172,6 +181,9 @@ void Game_GalageManager::InitGameEvent() {
     AddAdsEvent();
     AddDisableViewEvent();
     AddReturnViewEvent();
+    AddQuestEvent();
+    AddMissionEvent();
+    AddTutorialEvent();
     AddShopEvent();
 }
 

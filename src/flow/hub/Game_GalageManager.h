@@ -9,6 +9,8 @@
 #include "foundation/rules/AbilityCalculator.h"
 #include "foundation/rules/BuffCalculator.h"
 #include "garage/elements/ElementDataManager.h"
+#include "progression/missions/MissionHandler.h"
+#include "progression/quests/QuestHandler.h"
 
 class AirplaneBase;
 class AirplaneManager;
@@ -27,7 +29,9 @@ class HomeObjectManager;
 class MergeHandler;
 class MergeUtil;
 class PlayerManager;
+class QuestView;
 class StageSystem;
+class TutorialView;
 
 namespace Tovren::Movement {
 class MovementManager;
@@ -71,8 +75,12 @@ private:
     engine::Task<> InitManagers();
     void HandOutTables();
     void InitRules();
+    void InitQuest();
     void InitGameStateHandler();
     void InitMergeAirplane();
+    void SetMission();
+    /// Registers the missions' keys, which depend on their table.
+    void AddUserDataToGameData();
     engine::Task<> LoadBackground();
     void StartPlaying();
     void InitGameEvent();
@@ -91,6 +99,7 @@ private:
     void ConnectShipSaving();
     void ConnectResearch();
     void ConnectFollowers();
+    void ConnectMissionData();
     /// The key, to be followed by a property's number, of a ship's research levels.
     static const std::string& PropertyLevelKey(AirplaneType type);
     /// One plus the total percentage of a buff.
@@ -127,6 +136,21 @@ private:
     void AddAdsEvent();
     void AddDisableViewEvent();
     void AddReturnViewEvent();
+    void AddQuestEvent();
+    void ConnectGuidance(QuestView& view);
+    void GuideToMenu(int questType);
+    void GuideInsideMenu(int questType);
+    void AddMissionEvent();
+    void AddTutorialEvent();
+    void TeachCreating(TutorialView& tutorial);
+    void TeachMerging(TutorialView& tutorial);
+    void TeachTopGradeMerging(TutorialView& tutorial);
+    void PresentPair(TutorialView& tutorial, int grade);
+    void FollowNextSupplyShip(TutorialView& tutorial);
+    void TeachSupplyShip(TutorialView& tutorial);
+    void TeachMenu(TutorialView& tutorial);
+    void TeachTurningMenu(TutorialView& tutorial);
+    void EndTutorial();
     void AddShopEvent();
 
     engine::Handle<AnimalManager> _animalMgr;
@@ -139,8 +163,12 @@ private:
     std::unique_ptr<MergeHandler> _mergeHandler;
     std::unique_ptr<MergeUtil> _mergeUtil;
     std::unique_ptr<AttackPatternDataLoader> _attackPatternDataLoader;
+    QuestHandler _questHandler;
+    MissionHandler _missionHandler;
     AbilityCalculator _abilityCalculator;
     BuffCalculator _buffCalculator;
     ChapterBackgrounds _backgrounds;
     engine::Subscription _retargeting;
+    /// Owns the waits of the current quest's guidance, so that none of them disturbs the next one's.
+    engine::Lifetime _guidance;
 };

@@ -104,6 +104,8 @@ void Game_GalageManager::ConnectSaving() {
     ElementDataMgr.OnChangeElementInventory.Connect(*this,
                                                     StoreIn(UserData::ElementInventory(), UserKeys::kElementInventory));
     PlayerMgr->OnSaveMerge.Connect(*this, StoreIn(UserData::MergePositionData(), UserKeys::kMergePosition));
+    _questHandler.OnSaveQuestNumber.Connect(*this, StoreIn(UserData::IntData(), UserKeys::kQuestNumber));
+    _questHandler.OnUpdateQuestValue.Connect(*this, StoreIn(UserData::IntData(), UserKeys::kQuestValue));
     auto& book = View<IllustrationView>("View/Illustration").BossView();
     book.OnChangeEnemyIllustData.Connect(*this, StoreIn(UserData::StringData(), UserKeys::kEnemyIllust));
     for (auto& [type, boost] : _mergeUtil->AdsTimer) {
@@ -148,7 +150,10 @@ void Game_GalageManager::ConnectFollowers() {
     store.SubscribeValue(top, UserKeys::kJewel, &TopUiView::UpdateJewel);
     store.SubscribeValue(top, store.NumberedKey(UserKeys::kHighStage, SavedChapter()), &TopUiView::SetBestStage);
     store.SubscribeValue(top, UserKeys::kRebirthPoint, &TopUiView::UpdateRebirthPoint);
+    store.SubscribeValue(_questHandler, UserKeys::kQuestValue, &QuestHandler::UpdateQuestValue);
+    store.SubscribeValue(_questHandler, UserKeys::kQuestNumber, &QuestHandler::UpdateQuestNumber);
     store.SubscribeValue(UserDataMgr, UserKeys::kExp, &UserDataManager::UpdateExp);
+    ConnectMissionData();
     store.SubscribeValue(*this, UserKeys::kLevel,
                          [this](int level) { _mergeHandler->SetMergeMaxCount(MergeHandler::MaxStockAtLevel(level)); });
 }

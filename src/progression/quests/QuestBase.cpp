@@ -8,6 +8,7 @@
 #include "garage/crew/AnimalView.h"
 #include "garage/fighters/PlayerManager.h"
 #include "garage/furniture/HomeObjectManager.h"
+#include "progression/parts/AirplanePartsView.h"
 #include "progression/rebirth/ReturnView.h"
 #include "services/adverts/AdsManager.h"
 
@@ -54,6 +55,7 @@ void QuestBase::AddQuestEvent(int questType, int questNumber) {
         case kSeatCrew: return AnimalEquipQuestEvent(questType);
         case kPlaceFurniture: return FurnitureEquipQuestEvent(questType);
         case kCombine: return CombineQuestEvent(questType);
+        case kGetParts: return PartsGetQuestEvent(questType, questNumber);
         default: return;
     }
 }
@@ -140,6 +142,15 @@ void QuestBase::FurnitureEquipQuestEvent(int questType) {
 void QuestBase::CombineQuestEvent(int questType) {
     const CombineView& view = *_questMgrCollection.CombineView;
     Count(view.OnCombineAnimal.Events().Merge(view.OnCombineHomeObject.Events()), questType);
+}
+
+void QuestBase::PartsGetQuestEvent(int questType, int questNum) {
+    const AirplanePartsView& view = *_questMgrCollection.PartsView;
+    if (view.IsAllSuccessPurchaseParts(AirplaneType::Small) && view.IsAllSuccessPurchaseParts(AirplaneType::Middle)) {
+        SetQuestValue(questType, GetQuestValue(questNum));
+    } else {
+        Count(view.OnGetParts.Events(), questType);
+    }
 }
 
 void QuestBase::CountMatching(const engine::Stream<int>& codes, int questType, int questNum) {

@@ -52,6 +52,7 @@ protected:
     void AnimalEquipQuestEvent(int questType);
     void FurnitureEquipQuestEvent(int questType);
     void CombineQuestEvent(int questType);
+    void PartsGetQuestEvent(int questType, int questNum);
 
     QuestManagerCollection _questMgrCollection;
     std::vector<QuestData> _questDataArr;

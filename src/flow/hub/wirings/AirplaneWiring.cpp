@@ -10,6 +10,7 @@
 #include "garage/furniture/HomeObjectManager.h"
 #include "garage/furniture/InteriorView.h"
 #include "garage/input/GameInputController.h"
+#include "progression/missions/MissionView.h"
 #include "progression/parts/AirplanePartsView.h"
 #include "progression/parts/AirplaneSelectView.h"
 #include "progression/research/ResearchView.h"
@@ -18,6 +19,7 @@
 using Tovren::Object::DamagedObjectType;
 
 void Game_GalageManager::AddAirplaneEvent() {
+    View<ExpandMenuView>("View/ExpandMenu").MissionView = View<MissionView>("View/Mission");
     ConnectAirplaneScreens();
     AirplaneMgr->OnCreateAirplane.Connect(*this, [this](AirplaneBase& ship) {
         FitOutAirplane(ship);

@@ -3,6 +3,7 @@
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
 #include "platform/Settings.h"
+#include "progression/quests/QuestView.h"
 #include "screens/bars/TopUiView.h"
 #include "services/cloud/GpgsManager.h"
 
@@ -15,6 +16,7 @@ void Game_GalageManager::AddEventTopUiView() {
     auto& top = View<TopUiView>("View/Top");
     StageMgr->SubscribeStage(top, &TopUiView::StageTextAnimation);
     StageMgr->SubscribeStage(top, &TopUiView::SetStage);
+    StageMgr->SubscribeStage(View<QuestView>("View/Quest"), &QuestView::UpdateStage);
     StageMgr->CurrentStage.Changes().Connect(*this, &Game_GalageManager::RecordBestStage);
     StageMgr->CurrentStage.Changes().Connect(
         *this, [](int stage) { UserData::IntData().SetValue(UserKeys::kStageValue, stage); });
