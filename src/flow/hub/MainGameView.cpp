@@ -57,7 +57,8 @@ void MainGameView::SetInteractableAllButtonInView(const std::string& viewName, b
     if (const auto view = GetView<DefaultUiView>(viewName)) view->SetInteractableAllButton(isInteractable);
 }
 
-void MainGameView::SetInteractableButtonInView(const std::string& viewName, const std::string& buttonPath, bool isInteractable) {
+void MainGameView::SetInteractableButtonInView(const std::string& viewName, const std::string& buttonPath,
+                                               bool isInteractable) {
     if (const auto view = GetView<DefaultUiView>(viewName)) view->SetInteractableButton(buttonPath, isInteractable);
 }
 
@@ -72,7 +73,8 @@ void MainGameView::HighlightButton(const std::string& viewName, const std::strin
 void MainGameView::HighlightElement(const QuestHighlightData& data) {
     if (data.ElementType == QuestHighlightData::kNone) return;
     const auto view = GetView<DefaultUiView>(data.ViewName);
-    if (const auto element = view ? FindElement(*view, data) : nullptr) _questView->Highlight(CentreOnCanvas(*element), *element);
+    if (const auto element = view ? FindElement(*view, data) : nullptr)
+        _questView->Highlight(CentreOnCanvas(*element), *element);
 }
 
 engine::Vec2 MainGameView::CentreOnCanvas(const engine::Node& element) const {

@@ -31,6 +31,7 @@ void Game_GalageManager::ConnectMissionData() {
     // The progress first: it is the number that starts a mission.
     const std::vector<int> types = _missionHandler.CurrentMissionIndexs();
     store.SubscribeValues(_missionHandler, UserKeys::kMissionValue, types, &MissionHandler::UpdateMissionValue);
-    store.SubscribeValues(View<MissionView>("View/Mission"), UserKeys::kMissionValue, types, &MissionView::UpdateMissionValue);
+    store.SubscribeValues(View<MissionView>("View/Mission"), UserKeys::kMissionValue, types,
+                          &MissionView::UpdateMissionValue);
     store.SubscribeValues(_missionHandler, UserKeys::kMissionCurNumber, types, &MissionHandler::UpdateCurMissionNumber);
 }

@@ -11,8 +11,8 @@
 #include "garage/furniture/InteriorView.h"
 #include "progression/parts/AirplanePartsView.h"
 #include "progression/quests/QuestView.h"
-#include "progression/research/ResearchView.h"
 #include "progression/rebirth/ReturnView.h"
+#include "progression/research/ResearchView.h"
 #include "screens/bars/BottomUiView.h"
 #include "screens/popups/ShootingView.h"
 #include "services/adverts/AdsManager.h"
@@ -75,15 +75,16 @@ void Game_GalageManager::ConnectGuidance(QuestView& view) {
     view.OnHighlightAds.Connect(*this, [this, &view] {
         const auto& adverts = AdsManager::GetInstance()->AdsDatas;
         const auto paid = [&adverts](AdsTag purpose) { return adverts.At(purpose).OnGetRewardVideo.Events(); };
-        paid(AdsTag::AutoCreate).Merge(paid(AdsTag::AutoMerge)).First().Connect(_guidance, [&view] { view.ClearHighlight(); });
+        paid(AdsTag::AutoCreate).Merge(paid(AdsTag::AutoMerge)).First().Connect(_guidance, [&view] {
+            view.ClearHighlight();
+        });
     });
     view.OnHighlightSubMenu.Connect(*this, &Game_GalageManager::GuideInsideMenu);
     view.OnPlayRotateAnimation.Connect(
         *this, [this, &view, &bar] { MenuClosed(bar).Connect(_guidance, [&view] { view.ClearHighlight(); }); });
 
-    bar.IsOpenMenu().Changes().Connect(view, [&view](bool isOpen) {
-        isOpen ? view.MoveUpPartsTextView() : view.MoveDownPartsTextView();
-    });
+    bar.IsOpenMenu().Changes().Connect(
+        view, [&view](bool isOpen) { isOpen ? view.MoveUpPartsTextView() : view.MoveDownPartsTextView(); });
     parts.OnCompletePartsQuest().Connect(view, &QuestView::HighlightPartsTextView);
     parts.OnGetParts.Connect(view, &QuestView::ClearPartsTextView);
 }
@@ -98,7 +99,11 @@ void Game_GalageManager::GuideToMenu(int questType) {
     if (View<ExpandMenuView>("View/ExpandMenu").IsOpenMenu()) {
         engine::After(_guidance, kOpenMenuGuidanceDelay, pointAtEntry);
     } else {
-        View<BottomUiView>("View/Bottom").GetButton("Button/Menu")->OnClick.Events().First().Connect(_guidance, pointAtEntry);
+        View<BottomUiView>("View/Bottom")
+            .GetButton("Button/Menu")
+            ->OnClick.Events()
+            .First()
+            .Connect(_guidance, pointAtEntry);
     }
 }
 
