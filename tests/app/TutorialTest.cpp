@@ -1,0 +1,79 @@
+#include "foundation/player/UserData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The game is closed at every point of the tutorial, and has to be finished after the next start.
+class TutorialTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void Start() {
+        Play("start\nready\nuntil 3 visible View/Tutorial == true\nwait 1.8");
+        ExpectOwnMessage();
+    }
+
+    static int Step() { return UserData::IntData().GetValue(UserKeys::kTutorialNum); }
+    static bool IsFinished() { return UserData::IntData().GetValue(UserKeys::kShowTutorial) == 1; }
+    bool IsShown(const std::string& target) { return Get("visible " + target) == engine::Json(true); }
+
+    /// One thing that a player who follows the finger would do.
+    void Act() {
+        if (IsShown("View/CommonReward")) {
+            Play("tap View/CommonReward>Button/Close");
+        } else if (IsShown("View/SupplyShip")) {
+            Play("tap View/SupplyShip>Button/Close");
+        } else if (Step() == 3 || Step() == 5 || Step() == 13) {
+            Play("drag Object/Highlight0 Object/Highlight1");
+        } else {
+            Play("tap Object/Highlight0");
+        }
+        Play("wait 1.8");
+        ExpectOwnMessage();
+    }
+
+    void ExpectOwnMessage() {
+        const std::map<int, std::string> words{{3, "Two of a kind"}, {5, "borrowed"}, {7, "tap the menu"}, {14, "shop"}};
+        if (!words.contains(Step())) return;
+        EXPECT_THAT(Get("text Text/Explanation").Dump(), testing::HasSubstr(words.at(Step())));
+    }
+
+    void Finish() {
+        for (int actions = 0; actions < kActions + 5 && !IsFinished(); ++actions) Act();
+        ASSERT_TRUE(IsFinished()) << "stuck at step " << Step();
+        Play("tap View/Top>Button/Research\nexpect errors == []");
+        EXPECT_EQ(engine::Time::Scale(), 1.0f);
+        EXPECT_GE(UserData::IntData().GetValue(UserKeys::kQuestNumber), 2);
+    }
+
+public:
+    static constexpr int kActions = 19;
+};
+
+TEST_P(TutorialTest, CanBeFinishedAfterARestart) {
+    Play("set user_read_prolog 1\nset user_stage_type 0");
+    Start();
+    for (int i = 0; i < GetParam(); ++i) Act();
+    ASSERT_FALSE(IsFinished());
+    Launch();
+    Start();
+    Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterSoManyActions, TutorialTest, testing::Range(0, TutorialTest::kActions));
+
+TEST_F(TutorialTest, AResumedMergeStepReplacesFightersThatAreGone) {
+    for (auto [step, counter] : {std::pair{3, 0}, {5, 1}}) {
+        Launch();
+        Play(fmt::format(R"(set user_read_prolog 1
+                            set user_stage_type 0
+                            set user_quest_number 1
+                            set user_merge_position ""
+                            set user_tutorial_num {}
+                            set user_tutorial_value {})",
+                         step, counter));
+        Start();
+        Act();
+        EXPECT_EQ(Step(), step + 1);
+    }
+}
+
+}  // namespace
