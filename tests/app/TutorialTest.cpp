@@ -31,7 +31,8 @@ protected:
     }
 
     void ExpectOwnMessage() {
-        const std::map<int, std::string> words{{3, "Two of a kind"}, {5, "borrowed"}, {7, "tap the menu"}, {14, "shop"}};
+        const std::map<int, std::string> words{
+            {3, "Two of a kind"}, {5, "borrowed"}, {7, "tap the menu"}, {14, "shop"}};
         if (!words.contains(Step())) return;
         EXPECT_THAT(Get("text Text/Explanation").Dump(), testing::HasSubstr(words.at(Step())));
     }

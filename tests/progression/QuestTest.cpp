@@ -114,11 +114,13 @@ TEST_F(QuestTest, AMissionCountsOnceHoweverOftenItsNumberIsGivenAndIsMeasuredOnl
 
 TEST_F(QuestTest, TheMainLineHasNoGapAndNoGoalThatCouldBlockIt) {
     using namespace QuestType;
-    const std::set<int> endless{kPlayerLevel, kGainGold,          kDestroyEnemies, kBeatBosses,     kBestStage, kReturn,
-                                kMerge,       kGainRebirthPoints, kSeatCrew,       kCreateFighters, kPlaceFurniture};
+    const std::set<int> endless{kPlayerLevel, kGainGold,       kDestroyEnemies, kBeatBosses,
+                                kBestStage,   kReturn,         kMerge,          kGainRebirthPoints,
+                                kSeatCrew,    kCreateFighters, kPlaceFurniture};
     // These can be used up, so they only introduce their screens, long before a player could have done that.
-    const std::set<int> finite{kSpendGold,        kSpendJewels, kResearchDamage, kResearchAttackSpeed, kResearchHealth,
-                               kResearchFighters, kLevelUpCrew, kCombine,        kGetParts};
+    const std::set<int> finite{kSpendGold,           kSpendJewels,    kResearchDamage,
+                               kResearchAttackSpeed, kResearchHealth, kResearchFighters,
+                               kLevelUpCrew,         kCombine,        kGetParts};
     constexpr int kLastIntroduction = 50;
 
     const auto rows = GameDataManager::GetInstance()->GetRows<QuestData>("QuestData.json");

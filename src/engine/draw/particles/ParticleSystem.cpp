@@ -30,14 +30,15 @@ void ParticleSystem::ForEachSystem(F action) const {
 
 void ParticleSystem::Play() {
     ForEachSystem([](ParticleSystem& system) {
-        if (Time::Now() < system._emitEnd) return;
+        if (system.Now() < system._emitEnd) return;
         system.CatchUp();
         system.Begin();
     });
 }
 
 void ParticleSystem::Stop() {
-    ForEachSystem([now = Time::Now()](ParticleSystem& system) {
+    ForEachSystem([](ParticleSystem& system) {
+        const double now = system.Now();
         system.CatchUp();
         system._emitEnd = std::min(system._emitEnd, now);
         system._playEnd = std::min(system._playEnd, now + system.LongestLife());
@@ -45,7 +46,8 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    ForEachSystem([now = Time::Now()](ParticleSystem& system) {
+    ForEachSystem([](ParticleSystem& system) {
+        const double now = system.Now();
         system._particles.clear();
         system._emittedUntil = now;
         if (system._emitEnd <= now) system._playEnd = now;
@@ -55,13 +57,13 @@ void ParticleSystem::Clear() {
 bool ParticleSystem::IsPlaying() const {
     double end = 0.0;
     ForEachSystem([&end](const ParticleSystem& system) { end = std::max(end, system._playEnd); });
-    return Time::Now() < end;
+    return Now() < end;
 }
 
 void ParticleSystem::Draw(Painter& painter) {
     if (!_style.sprite) return;
     CatchUp();
-    double now = Time::Now();
+    double now = Now();
     for (const Particle& particle : _particles) {
         const Transform& emitter = _worldSpace ? particle.emitter : Node().WorldTransform();
         _style.Draw(painter, particle, static_cast<float>(now - particle.birth), emitter, GetPaint());
@@ -73,6 +75,7 @@ void ParticleSystem::ReadFields(FieldReader& reader) {
     _style.VisitFields(reader);
     reader("duration, delay, loop, burst, rate, worldSpace, playOnEnable", _duration, _delay, _loop, _burst, _rate,
            _worldSpace, _playOnEnable);
+    reader.Field("clock", _clock);
     _duration = std::max(_duration, Time::kStep);
 }
 
@@ -92,7 +95,7 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Begin() {
-    _emitStart = Time::Now() + _delay;
+    _emitStart = Now() + _delay;
     _emitEnd = _loop ? kNever : _emitStart + _duration;
     _emittedUntil = -kNever;
     double lastBirth = _loop || _rate > 0.0f ? _emitEnd : _emitStart;
@@ -100,7 +103,7 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::CatchUp() {
-    double now = Time::Now();
+    double now = Now();
     double from = std::max(_emittedUntil, now - LongestLife());
     if (_burst > 0) EmitEvery(_duration, _burst, from);
     if (_rate > 0.0f) EmitEvery(1.0 / _rate, 1, from);
@@ -111,7 +114,7 @@ void ParticleSystem::CatchUp() {
 void ParticleSystem::EmitEvery(double period, int count, double from) {
     for (double turn = std::max(0.0, std::floor((from - _emitStart) / period));; ++turn) {
         double birth = _emitStart + turn * period;
-        if (birth > Time::Now() || birth >= _emitEnd) return;
+        if (birth > Now() || birth >= _emitEnd) return;
         for (int i = 0; birth > from && i < count; ++i)
             _particles.push_back(
                 {birth, _style.life.Pick(_random), _random.Range(0, kSeedLimit), Node().WorldTransform()});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/particles/ParticleStyle.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 
 /// Emits particles; see docs/assets.md. Its operations include the active systems below it.
 ///
-/// It goes by the game's clock and simulates nothing, so it costs next to nothing until it is drawn.
+/// It goes by its clock and simulates nothing, so it costs next to nothing until it is drawn.
 /// Hiding it does not stop it: it plays on unseen and ends when it would have. It never draws from
 /// the game's random numbers.
 class ParticleSystem : public Renderer {
@@ -37,6 +38,7 @@ protected:
     void OnEnable() override;
 
 private:
+    double Now() const { return Time::Now(_clock); }
     void LateUpdate() override;
 
     template <class F>
@@ -56,6 +58,7 @@ private:
     float _rate = 0.0f;
     bool _worldSpace = false;
     bool _playOnEnable = true;
+    Clock _clock = Clock::Game;
 
     // Moments of game time.
     double _emitStart = 0.0;
