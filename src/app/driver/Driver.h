@@ -5,6 +5,7 @@
 #include "app/driver/Hand.h"
 #include "app/driver/Monkey.h"
 #include "app/driver/Queries.h"
+#include "app/driver/autoplay/Autoplayer.h"
 #include "engine/draw/Display.h"
 
 namespace app {
@@ -22,6 +23,7 @@ public:
 
     /// For tests that aim at points which they work out themselves.
     Hand& GetHand() { return _hand; }
+    autoplay::Autoplayer& GetAutoplayer() { return _autoplayer; }
 
 private:
     using Action = std::function<void()>;
@@ -42,6 +44,7 @@ private:
     Game& _game;
     Hand _hand;
     Monkey _monkey;
+    autoplay::Autoplayer _autoplayer{_hand};
     DriverState _state;
     std::optional<engine::Display> _display;
 };

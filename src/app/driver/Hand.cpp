@@ -23,7 +23,10 @@ bool HasQuit() {
 }  // namespace
 
 void Hand::Wait(int frames) {
-    for (; frames > 0 && !HasQuit(); --frames) _game.Step();
+    for (; frames > 0 && !HasQuit(); --frames) {
+        _game.Step();
+        OnFrame.Raise();
+    }
 }
 
 void Hand::Press(Vec2 point) {

@@ -12,6 +12,9 @@ class Hand {
 public:
     explicit Hand(Game& game) : _game(game) {}
 
+    /// After every frame that it lets go by.
+    engine::Signal<> OnFrame;
+
     void Wait(int frames);
 
     // One frame each. Pressing twice, or releasing a finger that is up, throws `engine::Error`.

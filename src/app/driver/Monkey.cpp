@@ -1,7 +1,6 @@
 #include "app/driver/Monkey.h"
 
 #include "engine/Core.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/pointer/PointerHandler.h"
 
 namespace app {
@@ -20,10 +19,8 @@ constexpr int kLongestWaitFrames = 60;
 std::vector<Vec2> ReachableControls() {
     std::vector<Vec2> points;
     for (const auto& control : engine::Scene::Root().FindAllInChildren<engine::PointerHandler>()) {
-        if (!control->IsResponsive() || !IsInSight(control->Node())) continue;
-        Vec2 center = ScreenRectOf(control->Node())->Center();
-        auto hits = engine::Pointer::Raycast(center);
-        if (!hits.empty() && hits.front()->Node().IsWithin(control->Node())) points.push_back(center);
+        if (control->IsResponsive() && IsWithinReach(control->Node()))
+            points.push_back(ScreenRectOf(control->Node())->Center());
     }
     return points;
 }

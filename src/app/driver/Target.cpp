@@ -9,6 +9,7 @@
 #include "engine/scene/PathMarker.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Pointer.h"
 
 namespace app {
 
@@ -64,6 +65,12 @@ bool IsInSight(const engine::Node& node) {
     return true;
 }
 
+bool IsWithinReach(const engine::Node& node) {
+    if (!node.IsActiveInHierarchy() || !IsInSight(node)) return false;
+    auto hits = engine::Pointer::Raycast(ScreenRectOf(node)->Center());
+    return !hits.empty() && hits.front()->Node().IsWithin(node);
+}
+
 Target::Target(std::string text) : _text(std::move(text)), _isInWorld(_text.starts_with(kWorldPrefix)) {
     std::string_view rest = std::string_view(_text).substr(_isInWorld ? kWorldPrefix.size() : 0);
     if (std::optional<Vec2> point = ParsePoint(rest)) {
@@ -75,6 +82,12 @@ Target::Target(std::string text) : _text(std::move(text)), _isInWorld(_text.star
         end = rest.find('>');
         _steps.push_back(ParseStep(rest.substr(0, end)));
     }
+}
+
+Target::Target(engine::Node& root) : _text(root.FullName()), _root(root) {}
+
+Target::Target(engine::Node& root, std::string path) : Target(std::move(path)) {
+    _root = root;
 }
 
 Target::Step Target::ParseStep(std::string_view text) {
@@ -106,7 +119,7 @@ std::vector<engine::Node*> Target::MatchesBelow(engine::Node& parent, const Step
 
 std::vector<engine::Node*> Target::Matches() const {
     if (!IsElement()) throw Error(fmt::format("{} is a point, not an element", _text));
-    std::vector<engine::Node*> matches = {&engine::Scene::Root()};
+    std::vector<engine::Node*> matches = {_root ? &*_root : &engine::Scene::Root()};
     for (const Step& step : _steps)
         if (!matches.empty()) matches = MatchesBelow(*matches.front(), step);
     return matches;

@@ -39,15 +39,21 @@ void GameInputController::EnableInput(const std::string& tag) {
     if (auto found = _disableList.find(tag); found != _disableList.end()) _disableList.erase(found);
 }
 
-void GameInputController::RouteTap() {
-    if (Input::TouchCount() > 1 || Pointer::IsOverUi()) return;
-
-    const auto hits = Physics::OverlapPoint(_mainCamera->ScreenToWorld(Input::PointerPosition()), kTouchLayer);
+GameInputController::Hit GameInputController::HitAt(Vec2 place) const {
+    const auto hits = Physics::OverlapPoint(place, kTouchLayer);
     for (const auto& [tag, action] : _inputOrder) {
         if (_disableList.contains(tag)) continue;
         for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit)
             if (const engine::Node& area = (*hit)->Node(); area.Tag() == tag && area.Parent())
-                return action->Raise(*area.Parent());
+                return {area.Parent(), action};
     }
+    return {};
+}
+
+void GameInputController::RouteTap() {
+    if (Input::TouchCount() > 1 || Pointer::IsOverUi()) return;
+
+    const Hit hit = HitAt(_mainCamera->ScreenToWorld(Input::PointerPosition()));
+    if (hit.object) return hit.action->Raise(*hit.object);
     OnNotPressed.Raise();
 }

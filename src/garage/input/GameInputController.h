@@ -34,12 +34,20 @@ public:
     /// A tap passes a disabled kind over. Each call needs an `EnableInput` of its own.
     void DisableInput(std::string tag);
     void EnableInput(const std::string& tag);
+    /// What a tap on that place of the world would press; null for nothing.
+    const engine::Node* ObjectAt(engine::Vec2 place) const { return HitAt(place).object; }
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    struct Hit {
+        engine::Node* object = nullptr;
+        const PressEvent* action = nullptr;
+    };
+
+    Hit HitAt(engine::Vec2 place) const;
     void RouteTap();
 
     engine::Handle<engine::Camera> _mainCamera;

@@ -16,13 +16,13 @@ constexpr int kThirdChapterLockText = 2901;
 /// The best stage, counted from 0, that opens a chapter when it is reached in any earlier one.
 constexpr std::array<int, kChapterCount> kUnlockStage{0, 199, 399};
 
-bool IsOpen(int chapter) {
+}  // namespace
+
+bool ResultView::IsChapterOpen(int chapter) {
     for (int earlier = 0; earlier < chapter; ++earlier)
         if (UserData::IntData().GetValue(UserKeys::kHighStage, earlier) >= kUnlockStage[chapter]) return true;
     return chapter == 0;
 }
-
-}  // namespace
 
 engine::Task<> ResultView::Init() {
     co_await DefaultUiView::Init();
@@ -47,7 +47,7 @@ void ResultView::InitChapter(int chapter) {
     _lockImgs[chapter] = *GetImage(fmt::format("Image/Lock{}", chapter));
     _selectImgs[chapter] = *GetImage(fmt::format("Image/Select{}", chapter));
 
-    const bool isOpen = IsOpen(chapter);
+    const bool isOpen = IsChapterOpen(chapter);
     _lockImgs[chapter]->Node().SetActive(!isOpen);
     if (isOpen) _chapterBtns[chapter]->OnClick.Connect(*this, [this, chapter] { ClickChapterBtn(chapter); });
 }

@@ -14,6 +14,8 @@ public:
     /// Takes the place of `OnClickLaunchBtn` after a rebirth, when the stage warp is offered first.
     engine::Signal<> OnShowAdsPopup;
 
+    static bool IsChapterOpen(int chapter);
+
     engine::Task<> Init() override;
 
     /// Selects the stored chapter, locked or not, and forgets the stage reached in it.

@@ -21,6 +21,11 @@ void UpgradeElement::SetCost(CostType costType, int costValue, int curLevel, int
     _upgradeBtn->SetCost(costType, costValue, curLevel, maxLevel, upgradeValue, textType);
 }
 
+std::optional<CostData> UpgradeElement::Price() const {
+    if (!_upgradeBtn->IsBelowMaxLevel()) return std::nullopt;
+    return CostData{_costType, _costValue};
+}
+
 void UpgradeElement::ClickUpgrade() {
     if (!_upgradeBtn->IsBelowMaxLevel()) return;
     if (UserData::HasCost(_costType, _costValue)) {

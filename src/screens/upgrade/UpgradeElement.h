@@ -23,6 +23,8 @@ public:
     /// See `UpgradeButton::SetCost`.
     void SetCost(CostType costType, int costValue, int curLevel, int maxLevel, const std::string& upgradeValue,
                  int textType);
+    /// Nothing at the top level.
+    std::optional<CostData> Price() const;
     void SetText(UpgradeElementTextType textType, std::string text) { _texts.At(textType)->SetText(std::move(text)); }
     void SetIconSprite(engine::Sprite sprite) { _iconImg->SetImageSprite(sprite); }
 

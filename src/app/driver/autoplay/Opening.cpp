@@ -1,0 +1,31 @@
+#include "app/driver/autoplay/Opening.h"
+
+#include "foundation/records/GameLimits.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr float kLookSeconds = 1.5f;
+
+}  // namespace
+
+bool Opening::Act() {
+    const std::string& scene = engine::Scene::Name();
+    if (scene == "MainScene") return Launch();
+    if (scene == "GdprScene") return _controls.ClickIfPossible("Button/Agree");
+    return scene == "PrologScene" && _controls.ClickIfPossible("Button/Skip");
+}
+
+bool Opening::Launch() {
+    if (!_controls.CanClick("View/Result>Button/Launch")) return false;
+    _controls.Pause(kLookSeconds);
+    int chapter = kChapterCount - 1;
+    while (_controls.Find(fmt::format("View/Result>Image/Lock{}", chapter)).IsActive()) --chapter;
+    _controls.Click(fmt::format("View/Result>Button/Chapter{}", chapter));
+    _controls.Click("View/Result>Button/Launch");
+    if (_controls.IsShown("View/StageAds")) _controls.Click("View/StageAds>Button/No");
+    return true;
+}
+
+}  // namespace autoplay

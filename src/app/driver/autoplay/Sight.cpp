@@ -1,0 +1,71 @@
+#include "app/driver/autoplay/Sight.h"
+
+#include "app/driver/autoplay/Controls.h"
+#include "battle/ship/AirplaneBase.h"
+#include "battle/ship/AirplaneManager.h"
+#include "garage/fighters/PlayerManager.h"
+#include "platform/Readiness.h"
+#include "progression/parts/AirplanePartsView.h"
+#include "progression/quests/QuestData.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int kFramesPerGlance = 10;
+/// The black hole, and the flight back.
+constexpr double kLostStageSeconds = 6.0;
+
+const QuestData* CurrentQuest(Sight& sight) {
+    return sight.FindRow("QuestData.json", &QuestData::missonNum, Progress::Value(UserKeys::kQuestNumber));
+}
+
+}  // namespace
+
+void Sight::Watch() {
+    if (engine::Time::Frame() % kFramesPerGlance != 0) return;
+    const int stage = platform::IsGameReady() ? Progress::Stage() : -1;
+    if (std::exchange(_stage, stage) != stage) _stageBeganAt = Now();
+    if (stage < 0 || IsBeingLost() || Ship().Health->Hp() > 0.0f) return;
+    if (!std::ranges::all_of(Fighters(), [](const auto& fighter) { return fighter->IsDead(); })) return;
+    _backAt = Now() + kLostStageSeconds;
+    _stageBeganAt = Now();
+    OnStageLost.Raise();
+}
+
+const std::vector<engine::Handle<Player>>& Sight::Fighters() {
+    return The<PlayerManager>().Players();
+}
+
+AirplaneBase& Sight::Ship() {
+    return *The<AirplaneManager>().MainAirplane;
+}
+
+bool Sight::IsBeingLost() const {
+    return Now() < _backAt;
+}
+
+double Sight::SecondsOnStage() const {
+    return Now() - _stageBeganAt;
+}
+
+bool Sight::IsQuestComplete() {
+    const QuestData* quest = CurrentQuest(*this);
+    return quest && Progress::Value(UserKeys::kQuestValue) >= quest->questValue;
+}
+
+bool Sight::IsAskedFor(int questType) {
+    if (const QuestData* quest = CurrentQuest(*this); quest && quest->questType == questType && !IsQuestComplete())
+        return true;
+    const int part = Progress::Value(UserKeys::kPartsQuestNum);
+    if (part < 0) return false;
+    const PartsShopData& row = The<AirplanePartsView>().PartsShopData().At(part);
+    return row.partsQuest == questType && Progress::Value(UserKeys::kPartsQuestValue) < row.questValue;
+}
+
+int Sight::AskedCode(int questType) {
+    const QuestData* quest = CurrentQuest(*this);
+    return quest && quest->questType == questType ? quest->questCode : -1;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <any>
+#include <map>
+
+#include "app/driver/autoplay/Progress.h"
+#include "engine/Core.h"
+#include "foundation/data/GameDataManager.h"
+
+class AirplaneBase;
+class Player;
+
+namespace autoplay {
+
+/// What a player can see of the game scene, and knows of its tables. It changes nothing.
+class Sight {
+public:
+    /// Raised by `Watch`, once for each stage that is lost.
+    engine::Signal<> OnStageLost;
+
+    /// To be called every frame.
+    void Watch();
+
+    /// The scene's first component of a class, shown or not.
+    template <class T>
+    T& The() {
+        auto& found = Slot<engine::Handle<T>>(typeid(T).name());
+        if (!found) found = engine::Scene::Root().FindInChildren<T>(engine::Search::All);
+        return *found;
+    }
+
+    template <class Row>
+    const std::vector<Row>& Rows(const std::string& file) {
+        auto& rows = Slot<std::vector<Row>>(file);
+        if (rows.empty()) rows = GameDataManager::GetInstance()->GetRows<Row>(file);
+        return rows;
+    }
+
+    /// Null when the table has no such row.
+    template <class Row>
+    const Row* FindRow(const std::string& file, int Row::*key, int value) {
+        const auto& rows = Rows<Row>(file);
+        const auto row = std::ranges::find(rows, value, key);
+        return row == rows.end() ? nullptr : &*row;
+    }
+
+    const std::vector<engine::Handle<Player>>& Fighters();
+    AirplaneBase& Ship();
+    /// From the moment that the last of ours falls until they are all back.
+    bool IsBeingLost() const;
+    double SecondsOnStage() const;
+
+    /// Whether the main quest or the parts quest is waiting for steps of that type.
+    bool IsAskedFor(int questType);
+    bool IsQuestComplete();
+    /// The code of the main quest if it waits for that type; otherwise -1, which means any.
+    int AskedCode(int questType);
+
+private:
+    template <class T>
+    T& Slot(const std::string& name) {
+        std::any& slot = _remembered[name];
+        if (!slot.has_value()) slot = T();
+        return std::any_cast<T&>(slot);
+    }
+
+    std::map<std::string, std::any> _remembered;
+    double _backAt = 0.0;
+    double _stageBeganAt = 0.0;
+    int _stage = -1;
+};
+
+}  // namespace autoplay
