@@ -40,7 +40,7 @@ public:
     /// Nothing carries the label. The task ends all the same.
     engine::Signal<> OnFailedLoadAsset;
 
-    engine::Task<> LoadAssets(std::string label) { return this->_assetsLoadHandle = Load(std::move(label)); }
+    engine::Task<> LoadAssets(const std::string& label) { return this->_assetsLoadHandle = Load(label); }
     std::vector<Asset> GetValues() const { return this->Loaded(); }
 
 private:
@@ -55,7 +55,7 @@ private:
 template <class T>
 class AddressableAssetObjectLoader : public LoadedAssets<engine::Template> {
 public:
-    engine::Task<> LoadAssetsGameObject(std::string label) { return _assetsLoadHandle = Load(std::move(label)); }
+    engine::Task<> LoadAssetsGameObject(const std::string& label) { return _assetsLoadHandle = Load(label); }
 
     /// Waits for a load that is still running.
     engine::Task<std::vector<engine::Template>> GetValues() const {
