@@ -31,7 +31,8 @@ struct Request {
 };
 
 platform::Settings SettingsOf(const Request& request, int seed) {
-    std::vector<std::string> options{"--home", request.HomeOf(seed), "--seed", std::to_string(seed), "--language", "en", "--country", "US"};
+    std::vector<std::string> options{"--home", request.HomeOf(seed), "--seed", std::to_string(seed), "--language",
+                                     "en",     "--country",          "US"};
     if (!request.dataUrl.empty()) options.insert(options.end(), {"--data-url", request.dataUrl});
     return app::ParseOptions(app::Program::Driver, options).settings;
 }
@@ -53,7 +54,8 @@ void Play(const Request& request, int seed) {
             driver.Execute(fmt::format("autoplay {}", std::min(kSecondsBetweenSaves, limit - diary.seconds)));
         } catch (const engine::Error& error) {
             driver.Execute("shot " + (home / "stuck.png").string());
-            throw engine::Error(fmt::format("after {}: {} (see stuck.png in {})", Duration(diary.seconds), error.what(), home.string()));
+            throw engine::Error(fmt::format("after {}: {} (see stuck.png in {})", Duration(diary.seconds), error.what(),
+                                            home.string()));
         }
         diary.processorSeconds = processorSecondsBefore + static_cast<float>(std::clock()) / CLOCKS_PER_SEC;
         diary.Save(home);

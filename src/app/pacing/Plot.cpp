@@ -19,7 +19,8 @@ constexpr int kStagesPerLine = 100;
 constexpr int kHoursPerLine = 2;
 constexpr int kSamplesPerPoint = 2;
 /// The windows run from minutes to hours, so their axis is logarithmic.
-constexpr int kWindowTicks[] = {kMinute, 4 * kMinute, 10 * kMinute, 20 * kMinute, kHour, 2 * kHour, 5 * kHour, 10 * kHour, 20 * kHour};
+constexpr int kWindowTicks[] = {kMinute,   4 * kMinute, 10 * kMinute, 20 * kMinute, kHour,
+                                2 * kHour, 5 * kHour,   10 * kHour,   20 * kHour};
 
 const char* ColorOf(std::size_t game) {
     constexpr const char* kColors[] = {"#2a6fdb", "#e8772e", "#8a4fc7", "#c7395f", "#1f9e89"};
@@ -27,7 +28,8 @@ const char* ColorOf(std::size_t game) {
 }
 
 std::string Text(float x, float y, std::string_view anchor, std::string_view text, std::string_view color = "#333") {
-    return fmt::format("<text x=\"{:.0f}\" y=\"{:.0f}\" text-anchor=\"{}\" fill=\"{}\">{}</text>\n", x, y, anchor, color, text);
+    return fmt::format("<text x=\"{:.0f}\" y=\"{:.0f}\" text-anchor=\"{}\" fill=\"{}\">{}</text>\n", x, y, anchor,
+                       color, text);
 }
 
 std::string GridLine(float x1, float y1, float x2, float y2) {
@@ -37,11 +39,14 @@ std::string GridLine(float x1, float y1, float x2, float y2) {
 std::string Stages(const std::vector<Diary>& diaries) {
     const int seconds = std::ranges::max(diaries, {}, &Diary::seconds).seconds;
     const auto x = [&](int second) { return std::lerp(kLeft, kRight, static_cast<float>(second) / seconds); };
-    const auto y = [](int stage) { return std::lerp(kStagesBottom, kStagesTop, static_cast<float>(stage) / kTopStage); };
+    const auto y = [](int stage) {
+        return std::lerp(kStagesBottom, kStagesTop, static_cast<float>(stage) / kTopStage);
+    };
 
     std::string svg = Text(kLeft, kStagesTop - 20, "start", "Stage over play time (each drop is a return)");
     for (int stage = 0; stage <= kTopStage; stage += kStagesPerLine)
-        svg += GridLine(kLeft, y(stage), kRight, y(stage)) + Text(kLeft - 10, y(stage) + 4, "end", std::to_string(stage));
+        svg +=
+            GridLine(kLeft, y(stage), kRight, y(stage)) + Text(kLeft - 10, y(stage) + 4, "end", std::to_string(stage));
     for (int second = 0; second <= seconds; second += kHoursPerLine * kHour)
         svg += GridLine(x(second), kStagesTop, x(second), kStagesBottom) +
                Text(x(second), kStagesBottom + 18, "middle", fmt::format("{} h", second / kHour));
@@ -67,15 +72,17 @@ std::string Windows(const std::vector<Diary>& diaries) {
     const float bottom = kWindowsTop + kRowHeight * Milestones().size();
     std::string svg = Text(kLeft, kWindowsTop - 16, "start", "Milestones in their windows");
     for (int tick : kWindowTicks)
-        svg += GridLine(WindowX(tick), kWindowsTop, WindowX(tick), bottom) + Text(WindowX(tick), bottom + 18, "middle", Duration(tick));
+        svg += GridLine(WindowX(tick), kWindowsTop, WindowX(tick), bottom) +
+               Text(WindowX(tick), bottom + 18, "middle", Duration(tick));
 
     for (std::size_t row = 0; row < Milestones().size(); ++row) {
         const Milestone& milestone = Milestones()[row];
         const float middle = kWindowsTop + kRowHeight * (row + 0.5f);
         const float from = WindowX(milestone.earliest);
         svg += Text(kLeft - 10, middle + 4, "end", milestone.name);
-        svg += fmt::format("<rect x=\"{:.0f}\" y=\"{:.0f}\" width=\"{:.0f}\" height=\"22\" rx=\"4\" fill=\"#cdeedd\"/>\n", from,
-                           middle - 11, WindowX(milestone.latest) - from);
+        svg +=
+            fmt::format("<rect x=\"{:.0f}\" y=\"{:.0f}\" width=\"{:.0f}\" height=\"22\" rx=\"4\" fill=\"#cdeedd\"/>\n",
+                        from, middle - 11, WindowX(milestone.latest) - from);
         for (std::size_t game = 0; game < diaries.size(); ++game) {
             const int reachedAt = diaries[game].reachedAt[row];
             if (reachedAt == Diary::kNever) continue;
@@ -91,7 +98,8 @@ std::string Windows(const std::vector<Diary>& diaries) {
 std::string Plot(const std::vector<Diary>& diaries) {
     const float height = kWindowsTop + kRowHeight * (Milestones().size() + 1.5f);
     return fmt::format(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {0:.0f} {1:.0f}\" font-family=\"sans-serif\" font-size=\"13\">\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {0:.0f} {1:.0f}\" font-family=\"sans-serif\" "
+        "font-size=\"13\">\n"
         "<rect width=\"{0:.0f}\" height=\"{1:.0f}\" fill=\"#fff\"/>\n{2}{3}</svg>\n",
         kWidth, height, Stages(diaries), Windows(diaries));
 }

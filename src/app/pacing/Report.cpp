@@ -19,11 +19,14 @@ Result Verdict(bool isMet) {
 }
 
 Finding JudgeMilestone(const Milestone& milestone, int reachedAt, int secondsPlayed) {
-    const std::string aim = milestone.earliest == 0 ? "within " + Duration(milestone.latest)
-                                                    : Duration(milestone.earliest) + " to " + Duration(milestone.latest);
+    const std::string aim = milestone.earliest == 0
+                                ? "within " + Duration(milestone.latest)
+                                : Duration(milestone.earliest) + " to " + Duration(milestone.latest);
     if (reachedAt == Diary::kNever)
-        return {milestone.name, aim, "not reached", secondsPlayed > milestone.latest ? Result::Missed : Result::NotMeasured};
-    return {milestone.name, aim, Duration(reachedAt), Verdict(reachedAt >= milestone.earliest && reachedAt <= milestone.latest)};
+        return {milestone.name, aim, "not reached",
+                secondsPlayed > milestone.latest ? Result::Missed : Result::NotMeasured};
+    return {milestone.name, aim, Duration(reachedAt),
+            Verdict(reachedAt >= milestone.earliest && reachedAt <= milestone.latest)};
 }
 
 Finding JudgeReturns(const Diary& diary) {
@@ -58,21 +61,28 @@ std::vector<Finding> Judge(const Diary& diary) {
         findings.push_back(JudgeMilestone(Milestones()[i], diary.reachedAt[i], diary.seconds));
 
     const bool mayStillLose = diary.stagesLost == 0 && diary.seconds < kLongEnough;
-    findings.insert(findings.end(), {
-        {"Stages lost in the tutorial", "none", std::to_string(diary.stagesLostInTutorial), Verdict(diary.stagesLostInTutorial == 0)},
-        {"Stages lost", "some", std::to_string(diary.stagesLost), mayStillLose ? Result::NotMeasured : Verdict(diary.stagesLost > 0)},
-        JudgeReturns(diary),
-        {"Longest lull in the first 2 h", "under " + Duration(kLongestLull), Duration(diary.longestLull), Verdict(diary.longestLull < kLongestLull)},
-        {"Longest stage", "under " + Duration(kLongestStage), Duration(diary.longestStageSeconds), Verdict(diary.longestStageSeconds < kLongestStage)},
-        {"Highest balance", "under a tenth of 2^31", std::to_string(diary.highestBalance), Verdict(diary.highestBalance < kHighestBalance)},
-        {"Error lines", "none", std::to_string(diary.errors.size()), Verdict(diary.errors.empty())},
-    });
+    findings.insert(findings.end(),
+                    {
+                        {"Stages lost in the tutorial", "none", std::to_string(diary.stagesLostInTutorial),
+                         Verdict(diary.stagesLostInTutorial == 0)},
+                        {"Stages lost", "some", std::to_string(diary.stagesLost),
+                         mayStillLose ? Result::NotMeasured : Verdict(diary.stagesLost > 0)},
+                        JudgeReturns(diary),
+                        {"Longest lull in the first 2 h", "under " + Duration(kLongestLull),
+                         Duration(diary.longestLull), Verdict(diary.longestLull < kLongestLull)},
+                        {"Longest stage", "under " + Duration(kLongestStage), Duration(diary.longestStageSeconds),
+                         Verdict(diary.longestStageSeconds < kLongestStage)},
+                        {"Highest balance", "under a tenth of 2^31", std::to_string(diary.highestBalance),
+                         Verdict(diary.highestBalance < kHighestBalance)},
+                        {"Error lines", "none", std::to_string(diary.errors.size()), Verdict(diary.errors.empty())},
+                    });
     return findings;
 }
 
 std::string FindingsTable(const std::vector<Diary>& diaries) {
     std::vector<std::string> lines{"| | Aim |", "|---|---|"};
-    for (const Finding& finding : Judge(diaries.front())) lines.push_back(fmt::format("| {} | {} |", finding.what, finding.aim));
+    for (const Finding& finding : Judge(diaries.front()))
+        lines.push_back(fmt::format("| {} | {} |", finding.what, finding.aim));
     lines.push_back("| Played | |");
 
     for (const Diary& diary : diaries) {
@@ -80,7 +90,9 @@ std::string FindingsTable(const std::vector<Diary>& diaries) {
         *line++ += fmt::format(" Seed {} |", diary.seed);
         *line++ += "---|";
         for (const Finding& finding : Judge(diary)) {
-            const char* mark = finding.result == Result::Missed ? " **MISSED**" : finding.result == Result::Met ? "" : " (too early to say)";
+            const char* mark = finding.result == Result::Missed ? " **MISSED**"
+                               : finding.result == Result::Met  ? ""
+                                                                : " (too early to say)";
             *line++ += fmt::format(" {}{} |", finding.measured, mark);
         }
         *line += fmt::format(" {} |", Duration(diary.seconds));
@@ -89,10 +101,12 @@ std::string FindingsTable(const std::vector<Diary>& diaries) {
 }
 
 std::string Story(const Diary& diary) {
-    std::string story = fmt::format("Seed {} ran {:.0f} times faster than real time. Its longest stage was number {}.\n", diary.seed,
-                                    static_cast<float>(diary.seconds) / diary.processorSeconds, diary.longestStage);
+    std::string story =
+        fmt::format("Seed {} ran {:.0f} times faster than real time. Its longest stage was number {}.\n", diary.seed,
+                    static_cast<float>(diary.seconds) / diary.processorSeconds, diary.longestStage);
     for (const Run& run : diary.runs)
-        story += fmt::format("  from {}: chapter {} up to stage {}\n", Duration(run.startSecond), run.chapter, run.furthestStage);
+        story += fmt::format("  from {}: chapter {} up to stage {}\n", Duration(run.startSecond), run.chapter,
+                             run.furthestStage);
     story += " ";
     for (const Tally& tally : diary.acts) story += fmt::format(" {} {};", tally.habit, tally.times);
     story += "\n";

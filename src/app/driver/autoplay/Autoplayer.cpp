@@ -31,8 +31,8 @@ Autoplayer::Autoplayer(app::Hand& hand) : _controls(hand) {
     _opening = std::make_unique<Opening>(tools);
     _tutorial = std::make_unique<FollowTutorial>(tools);
     _habits = MakeHabits<CatchSupplyShip, ClaimQuest, ClaimMissions, BuildParts, ChangeShip, SeatCrew, PlaceFurniture,
-                         LoadElements, CombineCrew, CombineFurniture, SpendJewels, TrainCrew, ImproveFurniture, Research,
-                         ReturnWhenStuck, Aim, CreateFighters, MergeFighters, LineUp>(tools);
+                         LoadElements, CombineCrew, CombineFurniture, SpendJewels, TrainCrew, ImproveFurniture,
+                         Research, ReturnWhenStuck, Aim, CreateFighters, MergeFighters, LineUp>(tools);
     hand.OnFrame.Connect(*this, [this] { _sight.Watch(); });
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kPosts[] = {{0, -780},   {170, -780}, {-170, -780}, {85, -950},  {255, -950}, {340, -780}, {-340, -780},
+constexpr Vec2 kPosts[] = {{0, -780},   {170, -780}, {-170, -780}, {85, -950},   {255, -950}, {340, -780}, {-340, -780},
                            {425, -950}, {510, -780}, {340, -610},  {-340, -610}, {510, -610}, {-510, -610}};
 constexpr int kPostCount = std::size(kPosts);
 constexpr float kPostRadius = 80.0f;
@@ -27,7 +27,8 @@ std::optional<Vec2> Board::Grip(const engine::Node& object) {
         const Vec2 place = object.Position() + offset;
         const Vec2 point = engine::Camera::Main()->WorldToScreen(place);
         if (!engine::Rect{Vec2(0.0f), engine::kScreenSize}.Contains(point)) continue;
-        if (_sight.The<GameInputController>().ObjectAt(place) == &object && !engine::Pointer::IsOverUi(point)) return point;
+        if (_sight.The<GameInputController>().ObjectAt(place) == &object && !engine::Pointer::IsOverUi(point))
+            return point;
     }
     return std::nullopt;
 }
@@ -42,10 +43,10 @@ bool Board::Move(const engine::Node& object, Vec2 place) {
 
 bool Board::MergeAPair(int belowGrade) {
     std::vector<engine::Handle<Player>> fighters = _sight.Fighters();
-    std::erase_if(fighters, [&](const auto& each) { return each->IsPlayCreateAnimation || each->MergeIndex >= belowGrade; });
-    std::ranges::stable_sort(fighters, {}, [](const auto& each) {
-        return std::pair(each->MergeIndex, -RankOf(each->Node().Position()));
-    });
+    std::erase_if(fighters,
+                  [&](const auto& each) { return each->IsPlayCreateAnimation || each->MergeIndex >= belowGrade; });
+    std::ranges::stable_sort(
+        fighters, {}, [](const auto& each) { return std::pair(each->MergeIndex, -RankOf(each->Node().Position())); });
     for (std::size_t i = 1; i < fighters.size(); ++i) {
         if (fighters[i - 1]->MergeIndex != fighters[i]->MergeIndex) continue;
         const engine::Node& worse = fighters[i - 1]->Node();

@@ -32,10 +32,12 @@ bool SpendJewels::Act() {
 
 std::optional<int> SpendJewels::Choose() {
     std::vector<ShopData> offers = _sight.Rows<ShopData>("ShopData.json");
-    std::erase_if(offers, [](const auto& each) { return each.unit != CostType::Cash || each.productState != ShopData::kOnSale; });
+    std::erase_if(
+        offers, [](const auto& each) { return each.unit != CostType::Cash || each.productState != ShopData::kOnSale; });
     const int jewels = Progress::Balance(CostType::Cash);
     const bool isAsked = _sight.IsAskedFor(QuestType::kSpendJewels);
-    if (!isAsked && std::ranges::any_of(offers, [&](const auto& each) { return each.price > jewels; })) return std::nullopt;
+    if (!isAsked && std::ranges::any_of(offers, [&](const auto& each) { return each.price > jewels; }))
+        return std::nullopt;
 
     std::optional<int> best;
     for (int i = 0; i < std::ssize(offers); ++i)

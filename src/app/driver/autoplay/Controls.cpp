@@ -124,8 +124,15 @@ void Controls::CloseMenu() {
 }
 
 void Controls::Close(const std::string& view) {
-    while (DismissPopup()) {}
-    Click(view + ">Button/Close");
+    while (DismissPopup()) {
+    }
+    // A panel that lies over the screen has a close button of its own.
+    for (const double end = Now() + kPatienceSeconds; IsShown(view); Pause(kGlanceSeconds)) {
+        if (Now() > end) throw engine::Error("autoplay cannot close " + view);
+        const auto buttons = app::Target(Find(view), "Button/Close").Matches();
+        const auto open = std::ranges::find_if(buttons, [](engine::Node* each) { return CanClick(*each); });
+        if (open != buttons.end()) Tap(app::ScreenRectOf(**open)->Center());
+    }
     CloseMenu();
 }
 

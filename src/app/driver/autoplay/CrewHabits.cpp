@@ -61,7 +61,8 @@ void SeatCrew::ClickEquip(int animal) {
 bool TrainCrew::Act() {
     std::optional<int> pupil;
     for (int animal = 0; animal < Crew(_sight).Count(); ++animal)
-        if ((!pupil || Crew(_sight).Levels[animal] < Crew(_sight).Levels[*pupil]) && IsWorthTraining(animal)) pupil = animal;
+        if ((!pupil || Crew(_sight).Levels[animal] < Crew(_sight).Levels[*pupil]) && IsWorthTraining(animal))
+            pupil = animal;
     if (!pupil) return false;
 
     _controls.OpenFromMenu("Button/Character");
@@ -85,7 +86,8 @@ bool TrainCrew::IsWorthTraining(int animal) {
 bool CombineCrew::Act() {
     std::map<int, std::vector<int>> spare;
     for (int animal = 0; animal < Crew(_sight).Count(); ++animal)
-        if (const int grade = KindOf(_sight, animal).grade; grade < AnimalData::kTopGrade && !Crew(_sight).IsSeated(animal))
+        if (const int grade = KindOf(_sight, animal).grade;
+            grade < AnimalData::kTopGrade && !Crew(_sight).IsSeated(animal))
             spare[grade].push_back(animal);
     return Combine(_controls, 0, spare);
 }

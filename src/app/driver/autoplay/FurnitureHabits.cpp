@@ -15,9 +15,11 @@ const std::string kPanel = "View/InteriorSelect";
 /// The furniture as it is at one moment.
 struct Furniture : HomeObjectInventoryData {
     explicit Furniture(Sight& sight)
-        : HomeObjectInventoryData(Stored<HomeObjectInventoryData>(UserData::FurnitureInventory(), UserKeys::kFurnitureInventory)),
+        : HomeObjectInventoryData(
+              Stored<HomeObjectInventoryData>(UserData::FurnitureInventory(), UserKeys::kFurnitureInventory)),
           ship(ShipFacts(sight)) {
-        for (int index : HomeObjectIndex) kinds.push_back(sight.FindRow("HomeObjectData.json", &HomeObjectData::index, index));
+        for (int index : HomeObjectIndex)
+            kinds.push_back(sight.FindRow("HomeObjectData.json", &HomeObjectData::index, index));
         for (int piece = 0; piece < Count(); ++piece)
             if (StandsOn(piece, ship.index)) aboard.push_back(piece);
     }
@@ -80,7 +82,8 @@ bool ImproveFurniture::IsWorthImproving(int piece) {
     const Furniture furniture(_sight);
     const HomeObjectData& kind = *furniture.kinds[piece];
     const int level = furniture.Level[piece];
-    return level < kind.maxLevel && Research::CanSpare(_sight, {kind.costType, kind.costDefault + level * kind.costVariable});
+    return level < kind.maxLevel &&
+           Research::CanSpare(_sight, {kind.costType, kind.costDefault + level * kind.costVariable});
 }
 
 bool CombineFurniture::Act() {

@@ -4,11 +4,11 @@
 
 namespace autoplay {
 
-/// Returns when stages keep being lost without getting any further, when a new chapter has opened,
-/// or at the chapter's end. A quest that asks for a return makes it give up sooner.
-class ReturnWhenStuck : public Habit, public engine::Lifetime {
+/// Returns when it has got no further for a while, or when a new chapter has opened. A quest that
+/// asks for a return makes it give up sooner.
+class ReturnWhenStuck : public Habit {
 public:
-    explicit ReturnWhenStuck(Tools tools);
+    explicit ReturnWhenStuck(Tools tools) : Habit(tools, "return", 2.0f) {}
     bool Act() override;
 
 private:
@@ -18,7 +18,6 @@ private:
     /// Of this run.
     int _furthestStage = -1;
     double _furthestAt = 0.0;
-    bool _hasLost = false;
 };
 
 }  // namespace autoplay
