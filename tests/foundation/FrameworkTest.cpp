@@ -53,7 +53,8 @@ TEST_F(Framework, ALoaderAnswersOnlyOnceItsLabelHasArrived) {
 TEST_F(Framework, LookupsReachInactiveNodesAndTheLaterOfTwoEqualPathsWins) {
     RegisterElementControllers(Registry());
     ViewElement<engine::Node> objects;
-    objects.InitViewElement(Build(R"({"path": "Object/A", "children": [{"name": "Later", "path": "Object/A", "active": false}]})"));
+    objects.InitViewElement(
+        Build(R"({"path": "Object/A", "children": [{"name": "Later", "path": "Object/A", "active": false}]})"));
     EXPECT_EQ(objects.GetElement("Object/A")->Name(), "Later");
 }
 

@@ -24,7 +24,8 @@ protected:
     }
 
     static GameViewBase& BuildRoot(const std::string& children) {
-        return *Build(R"({"template": "ui/Canvas", "GameViewBase": {}, "children": [)" + children + "]}").Get<GameViewBase>();
+        return *Build(R"({"template": "ui/Canvas", "GameViewBase": {}, "children": [)" + children + "]}")
+                    .Get<GameViewBase>();
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(Views, ATabbedScreenBringsItsBackdropAndReopensOnItsFirstTab) {
 }
 
 TEST_F(Views, AnAnswerOnlyReachesTheViewThatAsked) {
-    GameViewBase& root = BuildRoot(R"({"template": "screens/CommonSelectView"}, {"repeat": 2, "path": "View/{i}", "Asker": {}})");
+    GameViewBase& root =
+        BuildRoot(R"({"template": "screens/CommonSelectView"}, {"repeat": 2, "path": "View/{i}", "Asker": {}})");
     Await(root.Init());
     DefaultUiView& popup = *root.GetView<DefaultUiView>("View/CommonSelect");
     for (auto [path, button] : {std::pair{"View/0", "Button/Close"}, {"View/1", "Button/Yes"}}) {
@@ -62,7 +64,8 @@ TEST_F(Views, AViewThatLacksAChildFailsTheRootsSetUp) {
     GameViewBase& root = BuildRoot(R"({"path": "View/Broken", "DefaultUiView": {}})");
     EXPECT_THROW(Await(root.Init()), engine::Error);
     root.EnableView("View/Unknown");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Not found view engine::Button : Button/Close", "Not found view UiView : View/Unknown"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Not found view engine::Button : Button/Close", "Not found view UiView : View/Unknown"));
 }
 
 TEST_F(Views, TheLoadingLineCountsToFourDotsOnceAndThenToThree) {

@@ -12,6 +12,7 @@
 #include "foundation/records/GameLimits.h"
 #include "foundation/records/SceneNames.h"
 #include "garage/crew/AnimalManager.h"
+#include "garage/furniture/HomeObjectManager.h"
 #include "progression/rebirth/ResultView.h"
 #include "progression/rebirth/StageAdsPopup.h"
 #include "services/analytics/FirebaseManager.h"
@@ -45,18 +46,22 @@ engine::Task<> MainView::Open() {
     GameDataManager::GetInstance()->Init();
     _airplaneMgr = engine::Scene::Find<AirplaneManager>();
     _animalMgr = engine::Scene::Find<AnimalManager>();
+    _homeObjMgr = engine::Scene::Find<HomeObjectManager>();
     UserData::InitUserData();
     UserData::LoadAllUserData();
 
     co_await GameDataManager::GetInstance()->LoadGameData();
     co_await _airplaneMgr->Init();
-    co_await _animalMgr->Init();
     co_await GameViewBase::Init();
     co_await _bgLoader.Load();
+    co_await _animalMgr->Init();
+    co_await _homeObjMgr->Init();
 
-    LoadBackground();
     SetAnimalEvent();
+    SetHomeObjectEvent();
+    LoadBackground();
     CreateAirplane();
+    LoadElement();
     PlayArrival();
     ConnectPanels();
     FirebaseManager::FirstLogEvent(FunnelEvents::kSelectChapter);
@@ -71,6 +76,25 @@ void MainView::SetAnimalEvent() {
     _animalMgr->SubscribeAnimalInventoryData(UserData::AnimalInventory().GetValue(UserKeys::kAnimalInventory));
 }
 
+void MainView::SetHomeObjectEvent() {
+    _homeObjMgr->SubscribeHomeObjectInventoryData(
+        UserData::FurnitureInventory().GetValue(UserKeys::kFurnitureInventory));
+    _homeObjMgr->OnBatch.Connect(
+        *this, [this](HomeObject& piece) { _homeObjMgr->SetHomeObjectPosition(piece, SavedAirplaneType()); });
+}
+
+void MainView::LoadElement() {
+    _elementMgr.Init();
+    _elementMgr.OnChangeEquipElement.Connect(*_airplaneMgr, &AirplaneManager::ChangeAirplaneElement);
+    _elementMgr.SubscribeInventoryData(UserData::ElementInventory().GetValue(UserKeys::kElementInventory));
+    // Or the tubes would also show what is equipped on the other ships.
+    _elementMgr.UpdateAirplane(ShipRecord());
+}
+
+const SpaceshipData& MainView::ShipRecord() const {
+    return _airplaneMgr->SpaceshipData.At(static_cast<int>(_airplaneMgr->MainAirplane->Type()));
+}
+
 void MainView::CreateAirplane() {
     _airplaneMgr->OnCreateAirplane.Connect(*this, &MainView::SetUpAirplane);
     _airplaneMgr->CreateAirplane(SavedAirplaneType());
@@ -81,6 +105,10 @@ void MainView::CreateAirplane() {
 
 void MainView::SetUpAirplane(AirplaneBase& ship) {
     _animalMgr->SetAnimalParent(ship.Node());
+    _homeObjMgr->OnChangeTheme.Connect(ship, &AirplaneBase::ChangeTheme);
+    _homeObjMgr->CurrentSpaceshipData = ShipRecord();
+    _homeObjMgr->SetHomeObjectParent(ship.HomeObjectParent());
+    _homeObjMgr->BatchNewAirplaneInventory(ship.Type());
     ship.SetGageActive(false);
     _spaceUpPosition = kRestingHeights.at(static_cast<std::size_t>(ship.Type()));
     if (ship.Type() == AirplaneType::Big) SetAirplanePilotCode(*_animalMgr->InventoryData());

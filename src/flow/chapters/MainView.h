@@ -4,11 +4,13 @@
 
 #include "battle/camera/CameraController.h"
 #include "flow/ChapterBackgrounds.h"
+#include "garage/elements/ElementDataManager.h"
 #include "screens/views/GameViewBase.h"
 
 class AirplaneBase;
 class AirplaneManager;
 class AnimalManager;
+class HomeObjectManager;
 struct AnimalInventoryData;
 
 /// The chapter select scene: the player's ship lands in front of the chosen chapter's sky, and
@@ -21,6 +23,9 @@ private:
     engine::Task<> Open();
     void LoadBackground();
     void SetAnimalEvent();
+    void SetHomeObjectEvent();
+    void LoadElement();
+    const SpaceshipData& ShipRecord() const;
     void CreateAirplane();
     void SetUpAirplane(AirplaneBase& ship);
     void SetAirplanePilotCode(const AnimalInventoryData& inventoryData);
@@ -36,8 +41,10 @@ private:
     std::vector<engine::Handle<engine::Node>> _backgroundObjs;
     engine::Handle<AirplaneManager> _airplaneMgr;
     engine::Handle<AnimalManager> _animalMgr;
+    engine::Handle<HomeObjectManager> _homeObjMgr;
     engine::Vec2 _spaceBasePosition{0.0f};
     ChapterBackgrounds _bgLoader;
+    ElementDataManager _elementMgr;
     int _selectStageType = 0;
     float _spaceUpPosition = 0.0f;
 

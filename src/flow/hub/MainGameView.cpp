@@ -1,6 +1,8 @@
 #include "flow/hub/MainGameView.h"
 
 #include "garage/crew/AnimalView.h"
+#include "garage/elements/ElementView.h"
+#include "garage/furniture/InteriorView.h"
 #include "progression/quests/QuestView.h"
 #include "progression/tutorial/TutorialView.h"
 #include "screens/bars/BottomUiView.h"
@@ -45,10 +47,14 @@ void MainGameView::InitQuestView() {
 void MainGameView::InitAlarm() {
     using MenuType = ExpandMenuView::MenuType;
     ExpandMenuView& menu = *GetView<ExpandMenuView>("View/ExpandMenu");
-    AnimalView& crew = *GetView<AnimalView>("View/Animal");
-    menu.SetAlramChildTransform(MenuType::Character, crew.Node());
+    auto followRows = [&menu](MenuType icon, auto& screen) {
+        menu.SetAlramChildTransform(icon, screen.Node());
+        screen.OnAddAlarm.Connect(menu, [&menu, icon](engine::Node& row) { menu.AddChildAlarm(icon, row); });
+    };
+    followRows(MenuType::Element, *GetView<ElementView>("View/Element"));
+    followRows(MenuType::Character, *GetView<AnimalView>("View/Animal"));
+    followRows(MenuType::Interior, *GetView<InteriorView>("View/Interior"));
     menu.SetAlramChildTransform(MenuType::Mission, GetView("View/Mission")->Node());
-    crew.OnAddAlarm.Connect(menu, [&menu](engine::Node& row) { menu.AddChildAlarm(MenuType::Character, row); });
     GetView<BottomUiView>("View/Bottom")->AddAlarmEvent();
     GetView<TopUiView>("View/Top")->SetResearchBtnAlarmChild(GetView("View/Research")->Node());
 }
