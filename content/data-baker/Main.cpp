@@ -1,8 +1,9 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
 
-#include "Table.h"
+#include "Chapters.h"
 
 namespace fs = std::filesystem;
 
@@ -11,6 +12,7 @@ namespace {
 constexpr const char* kLanguages[] = {"en", "kr"};
 constexpr const char* kIndexFile = "Init.json";
 constexpr const char* kTextsFile = "ContentText.json";
+constexpr const char* kFlightsFile = "MovementGroupData.json";
 
 /// Files by name.
 using Folder = std::map<std::string, Json>;
@@ -23,11 +25,14 @@ std::vector<Texts> ReadTexts(const fs::path& folder) {
     return languages;
 }
 
-std::vector<Table> ReadTables(const fs::path& folder) {
+std::vector<Table> ReadTables(const fs::path& sources) {
     std::vector<Table> tables;
-    for (const fs::path& file : ListSources(folder)) {
-        if (file.filename() == kIndexFile || file.filename() == kTextsFile)
-            throw SourceError(file, "the bake writes a file of this name itself");
+    if (fs::exists(sources / "chapters")) tables = BakeChapters(sources / "chapters", sources / "tables" / kFlightsFile);
+
+    std::set<std::string> written{kIndexFile, kTextsFile};
+    for (const Table& table : tables) written.insert(table.FileName());
+    for (const fs::path& file : ListSources(sources / "tables")) {
+        if (written.contains(file.filename())) throw SourceError(file, "the bake writes a file of this name itself");
         tables.emplace_back(file);
     }
     return tables;
@@ -53,7 +58,7 @@ void Write(const Folder& files, const fs::path& folder) {
 }
 
 void Bake(const fs::path& sources, const fs::path& output) {
-    const std::vector<Table> tables = ReadTables(sources / "tables");
+    const std::vector<Table> tables = ReadTables(sources);
     std::map<std::string, Folder> languages;
     for (const Texts& texts : ReadTexts(sources / "texts")) languages[texts.Language()] = BakeLanguage(tables, texts);
     for (const auto& [language, files] : languages) Write(files, output / language);

@@ -29,3 +29,9 @@ Json ReadSource(const fs::path& file) {
         throw SourceError(file, error.what());
     }
 }
+
+void RequireKnownKeys(const Json& object, std::initializer_list<std::string_view> keys) {
+    for (const auto& [key, value] : object.items())
+        if (key != "note" && std::ranges::find(keys, key) == keys.end())
+            throw std::invalid_argument("unknown key \"" + key + "\"");
+}

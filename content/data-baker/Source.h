@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Json = nlohmann::ordered_json;
@@ -20,3 +21,17 @@ std::vector<std::filesystem::path> ListSources(const std::filesystem::path& fold
 
 /// Refuses an object that has a key twice, which a JSON reader would let pass.
 Json ReadSource(const std::filesystem::path& file);
+
+/// Gives what `read` makes of the file's content. Whatever it throws becomes a `SourceError` of that file.
+template <class Read>
+auto Interpret(const std::filesystem::path& file, Read read) {
+    const Json source = ReadSource(file);
+    try {
+        return read(source);
+    } catch (const std::exception& error) {
+        throw SourceError(file, error.what());
+    }
+}
+
+/// Throws `std::invalid_argument` on any other key but "note": a misspelt one would silently do nothing.
+void RequireKnownKeys(const Json& object, std::initializer_list<std::string_view> keys);

@@ -2,10 +2,13 @@
 
 #include "Texts.h"
 
-/// One file of data/tables/.
+/// One table of the game, for all languages.
 class Table {
 public:
-    explicit Table(std::filesystem::path file);
+    /// Reads a file of data/tables/ and expands its repeated rows.
+    explicit Table(const std::filesystem::path& file);
+    /// `content` is a list of rows, or one object.
+    Table(std::filesystem::path file, Json content);
 
     std::string FileName() const { return _file.filename(); }
     /// The file as the game reads it, in one language.

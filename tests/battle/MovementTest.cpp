@@ -137,12 +137,9 @@ TEST_F(MovementTest, TheEditorSavesTheGamesFilesUnchanged) {
     ExpectSavedUnchanged<MovementGroupStartData>(kStartsFile);
 }
 
-// Nothing removes an enemy that flies away, and a ship without fighters only shoots straight up.
-TEST_F(MovementTest, EveryFlightOfTheGameKeepsCrossingTheShipsLineOfFire) {
-    constexpr engine::Rect kField{{-730.0f, 150.0f}, {730.0f, 1100.0f}};
-    constexpr float kLineHalfWidth = 40.0f;
+/// Every pattern that the game uses, with each of its formations (-1: none).
+std::set<std::pair<int, int>> UsedFlights() {
     const GameDataManager& tables = *GameDataManager::GetInstance();
-
     std::set<std::pair<int, int>> flights;
     const auto waves = tables.RequireData<EnemyPatternGroup>("EnemyPatternGroup.json");
     for (int row = 0; row < std::ssize(waves.EnemyPatternGroupCode); ++row)
@@ -150,32 +147,51 @@ TEST_F(MovementTest, EveryFlightOfTheGameKeepsCrossingTheShipsLineOfFire) {
             if (wave.groupCode >= 0) flights.emplace(wave.movePattern, wave.locationPattern);
     for (const BossStateData& state : tables.GetRows<BossStateData>("BossStateData.json"))
         flights.emplace(state.BossMovementPattern, -1);
+    return flights;
+}
+
+/// Whether a gun that fires every `interval` frames meets one of these frames, whenever it began.
+bool CannotDodge(const std::vector<int>& framesInLine, int interval) {
+    std::vector<bool> phases(interval);
+    for (int frame : framesInLine) phases[frame % interval] = true;
+    return std::ranges::count(phases, false) == 0;
+}
+
+// Nothing removes an enemy that flies away, and a ship without fighters only shoots straight up, in a
+// rhythm that a flight must not fall in step with.
+TEST_F(MovementTest, EveryFlightOfTheGameStaysInTheFieldAndMeetsTheShipsShots) {
+    constexpr engine::Rect kField{{-730.0f, 150.0f}, {730.0f, 1150.0f}};
+    constexpr float kLineHalfWidth = 60.0f;
+    constexpr int kSecond = engine::Time::kFramesPerSecond;
 
     struct Flier {
         std::string name;
         engine::Node& node;
-        bool hasCrossed = false;
+        std::vector<int> framesInLine = {};
     };
     std::vector<Flier> fliers;
+    const auto flights = UsedFlights();
     for (auto [pattern, formation] : flights) {
         EXPECT_FALSE(formation >= 0 && flights.contains({pattern, -1})) << pattern << " would keep a formation";
-        for (int number : {0, 8}) {
+        for (int number = 0; number <= (formation >= 0 ? 8 : 0); number += 4) {
             fliers.push_back(
                 {fmt::format("pattern {} from {}.{}", pattern, formation, number), engine::Node::Create("")});
             Fly(fliers.back().node, pattern, formation, number);
         }
     }
 
-    Wait(600.0f);
-    for (int frame = 0; frame < 20 * engine::Time::kFramesPerSecond; ++frame) {
+    Wait(10.0f);
+    for (int frame = 0; frame < 300 * kSecond; ++frame) {
         Step();
         for (Flier& each : fliers) {
             const Vec2 at = each.node.Position();
             ASSERT_TRUE(kField.Contains(at)) << each.name << " is at " << at.x << ", " << at.y;
-            each.hasCrossed |= std::abs(at.x) < kLineHalfWidth;
+            if (std::abs(at.x) < kLineHalfWidth) each.framesInLine.push_back(frame);
         }
     }
-    for (const Flier& each : fliers) EXPECT_TRUE(each.hasCrossed) << each.name;
+    for (const Flier& each : fliers)
+        for (int interval = kSecond / 4; interval <= kSecond + 1; ++interval)
+            EXPECT_TRUE(CannotDodge(each.framesInLine, interval)) << each.name << ", a shot every " << interval;
 }
 
 TEST_F(MovementTest, EveryBossGoesOnFromWhereItsChangeOfStateEnds) {
