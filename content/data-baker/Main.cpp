@@ -27,7 +27,8 @@ std::vector<Texts> ReadTexts(const fs::path& folder) {
 
 std::vector<Table> ReadTables(const fs::path& sources) {
     std::vector<Table> tables;
-    if (fs::exists(sources / "chapters")) tables = BakeChapters(sources / "chapters", sources / "tables" / kFlightsFile);
+    if (fs::exists(sources / "chapters"))
+        tables = BakeChapters(sources / "chapters", sources / "tables" / kFlightsFile);
 
     std::set<std::string> written{kIndexFile, kTextsFile};
     for (const Table& table : tables) written.insert(table.FileName());

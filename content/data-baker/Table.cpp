@@ -5,7 +5,8 @@
 #include "Curve.h"
 
 Table::Table(const std::filesystem::path& file)
-    : Table(file, Interpret(file, [](const Json& source) { return source.is_array() ? ExpandRows(source) : source; })) {}
+    : Table(file, Interpret(file, [](const Json& source) { return source.is_array() ? ExpandRows(source) : source; })) {
+}
 
 Table::Table(std::filesystem::path file, Json content) : _file(std::move(file)), _content(std::move(content)) {
     if (!_content.is_structured()) throw SourceError(_file, "must be a list of rows, or one object");

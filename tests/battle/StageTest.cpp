@@ -215,7 +215,7 @@ TEST_P(ChapterTest, OneGunCanFightThroughTheOpeningStages) {
     constexpr int kStages = 10;
     Start(0, GetParam());
     stages.StageFactor.Connect(*this, [this](float factor) {
-        OpenFire(factor * 0.4f);
+        OpenFire(factor * 0.15f);
         ship.Health->ResetHp();
     });
     int hitsTaken = 0;

@@ -46,11 +46,43 @@ TEST_F(DataBaker, WritesAFolderForEachLanguage) {
     EXPECT_EQ(Baked("kr/Pets.json"), R"({"Array":[{"name":"고양이"}]})");
 }
 
+TEST_F(DataBaker, ExpandsCurvesIntoRows) {
+    ASSERT_TRUE(
+        Bake({{"tables/A.json", R"([{"repeat": 4, "n": {"through": [[0, 10], [2, 1000]]}}, {"n": 7}])"},
+              {"tables/B.json", R"([{"repeat": 2, "i": {"step": 1}, "v": {"growth": 1.26, "digits": 2, "decimals": 1},
+                                             "each": [{"v": 1}, {"v": 100, "top": true}]}])"}})
+            .succeeded);
+    EXPECT_EQ(Baked("en/A.json"), R"({"Array":[{"n":10},{"n":100},{"n":1000},{"n":1000},{"n":7}]})");
+    EXPECT_EQ(Baked("en/B.json"),
+              R"({"Array":[{"i":0,"v":1},{"i":1,"v":1.3},{"i":0,"v":100,"top":true},{"i":1,"v":130,"top":true}]})");
+}
+
+TEST_F(DataBaker, MakesAChapterFromLineUps) {
+    Files files{{"tables/MovementGroupData.json", R"({"Array": [{"Name": "Loop", "Index": 7}]})"},
+                {"chapters/line-ups.json", R"([
+                    {"name": "Late", "waves": [{"at": 1, "enemies": "a.b", "every": 1, "flight": "Loop"}]},
+                    {"name": "Early", "waves": [{"at": 1, "enemies": "a", "every": 1, "flight": "Loop"}]}])"},
+                {"chapters/0.json", R"({"stages": 4, "factor": {"from": 100, "step": 100}, "experience": 5,
+                    "cast": {"a": {"kind": 3, "from": 0}, "b": {"kind": 4, "from": 2}},
+                    "bossEvery": 2, "bosses": [{"Index": 1, "from": 0, "BossHp": 50}]})"}};
+    ASSERT_TRUE(Bake(files).succeeded);
+    EXPECT_THAT(Baked("en/StageData0.json"),
+                testing::HasSubstr(R"("StageEnemyPattern":[1,1,0,1],"StageBoss":[-1,1,-1,10003])"));
+    EXPECT_THAT(Baked("en/EnemyGroup.json"), testing::HasSubstr(R"("Enemy0":3,"Enemy1":-1,"Enemy2":4,"Enemy3":-1)"));
+    EXPECT_EQ(Baked("en/BossData.json"), R"({"Array":[{"Index":1,"BossHp":100,"stageCategories":0},)"
+                                         R"({"Index":10003,"BossHp":200,"stageCategories":-1}]})");
+
+    files["tables/MovementGroupData.json"] = R"({"Array": []})";
+    EXPECT_THAT(Bake(files).output, testing::HasSubstr(R"(line-ups.json: line-up "Late": no flight is named "Loop")"));
+}
+
 TEST_F(DataBaker, NamesTheFileOfAMistake) {
     for (auto [file, text] : {std::pair{"texts/en/b.json", R"({"cat": "Again"})"},
                               {"texts/kr/b.json", R"({"11": "Only here"})"},
                               {"texts/en/a.json", R"({"10": "", "9": "", "cat": "", "9": ""})"},
                               {"tables/Bad.json", R"([{"name": "@nobody"}])"},
+                              {"tables/Bad.json", R"([{"repeat": 2, "cost": {"grwoth": 2}}])"},
+                              {"tables/Bad.json", R"([{"repeat": 32, "cost": {"from": 1, "growth": 2}}])"},
                               {"tables/Bad.json", "[{"}}) {
         const CommandResult result = Bake({{file, text}});
         EXPECT_FALSE(result.succeeded) << text;
