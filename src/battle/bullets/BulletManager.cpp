@@ -51,6 +51,8 @@ void BulletManager::ClearBullet() {
     // From a copy, since dying takes a bullet off the list.
     for (const Handle<BulletBase>& bullet : std::vector(Bullets.begin(), Bullets.end())) {
         bullet->EndLife();
+        // One that bursts would go on to fire its children into the cleared field.
+        if (bullet->Type == typeid(CreationBullet) && bullet->IsHandedOut()) bullet->OnBulletDie.Raise();
         Unlist(*bullet);
     }
 }

@@ -28,6 +28,7 @@ void Sight::Watch() {
     if (std::exchange(_stage, stage) != stage) _stageBeganAt = Now();
     if (stage < 0 || IsBeingLost() || Ship().Health->Hp() > 0.0f) return;
     if (!std::ranges::all_of(Fighters(), [](const auto& fighter) { return fighter->IsDead(); })) return;
+    if (Now() - _backAt < 1.0) throw engine::Error("the ship and every fighter have fallen, but the stage goes on");
     _backAt = Now() + kLostStageSeconds;
     _stageBeganAt = Now();
     OnStageLost.Raise();

@@ -42,7 +42,9 @@ void Game_GalageManager::AddGameStateEvent() {
         SoundGroup::Music().RestoreVolume();
     });
     _gameStateHandler->OnStartGame.Connect(*this, [this] {
-        _mergeHandler->MergeDieCount.Set(0);
+        // Counted rather than cleared: with a death since the revival left out, no stage could be lost again.
+        const auto isDead = [](const auto& fighter) { return fighter->IsDead(); };
+        _mergeHandler->MergeDieCount.Set(static_cast<int>(std::ranges::count_if(PlayerMgr->Players(), isDead)));
         EnemyMgr->SetCheckEnemyCount(true);
         SetInteractive(true);
         _mergeUtil->SetMergeUpdate(true);
