@@ -165,6 +165,14 @@ TEST_F(Bullets, ClearingEndsEveryKind) {
     EXPECT_THAT(manager->Node().FindAllInChildren<engine::Renderer>(), IsEmpty());
 }
 
+TEST_F(Bullets, ClearingKeepsABombFromBursting) {
+    constexpr int kBomb = 20008;
+    Fire(kBomb);
+    manager->ClearBullet();
+    Wait(0.5f);
+    EXPECT_THAT(manager->Bullets, IsEmpty());
+}
+
 TEST_F(Bullets, OddTableRowsCostTheirShotsOnly) {
     ReplaceTable("MissileData.json",
                  R"([{"Code": 1, "Speed": 5, "Name": "Pellet"}, {"Code": 1, "Speed": 7, "Name": "Dart"},
