@@ -43,12 +43,13 @@ void Recorder::EachSecond() {
     } else {
         NoteBattle();
     }
+    if (!_diary.runs.empty())
+        _diary.runs.back().furthestStage = std::max(_diary.runs.back().furthestStage, Progress::Stage() + 1);
 }
 
 void Recorder::NoteBattle() {
     if (std::exchange(_hasReturned, false) || _diary.runs.empty())
         _diary.runs.push_back({Progress::Chapter() + 1, _diary.seconds});
-    _diary.runs.back().furthestStage = std::max(_diary.runs.back().furthestStage, Progress::Stage() + 1);
 
     for (std::size_t i = 0; i < Milestones().size(); ++i)
         if (_diary.reachedAt[i] == Diary::kNever && Milestones()[i].isReached()) _diary.reachedAt[i] = _diary.seconds;
