@@ -16,9 +16,11 @@ TEST_F(PacingTest, TheFirstHalfHourKeepsItsPaceAndUsesEveryEarlyScreen) {
             autoplay 1800)");
 
     const std::vector<Finding> findings = Judge(diary);
-    for (const Finding& finding : findings) EXPECT_NE(finding.result, Result::Missed) << finding.what << ": " << finding.measured;
+    for (const Finding& finding : findings)
+        EXPECT_NE(finding.result, Result::Missed) << finding.what << ": " << finding.measured;
     EXPECT_GT(diary.stagesLost, 0);
-    for (const char* habit : {"create", "merge", "aim", "quest", "missions", "research", "seat", "train", "place", "combine crew", "shop", "parts"})
+    for (const char* habit : {"create", "merge", "aim", "quest", "missions", "research", "seat", "train", "place",
+                              "combine crew", "shop", "parts"})
         EXPECT_THAT(diary.acts, testing::Contains(testing::Field(&Tally::habit, habit)));
     EXPECT_THAT(diary.errors, testing::IsEmpty());
 }
