@@ -66,6 +66,18 @@ void FollowSourceReferences(DataCheck& check, const std::filesystem::path& repos
 /// No text is empty, and the font and the inline pictures can show all of it.
 void CheckTexts(DataCheck& check);
 
+/// Every row fits its record. The game would ignore a misspelt field and take the default.
+void CheckRecords(DataCheck& check);
+
+/// What the code takes for granted about the tables, and that a player can get all that was drawn.
+void CheckRules(DataCheck& check);
+
+/// Names and descriptions tell things apart, and agree with the numbers that they quote.
+void CheckWording(DataCheck& check);
+
+/// Reports to `english` what one language has and the other lacks.
+void CheckTranslation(DataCheck& english, DataCheck& korean);
+
 template <class Asset>
 Names Labelled(const std::string& label) {
     Names names{"the label " + label, {}};

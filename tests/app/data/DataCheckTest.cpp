@@ -16,6 +16,12 @@ protected:
     DataCheckTest() { app::RegisterGameComponents(Registry()); }
 
     static DataCheck Load(const char* language = "en") { return DataCheck(BuildFolder() / "data" / language); }
+
+    static void ApplyRules(DataCheck& english, DataCheck& korean) {
+        for (auto rules : {CheckRecords, CheckRules, CheckWording}) rules(english);
+        CheckWording(korean);
+        CheckTranslation(english, korean);
+    }
 };
 
 TEST_F(DataCheckTest, EveryReferenceHoldsInBothLanguages) {
@@ -26,6 +32,52 @@ TEST_F(DataCheckTest, EveryReferenceHoldsInBothLanguages) {
         CheckTexts(check);
         for (const std::string& fault : check.faults) ADD_FAILURE() << language << ": " << fault;
     }
+}
+
+TEST_F(DataCheckTest, EveryRuleHoldsInBothLanguages) {
+    DataCheck english = Load("en"), korean = Load("kr");
+    ApplyRules(english, korean);
+    for (const std::string& fault : english.faults) ADD_FAILURE() << "en: " << fault;
+    for (const std::string& fault : korean.faults) ADD_FAILURE() << "kr: " << fault;
+}
+
+TEST_F(DataCheckTest, ABrokenRuleIsNamedByItsFileAndRow) {
+    const struct {
+        const char* file;
+        int row;
+        const char* field;
+        Json value;
+        const char* problem;
+    } faults[] = {
+        {"EnemyData.json", 1, "HP", 5, "HP is no field"},
+        {"EnemyData.json", 2, "stageCategories", 1, "stageCategories disagrees"},
+        {"BossData.json", 0, "BossHp", 0, "BossHp is not above 0"},
+        {"AnimalData.json", 4, "grade", 7, "grade is not from 0 to 3"},
+        {"HomeObjectData.json", 7, "index", 99, "index should be 7"},
+        {"PilotData.json", 1, "animalIndex", 1, "animalIndex is not of the top grade"},
+        {"ElementData.json", 5, "index", 6, "no reward and no combining yields it"},
+        {"MergeData.json", -1, "damage", 1, "is not clearly stronger"},
+        {"MergeTypeData.json", 3, "BulletIndex", 2, "BulletIndex is an earlier row's"},
+        {"SpaceshipData.json", 0, "crewSeat", 3, "the ship has fewer seats"},
+        {"VariableData.json", 2, "var_Value", 0, "a starter must"},
+        {"QuestData.json", 0, "questValue", 3, "the tutorial cannot complete it"},
+        {"QuestData.json", 1, "missionSubject", "Merge %d times", "missionSubject needs a %d exactly"},
+        {"MissionData.json", 0, "questType", 1, "the types have changed their order"},
+        {"ShopData.json", 12, "unit", 1, "is not the advert product"},
+        {"BuffData.json", 0, "buffValue", 777, "buffDescription says"},
+        {"SpaceshipData.json", 1, "shipName", "도토리호", "shipName is not translated"},
+    };
+    DataCheck english = Load("en"), korean = Load("kr");
+    std::vector<testing::Matcher<std::string>> expected{StartsWith("HomeObjectData.json: no name is")};
+    english.Rows("HomeObjectData.json").back()["name"] = "no_picture";
+    for (const auto& [file, row, field, value, problem] : faults) {
+        std::vector<Json>& rows = english.Rows(file);
+        const std::size_t position = row < 0 ? rows.size() - 1 : row;
+        rows.at(position)[field] = value;
+        expected.push_back(StartsWith(fmt::format("{}, row {}: {}", file, position, problem)));
+    }
+    ApplyRules(english, korean);
+    for (const auto& fault : expected) EXPECT_THAT(english.faults, Contains(fault));
 }
 
 TEST_F(DataCheckTest, EverySceneTemplateAndRigCanBeBuilt) {
