@@ -27,11 +27,10 @@ add_precompiled_header(game_headers ${precompiled_headers})
 # Makes src/<name> a library that stands on the layers added before it.
 # Further arguments are the outside libraries that it uses.
 function(add_layer name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp ${CMAKE_SOURCE_DIR}/src/${name}/*.h)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
     get_property(below GLOBAL PROPERTY top_layer)
     add_library(${name} STATIC ${sources})
-    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(${name} PUBLIC game_options ${below} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM game_headers)
     set_property(GLOBAL PROPERTY top_layer ${name})

@@ -1,11 +1,29 @@
 #include "engine/audio/AudioOutput.h"
 
 #include <AL/al.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+/// With no sound card the libraries below OpenAL fill standard error with their search for one.
+ALCdevice* OpenDeviceQuietly() {
+    const int original = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (original >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (original >= 0) dup2(original, STDERR_FILENO);
+    for (int descriptor : {original, nowhere})
+        if (descriptor >= 0) close(descriptor);
+    return device;
+}
+
+}  // namespace
 
 AudioOutput& AudioOutput::Get() {
     return Global<AudioOutput>();
@@ -21,7 +39,7 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::Open() {
-    if (!_device) _device = alcOpenDevice(nullptr);
+    if (!_device) _device = OpenDeviceQuietly();
     if (_device && !_context) _context = alcCreateContext(_device, nullptr);
     if (IsOpen()) {
         alcMakeContextCurrent(_context);
