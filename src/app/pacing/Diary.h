@@ -82,6 +82,7 @@ struct Milestone {
     bool (*isReached)() = nullptr;
 };
 
+inline constexpr int kLastStage = 500;
 inline constexpr int kMinute = 60;
 inline constexpr int kHour = 60 * kMinute;
 

@@ -14,7 +14,6 @@ constexpr float kStagesBottom = 340.0f;
 constexpr float kWindowsTop = 420.0f;
 constexpr float kRowHeight = 26.0f;
 
-constexpr int kTopStage = 500;
 constexpr int kStagesPerLine = 100;
 constexpr int kHoursPerLine = 2;
 constexpr int kSamplesPerPoint = 2;
@@ -40,11 +39,11 @@ std::string Stages(const std::vector<Diary>& diaries) {
     const int seconds = std::ranges::max(diaries, {}, &Diary::seconds).seconds;
     const auto x = [&](int second) { return std::lerp(kLeft, kRight, static_cast<float>(second) / seconds); };
     const auto y = [](int stage) {
-        return std::lerp(kStagesBottom, kStagesTop, static_cast<float>(stage) / kTopStage);
+        return std::lerp(kStagesBottom, kStagesTop, static_cast<float>(stage) / kLastStage);
     };
 
     std::string svg = Text(kLeft, kStagesTop - 20, "start", "Stage over play time (each drop is a return)");
-    for (int stage = 0; stage <= kTopStage; stage += kStagesPerLine)
+    for (int stage = 0; stage <= kLastStage; stage += kStagesPerLine)
         svg +=
             GridLine(kLeft, y(stage), kRight, y(stage)) + Text(kLeft - 10, y(stage) + 4, "end", std::to_string(stage));
     for (int second = 0; second <= seconds; second += kHoursPerLine * kHour)

@@ -34,7 +34,7 @@ Finding JudgeReturns(const Diary& diary) {
     int further = 0;
     for (std::size_t i = 1; i < diary.runs.size(); ++i) {
         const Run& before = diary.runs[i - 1];
-        if (diary.runs[i].chapter != before.chapter) continue;
+        if (diary.runs[i].chapter != before.chapter || before.furthestStage == kLastStage) continue;
         const bool isFurther = diary.runs[i].furthestStage > before.furthestStage;
         // The last run was cut short.
         replays += isFurther || i + 1 < diary.runs.size();

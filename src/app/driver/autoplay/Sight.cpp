@@ -3,6 +3,7 @@
 #include "app/driver/autoplay/Controls.h"
 #include "battle/ship/AirplaneBase.h"
 #include "battle/ship/AirplaneManager.h"
+#include "battle/stages/StageSystem.h"
 #include "garage/fighters/PlayerManager.h"
 #include "platform/Readiness.h"
 #include "progression/parts/AirplanePartsView.h"
@@ -24,14 +25,20 @@ const QuestData* CurrentQuest(Sight& sight) {
 
 void Sight::Watch() {
     if (engine::Time::Frame() % kFramesPerGlance != 0) return;
-    const int stage = platform::IsGameReady() ? Progress::Stage() : -1;
-    if (std::exchange(_stage, stage) != stage) _stageBeganAt = Now();
-    if (stage < 0 || IsBeingLost() || Ship().Health->Hp() > 0.0f) return;
+    if (!platform::IsGameReady()) return;
+    if (!_stages) WatchStages();
+    if (IsBeingLost() || Ship().Health->Hp() > 0.0f) return;
     if (!std::ranges::all_of(Fighters(), [](const auto& fighter) { return fighter->IsDead(); })) return;
     if (Now() - _backAt < 1.0) throw engine::Error("the ship and every fighter have fallen, but the stage goes on");
     _backAt = Now() + kLostStageSeconds;
     _stageBeganAt = Now();
     OnStageLost.Raise();
+}
+
+void Sight::WatchStages() {
+    _stages = The<StageSystem>();
+    _stageBeganAt = Now();
+    _stages->OnClearStage.Connect(*this, [this] { _stageBeganAt = Now(); });
 }
 
 const std::vector<engine::Handle<Player>>& Sight::Fighters() {
@@ -47,7 +54,7 @@ bool Sight::IsBeingLost() const {
 }
 
 double Sight::SecondsOnStage() const {
-    return Now() - _stageBeganAt;
+    return _stages ? Now() - _stageBeganAt : 0.0;
 }
 
 bool Sight::IsQuestComplete() {

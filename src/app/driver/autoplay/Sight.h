@@ -9,16 +9,17 @@
 
 class AirplaneBase;
 class Player;
+class StageSystem;
 
 namespace autoplay {
 
 /// What a player can see of the game scene, and knows of its tables. It changes nothing.
-class Sight {
+class Sight : public engine::Lifetime {
 public:
     /// Raised by `Watch`, once for each stage that is lost.
     engine::Signal<> OnStageLost;
 
-    /// To be called every frame.
+    /// To be called every frame. Throws `engine::Error` when a stage that is lost does not end.
     void Watch();
 
     /// The scene's first component of a class, shown or not.
@@ -57,6 +58,8 @@ public:
     int AskedCode(int questType);
 
 private:
+    void WatchStages();
+
     template <class T>
     T& Slot(const std::string& name) {
         std::any& slot = _remembered[name];
@@ -67,7 +70,7 @@ private:
     std::map<std::string, std::any> _remembered;
     double _backAt = 0.0;
     double _stageBeganAt = 0.0;
-    int _stage = -1;
+    engine::Handle<StageSystem> _stages;
 };
 
 }  // namespace autoplay
