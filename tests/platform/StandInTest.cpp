@@ -182,7 +182,7 @@ TEST_F(LocalGameServicesTest, TheLeaderboardShowsTheBestScoresOnce) {
     std::vector<std::string> scores;
     for (const auto& row : engine::Scene::Root().FindAllInChildren<LeaderboardRow>())
         scores.push_back(row->Node().FindChild("Score")->Get<engine::Label>()->Text());
-    EXPECT_THAT(scores, ElementsAre("1,200", "8", "7", "6", "5", "4", "3", "2"));
+    EXPECT_THAT(scores, ElementsAre("1,201", "9", "8", "7", "6", "5", "4", "3"));
 }
 
 TEST_F(StandInTest, EventsAreLinesOfJsonWithoutTheKey) {

@@ -6,7 +6,8 @@ void LeaderboardRow::Show(int rank, const Leaderboard::Entry& entry) {
     _rank->SetText(std::to_string(rank));
     _player->SetText(entry.player);
     _date->SetText(entry.date);
-    _score->SetText(engine::FormatThousands(entry.score));
+    // A score is a stage, which the game counts from 0 and the player from 1.
+    _score->SetText(engine::FormatThousands(entry.score + 1));
 }
 
 void LeaderboardPanel::Show(const Leaderboard& board) {
