@@ -6,6 +6,7 @@ set(authored ${CMAKE_SOURCE_DIR}/assets)
 install(DIRECTORY ${baked}/atlases ${baked}/fonts ${baked}/sounds
     ${authored}/rigs ${authored}/scenes ${authored}/targets ${authored}/templates
     DESTINATION share/velmora/assets)
+install(DIRECTORY ${authored}/texts DESTINATION share/velmora/assets OPTIONAL)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data/en ${CMAKE_BINARY_DIR}/data/kr DESTINATION share/velmora/data)
 
 file(GLOB title_sheets ${authored}/art/title/*.svg)
