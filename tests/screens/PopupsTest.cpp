@@ -95,7 +95,7 @@ TEST_F(Popups, ARewardShowsWhatSuitsItsKind) {
         {{RewardType::Interior, 4, 1}, "sofa", "Sofa", "", "<sprite=4>"},
         {{RewardType::Element, 2, 30}, "2", "Lightning", "X30", ""},
         {{RewardType::Character, 5, 1}, "", "Miso", "", "<sprite=5><sprite=5><sprite=5><sprite=5>"},
-        {{RewardType::MergeFighter, 0, 2}, "merge_01", "1단계 머지파이터", "X2", ""},
+        {{RewardType::MergeFighter, 0, 2}, "merge_01", "Grade 1 Fighter", "X2", ""},
         {{RewardType::Buff, 0, 1}, "merge_01", "", "", ""},
     };
     auto& icon = At<engine::Image>("Image/Reward");
@@ -166,6 +166,16 @@ TEST_F(Popups, OneWithButtonsKeepsOnlyItsLatestAction) {
     Tap(Named<Button>("Cancel"));
     EXPECT_EQ(TakeHeard(), "closed");
     EXPECT_FALSE(popup.Node().IsActive());
+}
+
+class KoreanPopups : public WidgetTest {
+protected:
+    KoreanPopups() : WidgetTest("ko") {}
+};
+
+TEST_F(KoreanPopups, AFighterRewardIsNamedByItsGrade) {
+    MakeReady<RewardBox>("widgets/RewardBox").SetReward({RewardType::MergeFighter, 9, 1});
+    EXPECT_EQ(Shown("Text/Info0"), "10단계 머지파이터");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ engine::Task<> CommonSelectView::Init() {
     co_await DefaultUiView::Init();
     _message = *GetText("Text/Message");
     GetButton("Button/Yes")->OnClick.Connect(*this, &CommonSelectView::OnClickYesButton);
-    GetText("Text/Yes")->SetText(TextManager::GetInstance()->GetLocalizeText(kYesText));
-    GetText("Text/No")->SetText(TextManager::GetInstance()->GetLocalizeText(kNoText));
+    Localize("Text/Yes", kYesText);
+    Localize("Text/No", kNoText);
 }
 
 void CommonSelectView::Show(CommonSelectViewType type, int code) {

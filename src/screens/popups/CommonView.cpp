@@ -8,7 +8,7 @@ engine::Task<> CommonView::Init() {
     _message = *GetText("Text/Message");
     _panel = *GetObject("Object/Panel");
     _closeBtn = *GetButton("Button/Close");
-    GetText("Text/Close")->SetText(TextManager::GetInstance()->GetLocalizeText(kCloseText));
+    Localize("Text/Close", kCloseText);
 }
 
 void CommonView::OnEnable() {

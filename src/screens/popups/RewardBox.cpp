@@ -5,9 +5,15 @@
 
 namespace {
 
+constexpr int kFighterNameText = 9105;
 constexpr const char* kCrewIcon = "icon4";
 constexpr engine::Vec2 kFurniturePosition{-5.0f, -6.0f};
 constexpr engine::Vec2 kIconPosition{-4.0f, 0.0f};
+
+std::string FighterName(int grade) {
+    return engine::ReplaceAll(TextManager::GetInstance()->GetLocalizeText(kFighterNameText), "%d",
+                              std::to_string(grade));
+}
 
 }  // namespace
 
@@ -87,7 +93,7 @@ RewardBox::Caption RewardBox::ShowPicture() {
         case RewardType::MergeFighter:
             ShowIcon(_mergeSpriteLoader, fmt::format("merge_{:02}", code + 1));
             ShowStars(std::nullopt);
-            return {fmt::format("{}단계 머지파이터", code + 1), true};
+            return {FighterName(code + 1), true};
         default: return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/settings/SettingView.h"
 
 #include "foundation/player/UserData.h"
+#include "foundation/records/SceneNames.h"
 #include "foundation/text/TextManager.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -143,7 +144,7 @@ void SettingView::FailedLoadData() {
 
 void SettingView::ReloadScene(CommonViewType result) {
     BlackView::GetInstance()->ShowLoadingText(TextManager::GetInstance()->GetCommonText(result));
-    engine::After(*this, kLoadResultSeconds, [] { engine::Scene::Load("GameScene"); });
+    engine::After(*this, kLoadResultSeconds, [] { engine::Scene::Load(SceneNames::kGame); });
 }
 
 void SettingView::RequestMail() {
