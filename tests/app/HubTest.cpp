@@ -128,4 +128,18 @@ TEST_F(Hub, ACloudLoadRestartsFromExactlyTheCloudsValues) {
     EXPECT_EQ(Find<PlayerManager>().GetPlayer(0)->MergeIndex, 2);
 }
 
+TEST_F(Hub, ACloudLoadThatNobodyWaitsForStillReloadsTheScene) {
+    StartGame("set user_jewel 7");
+    GpgsManager::GetInstance()->SaveGame();
+    Play("wait 0.3");
+    UserData::AddUserData(RewardType::Cash, 100);
+    const engine::Handle oldBoard(Find<PlayerManager>());
+    GpgsManager::GetInstance()->LoadGame();
+    Play("wait 4.5");
+    ASSERT_FALSE(oldBoard);
+    Play("ready");
+    UserData::AddUserData(RewardType::Cash, 1);
+    Play("expect pref user_jewel == 8\nexpect errors == []");
+}
+
 }  // namespace

@@ -157,6 +157,25 @@ TEST_F(StageTest, ABossChangesStateOnceAndKeepsItsFans) {
     EXPECT_EQ(movement.Count(), 0);
 }
 
+TEST_F(StageTest, ABossIgnoresItsHitPointsUntilItHasAPatternAndAState) {
+    Boss& boss = Make<Boss>("bosses/king");
+    boss.Init();
+    auto& changes = Times(boss.OnChangeState);
+    auto hitAndWait = [&] {
+        boss.TakeDamage(300.0f);
+        Wait(2.0f);
+    };
+    boss.SetData({.BossHp = 1000.0f});
+    boss.Pattern = BossPattern{.BossStateChange0 = 100, .BossState0 = 1};
+    hitAndWait();
+    const auto pattern = std::exchange(boss.Pattern, std::nullopt);
+    boss.SetStateData({});
+    hitAndWait();
+    boss.Pattern = pattern;
+    hitAndWait();
+    EXPECT_THAT(changes, ElementsAre(About(5.0f)));
+}
+
 TEST_F(StageTest, AFailureGoesBackOneStageWithoutReward) {
     Start(1);
     WaitUntil([this] { return ship.Health->Hp() < kShipHp; });

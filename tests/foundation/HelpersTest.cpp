@@ -1,5 +1,7 @@
+#include "engine/draw/SpriteRenderer.h"
 #include "foundation/data/CsvManager.h"
 #include "foundation/data/JsonIO.h"
+#include "foundation/util/Extensions.h"
 #include "foundation/util/InputDetectors.h"
 #include "foundation/util/SimpleRaycast2D.h"
 #include "foundation/util/StringUtil.h"
@@ -68,6 +70,35 @@ TEST_F(Helpers, ASavedTableReadsBack) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("File not found : " + file.string()));
     JsonIO::SaveArrayData<VariableData>({{1, 2}}, file);
     EXPECT_EQ(JsonIO::LoadArrayData<VariableData>(file).value().at(0).var_Value, 2);
+}
+
+TEST_F(Helpers, ARaycastByTagAsksOnlyTheFirstHitWithThatTag) {
+    using Tovren::SimplePhysics2D::SimpleRaycast2D;
+    const auto& camera = *Build(R"({"template": "ui/MainCamera"})").Get<engine::Camera>();
+    Build(R"({"tag": "Plain", "BoxCollider": {"size": 100}})");
+    const auto wanted =
+        Build(R"({"tag": "Wanted", "BoxCollider": {"size": 100}, "SwipeDetector": {}})").Get<SwipeDetector>();
+    TapAt({540.0f, 960.0f});
+    EXPECT_EQ(SimpleRaycast2D::GetComponentMousePosition<SwipeDetector>(camera), wanted);
+    EXPECT_EQ(SimpleRaycast2D::GetComponentMousePositionOfTag<SwipeDetector>(camera, "Wanted"), wanted);
+    EXPECT_FALSE(SimpleRaycast2D::GetComponentMousePositionOfTag<SwipeDetector>(camera, "Plain"));
+    EXPECT_THAT(SimpleRaycast2D::GetComponentsMousePosition<SwipeDetector>(camera).value(),
+                testing::ElementsAre(wanted));
+    TapAt({10.0f, 10.0f});
+    EXPECT_FALSE(SimpleRaycast2D::GetComponentsMousePosition<SwipeDetector>(camera));
+}
+
+TEST_F(Helpers, FadesSkipHiddenChildrenAndAShakeEndsAtTheOrigin) {
+    auto& camera = *Build(R"({"at": [50, 0], "Camera": {"size": 640}})").Get<engine::Camera>();
+    engine::Node& root = Build(R"({"children": [{"SpriteRenderer": {}}, {"active": false, "SpriteRenderer": {}}]})");
+    const auto sprites = root.FindAllInChildren<engine::SpriteRenderer>(engine::Search::All);
+    EXPECT_FLOAT_EQ(CameraExtensions::WorldPointHeight(camera), 1280.0f);
+    CameraExtensions::CameraShakeInPlace(camera, 1.0f);
+    GameObjectExtensions::DOFadeObjectInChildren(root, 0.5f, 0.5f);
+    Wait(0.7f);
+    EXPECT_EQ(camera.Node().Position(), engine::Vec2(0.0f));
+    EXPECT_EQ(sprites[0]->Alpha(), 0.5f);
+    EXPECT_EQ(sprites[1]->Alpha(), 1.0f);
 }
 
 }  // namespace

@@ -44,4 +44,10 @@ TEST_F(Rules, SourcesAddUpButAPartReplacesAnEarlierOne) {
     EXPECT_EQ(abilities.AllAbility()[AbilityType::Hp], 6.0f);
 }
 
+TEST_F(Rules, ADrawnKeyLeavesWithAllItsPairs) {
+    const MathfUtil::WeightedKeys pairs = {{1, 0.0f}, {1, 5.0f}, {2, 0.0f}};
+    EXPECT_THAT(MathfUtil::RandomIndexCombination(pairs, 5.0f, 2), testing::ElementsAre(1, 0));
+    EXPECT_THROW(MathfUtil::RandomIndexCombination(pairs, 5.0f, 3), engine::Error);
+}
+
 }  // namespace

@@ -1,6 +1,13 @@
 #include "WidgetTest.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/ScrollView.h"
+#include "screens/views/DisableView.h"
+#include "screens/widgets/ColorData.h"
+#include "screens/widgets/MultiUi.h"
 #include "screens/widgets/TMPAnimation.h"
+#include "screens/widgets/buttons/BanBtn.h"
 #include "screens/widgets/buttons/BtnSlider.h"
+#include "screens/widgets/buttons/LockBtn.h"
 #include "screens/widgets/buttons/TimerButton.h"
 #include "screens/widgets/gauges/FlashTwoColorGage.h"
 #include "screens/widgets/gauges/GageElement.h"
@@ -11,6 +18,8 @@
 #include "screens/widgets/paging/ItemSelector.h"
 #include "screens/widgets/paging/PageList.h"
 #include "screens/widgets/scenery/Background.h"
+#include "screens/widgets/scenery/BackgroundView.h"
+#include "screens/widgets/scenery/SpriteOutLine.h"
 
 namespace {
 
@@ -241,6 +250,94 @@ TEST_F(Widgets, InlinePicturesCycleAmongWideCharacters) {
         Wait(1.0f);
         EXPECT_EQ(label.Text(), fmt::format("골드<sprite={0}>와<sprite={0}>", number));
     }
+}
+
+TEST_F(Widgets, ALockedButtonLooksGreyButStillTakesClicks) {
+    engine::Node& node = Build(R"({"template": "ui/Button", "BanBtn": {}, "LockBtn": {},
+                                   "children": [{"path": "Image/Lock", "Image": {}}]})",
+                               &canvas.Node());
+    auto& row = *node.Get<BanBtn>();
+    auto& icon = *node.Get<LockBtn>();
+    row.Init();
+    icon.Init();
+    Note(node.Get<Button>()->OnClick, "click");
+    for (bool isLock : {true, false}) {
+        row.SetIsLock(isLock);
+        EXPECT_EQ(At<Image>("Image/Lock").IsLive(), isLock);
+        EXPECT_EQ(node.Get<Button>()->Colors().normal.r, isLock ? 0.5f : 1.0f);
+        icon.SetIsLock(isLock);
+        EXPECT_FLOAT_EQ(node.Get<Image>()->Alpha(), isLock ? 180.0f / 255.0f : 1.0f);
+        Tap(row);
+        EXPECT_EQ(TakeHeard(), "click");
+    }
+}
+
+TEST_F(Widgets, ATintReachesHiddenGraphicsAndOutlastsAResetOfTheirColours) {
+    auto& group = *Build(R"({"MultiUi": {}, "children": [{"active": false, "Image": {}}]})").Get<MultiUi>();
+    auto& image = *group.Node().FindInChildren<Image>(engine::Search::All);
+    group.Init();
+    group.SetColorInChildren(ColorData::CommonDisableButtonColor);
+    image.SetColor(engine::Color::Black());
+    group.ResetColorInChildren();
+    EXPECT_EQ(image.GetColor(), engine::Color::White());
+    EXPECT_EQ(image.Tint(), ColorData::CommonDisableButtonColor);
+}
+
+TEST_F(Widgets, AnOutlineFollowsItsColourAndGoesWithItsComponent) {
+    auto& outline = *Build(R"({"SpriteRenderer": {}, "SpriteOutLine": {"outlineSize": 3}})").Get<SpriteOutLine>();
+    const auto& sprite = *outline.Node().Get<engine::SpriteRenderer>();
+    outline.DOColor(engine::Color::Black(), 0.2f);
+    Wait(0.3f);
+    EXPECT_EQ(sprite.OutlineColor(), engine::Color::Black());
+    EXPECT_EQ(sprite.OutlineWidth(), 3.0f);
+    outline.SetEnabled(false);
+    Step();
+    EXPECT_EQ(sprite.OutlineWidth(), 0.0f);
+}
+
+TEST_F(Widgets, ABackdropMeasuresItsLoopBetweenTheFirstTwoActiveLayers) {
+    auto& view = *Build(R"({"BackgroundView": {}, "children": [{"active": false, "Background": {}},
+        {"at": [0, -10], "Background": {"isAutoScrollY": true, "scrollY": 99}},
+        {"at": [0, 30], "Background": {"scrollY": 99}}]})")
+                      .Get<BackgroundView>();
+    Step();
+    BackgroundView::SetScrollY(view.Backgrounds());
+    ASSERT_EQ(view.Backgrounds().size(), 2u);
+    EXPECT_EQ(view.Backgrounds()[0]->ScrollY, 40.0f);
+    EXPECT_EQ(view.Backgrounds()[1]->ScrollY, 99.0f);
+}
+
+TEST_F(Widgets, AListThatIsShownAgainIsBackAtItsStartAndLoweredOnlyOnce) {
+    engine::Node& list = Build(R"({"template": "ui/ScrollList", "DisableResetScrollRectComponent": {},
+        "RepositionBanner": {}, "override": {"Content": {"VerticalLayout": null, "size": [0, 3000]}}})",
+                               &canvas.Node());
+    engine::Node& content = list.Get<engine::ScrollView>()->Content();
+    Step();
+    const Vec2 start = content.AnchoredPosition();
+    // Hidden while it is still gliding from a flick.
+    engine::Input::FeedTouchDown(0, {540.0f, 600.0f});
+    for (float y = 600.0f; y <= 1000.0f; y += 50.0f, Step()) engine::Input::FeedTouchMove(0, {540.0f, y});
+    engine::Input::FeedTouchUp(0);
+    Step(2);
+    ASSERT_NE(content.AnchoredPosition(), start);
+
+    list.SetActive(false);
+    list.SetActive(true);
+    Wait(1.0f);
+    EXPECT_EQ(content.AnchoredPosition(), start);
+    EXPECT_EQ(list.AnchoredPosition().y, -100.0f);
+}
+
+TEST_F(Widgets, TheClickCatcherIgnoresTheShip) {
+    Build(R"({"template": "ui/MainCamera"})");
+    Build(R"({"tag": "Airplane", "BoxCollider": {"size": 200}})");
+    auto& catcher = MakeReady<DisableView>("screens/DisableView");
+    Note(catcher.OnClickDisableBtn, "away");
+    TapAt({540.0f, 960.0f});
+    EXPECT_EQ(TakeHeard(), "");
+    TapAt({100.0f, 100.0f});
+    EXPECT_EQ(TakeHeard(), "away");
+    EXPECT_FALSE(catcher.Node().IsActive());
 }
 
 }  // namespace

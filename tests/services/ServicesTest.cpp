@@ -4,7 +4,9 @@
 #include "services/adverts/AdsManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/consent/GdprManager.h"
+#include "services/device/SupportTools.h"
 #include "services/device/UUID.h"
+#include "services/device/Vibrator.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -22,8 +24,8 @@ protected:
         warp.OnFailedAds.Connect(*this, [this] { _events += "fail;"; });
     }
 
-    std::string Request() {
-        ads->ShowRewardVideoAds(AdsTag::StageWarp);
+    std::string Request(void (AdsManager::*show)(AdsTag) = &AdsManager::ShowRewardVideoAds) {
+        std::invoke(show, *ads, AdsTag::StageWarp);
         Step(20);
         return std::exchange(_events, "");
     }
@@ -46,6 +48,28 @@ TEST_F(Adverts, EachOutcomeReachesThePurposeOfTheLatestRequest) {
     platform::LocalAdverts::SetOutcome(AdvertOutcome::Reward);
     ads->ShowRewardVideoAds(AdsTag::DoubleStar);
     EXPECT_EQ(Request(), "reward;close;") << "two waiting requests show one video";
+}
+
+TEST_F(Adverts, AnInterstitialRewardsWhetherOrNotItCanBeShown) {
+    auto shown = [this] { return std::ranges::count(log, "IntersistialAds Closed"); };
+    EXPECT_EQ(Request(&AdsManager::ShowIntersistialAds), "reward;");
+    ads->LoadIntersistialAds();
+    EXPECT_EQ(Request(&AdsManager::ShowIntersistialAds), "reward;");
+    EXPECT_EQ(shown(), 0) << "it was still loading";
+    for (int count : {1, 2}) {
+        EXPECT_EQ(Request(&AdsManager::ShowIntersistialAds), "reward;");
+        EXPECT_EQ(shown(), count);
+        EXPECT_FALSE(ads->IsShowAds.Value());
+    }
+}
+
+TEST_F(Services, VibrationWaitsForItsSwitchAndSharingNamesTheStorePage) {
+    Vibrator::Vibrate(VibrateIntensityTag::Strong_Long);
+    Vibrator::SetIsOn(true);
+    Vibrator::Vibrate(VibrateIntensityTag::Strong_Short);
+    platform::CurrentSettings().storeUrl = "https://store.test";
+    SupportTools::share("Look", "a&b");
+    EXPECT_THAT(log, ElementsAre("Vibrate: 0, 500", "Share via: Look: https://store.test/store/apps/details?id=a%26b"));
 }
 
 TEST_F(Services, AFirstTimeEventIsLoggedOnceForEachInstallation) {

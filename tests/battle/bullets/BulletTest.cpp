@@ -2,6 +2,7 @@
 #include "battle/bosses/Boss.h"
 #include "battle/bullets/AutoTargetBullet.h"
 #include "battle/bullets/CreationBullet.h"
+#include "battle/bullets/DirectionBullet.h"
 #include "battle/enemies/Enemy.h"
 
 namespace {
@@ -214,6 +215,22 @@ TEST_F(Bullets, HostileShotsAreScaledByTheStageAndOnlyBossesKeepTheirAngle) {
     EXPECT_THAT(lastShot(), Pair(15, 33));
     Fire(kPellet);
     EXPECT_THAT(lastShot(), Pair(1, 0));
+}
+
+TEST_F(Bullets, ATimerAndAColourGivenToOneShotDoNotReachTheNext) {
+    auto& bullet = Fire<DirectionBullet>(0);
+    const auto sprite = bullet.Node().Get<engine::SpriteRenderer>();
+    bullet.SetDieTimer(0.1f);
+    bullet.DOColor(engine::Color::Black(), 1.0f);
+    Wait(0.15f);
+    EXPECT_FALSE(bullet.IsLife());
+    EXPECT_LT(sprite->GetColor().r, 1.0f);
+
+    ASSERT_EQ(&Fire<DirectionBullet>(0), &bullet);
+    Wait(0.3f);
+    EXPECT_TRUE(bullet.IsLife());
+    EXPECT_FALSE(bullet.IsAutoKill());
+    EXPECT_EQ(sprite->GetColor(), engine::Color::White());
 }
 
 }  // namespace

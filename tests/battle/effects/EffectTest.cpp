@@ -3,6 +3,8 @@
 #include "battle/effects/EffectPooling.h"
 #include "battle/effects/ParticlePooling.h"
 #include "battle/effects/Particle_Projectile.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -101,6 +103,21 @@ TEST_F(Effects, ScaleRotationFlipsForEver) {
         Wait(1.0f);
         EXPECT_NEAR(coin.LocalScale().x, width, 0.15f);
     }
+}
+
+TEST_F(Effects, ASpriteEffectCanBeHeldSwollenAndGivenACollider) {
+    EffectPooling pool(home, loader->GetSpriteEffect("Pop"));
+    auto effect = pool.Rent();
+    EXPECT_EQ(effect->AddCollider()->Size(), effect->Node().Get<SpriteRenderer>()->Size());
+    effect->AnimationStop(1.0f);
+    effect->DOScale(Vec2(3.0f), 0.25f, false);
+    Wait(0.25f);
+    EXPECT_NEAR(effect->Node().LocalScale().x, 3.0f, 0.2f);
+    Wait(0.7f);
+    EXPECT_EQ(effect->Node().LocalScale(), Vec2(1.0f));
+    EXPECT_EQ(pool.IdleCount(), 0);
+    Wait(0.5f);
+    EXPECT_EQ(pool.IdleCount(), 1);
 }
 
 }  // namespace
