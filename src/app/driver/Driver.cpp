@@ -112,6 +112,7 @@ Driver::Action Driver::ParseGesture(std::string_view command, Words& words) {
     if (command == "key") return [this, key = TakeKey(words)] { _hand.Hit(key); };
     if (command == "type") return [this, text = words.TakeRest()] { Type(text); };
     if (command == "monkey") return [this, frames = words.TakeFrames()] { _monkey.Play(frames); };
+    if (command == "leave") return [this] { _monkey.Leave(); };
     if (command == "autoplay") return [this, frames = words.TakeFrames()] { _autoplayer.Play(frames); };
     return nullptr;
 }

@@ -15,6 +15,11 @@ constexpr int kPinchPercent = 4;
 constexpr int kOnControlPercent = 80;
 constexpr float kWidestPinch = 500.0f;
 constexpr int kLongestWaitFrames = 60;
+constexpr int kLeavingFrames = 120 * engine::Time::kFramesPerSecond;
+/// Longer than a screen takes to slide in or out.
+constexpr int kSettlingFrames = 90;
+/// A lost stage or a cloud save keeps the exits out of reach for less than this many looks.
+constexpr int kCalmLooks = 10;
 
 std::vector<Vec2> ReachableControls() {
     std::vector<Vec2> points;
@@ -25,11 +30,32 @@ std::vector<Vec2> ReachableControls() {
     return points;
 }
 
+std::vector<Vec2> ReachableExits() {
+    std::vector<Vec2> points;
+    for (const char* path : {"Button/Close", "Button/No", "Button/Back"}) {
+        for (const engine::Node* button : Target(path).Matches())
+            if (IsWithinReach(*button)) points.push_back(ScreenRectOf(*button)->Center());
+    }
+    return points;
+}
+
 }  // namespace
 
 void Monkey::Play(int frames) {
     std::uint64_t end = engine::Time::Frame() + frames;
     while (engine::Time::Frame() < end && !engine::Application::IsQuitting()) Act();
+}
+
+void Monkey::Leave() {
+    int calmLooks = 0;
+    for (const std::uint64_t end = engine::Time::Frame() + kLeavingFrames; engine::Time::Frame() < end;) {
+        _hand.Wait(kSettlingFrames);
+        const std::vector<Vec2> exits = ReachableExits();
+        calmLooks = exits.empty() ? calmLooks + 1 : 0;
+        if (calmLooks == kCalmLooks) return;
+        if (!exits.empty()) _hand.Tap(exits[_random.Range(0, static_cast<int>(exits.size()))]);
+    }
+    throw engine::Error("something on the screen does not close");
 }
 
 void Monkey::Act() {

@@ -13,6 +13,8 @@ public:
 
     /// Finishes the gesture that it is in when the frames are up.
     void Play(int frames);
+    /// Closes whatever is open, by its buttons, and throws when something stays in the way.
+    void Leave();
 
 private:
     void Act();
