@@ -22,13 +22,6 @@ protected:
     }
 
     void MergePair() { Play("drag world:-500,-300 world:500,-300"); }
-
-    /// Runs `tamper` between the download and the game scene.
-    void StartWith(const std::string& preferences, const std::function<void(GameDataManager&)>& tamper) {
-        Play("set user_read_prolog 1\nset user_show_tutorial 1\nset user_stage_type 0\n" + preferences);
-        Play("start\nuntil 5 text Text/Loading == \"Logging in\"");
-        tamper(*GameDataManager::GetInstance());
-    }
 };
 
 TEST_F(Hub, StoredChoicesOutOfRangeStillStart) {
@@ -53,10 +46,23 @@ TEST_F(Hub, TheFirstShipHasTheBuffsThatWerePublishedBeforeIt) {
     StartWith("", [](GameDataManager& data) {
         auto buffs = data.GetRows<BuffData>("BuffData.json");
         buffs.at(0) = {.index = 0, .buffCode = BuffType::HpUp, .buffValue = 50.0f};
-        data.SetData("BuffData.json", engine::Json(engine::Json::Object{{"Array", engine::ToJson(buffs)}}).Dump());
+        SetRows(data, "BuffData.json", buffs);
     });
     Play("ready");
     EXPECT_GE(Ship().Health->MaxHp(), Ship().Data.hp * 1.5f);
+}
+
+TEST_F(Hub, TheBigShipsTurretsGoOnFiringUnderANewCaptain) {
+    constexpr int kPilotAnimal = 17;
+    StartGame("set user_airplane_type 2");
+    int shots = 0;
+    Ship().Element()->OnAttack.Connect(*this, [&shots] { ++shots; });
+    Find<AirplaneManager>().SetPilot(kPilotAnimal);
+    Play("wait 2.1");
+    EXPECT_GT(std::exchange(shots, 0), 0);
+    Find<AirplaneManager>().ResetPilot();
+    Play("wait 2.1");
+    EXPECT_GT(shots, 0);
 }
 
 TEST_F(Hub, ALostStageGoesBackByOneHoweverOftenItIsNoticedAndStaysMuted) {

@@ -1,14 +1,24 @@
+#include <csignal>
+
+#include "battle/ship/AirplaneManager.h"
 #include "foundation/player/UserData.h"
+#include "garage/fighters/PlayerManager.h"
 #include "support/GameTest.h"
 
 namespace {
 
-/// The game is closed at every point of the tutorial, and has to be finished after the next start.
+/// The game is killed, or a stage is lost, at every point of the tutorial, which still has to be finished.
 class TutorialTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void Start() {
         Play("start\nready\nuntil 3 visible View/Tutorial == true\nwait 1.8");
         ExpectOwnMessage();
+    }
+
+    void PlayUpTo(int actions) {
+        Play("set user_read_prolog 1\nset user_stage_type 0");
+        Start();
+        for (int i = 0; i < actions; ++i) Act();
     }
 
     static int Step() { return UserData::IntData().GetValue(UserKeys::kTutorialNum); }
@@ -49,14 +59,33 @@ public:
     static constexpr int kActions = 19;
 };
 
-TEST_P(TutorialTest, CanBeFinishedAfterARestart) {
-    Play("set user_read_prolog 1\nset user_stage_type 0");
-    Start();
-    for (int i = 0; i < GetParam(); ++i) Act();
-    ASSERT_FALSE(IsFinished());
+TEST_P(TutorialTest, CanBeFinishedAfterAKill) {
+    Close();
+    const auto playUntilKilled = [this] {
+        Launch();
+        PlayUpTo(GetParam());
+        if (!HasFailure() && !IsFinished()) std::raise(SIGKILL);
+    };
+    ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
     Launch();
     Start();
+    EXPECT_EQ(Step() > 0, GetParam() > 0);
     Finish();
+}
+
+TEST_P(TutorialTest, CanBeFinishedAfterALostStage) {
+    constexpr float kLethal = 1e12f;
+    PlayUpTo(GetParam());
+    // Nothing is hit while time stands still.
+    if (engine::Time::Scale() == 0.0f) Act();
+    AirplaneBase& ship = *engine::Scene::Find<AirplaneManager>()->MainAirplane;
+    ship.TakeDamage(kLethal);
+    for (const auto& fighter : engine::Scene::Find<PlayerManager>()->Players()) fighter->TakeDamage(kLethal);
+    // The player goes on following the finger, into the black hole and beyond.
+    for (int actions = 0; actions < 4 && !IsFinished(); ++actions) Act();
+    Play("wait 5");
+    Finish();
+    EXPECT_TRUE(ship.Life->IsLife());
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterSoManyActions, TutorialTest, testing::Range(0, TutorialTest::kActions));

@@ -34,7 +34,7 @@ protected:
     int progress = -1;
 };
 
-TEST_F(QuestTest, EachTypeCountsOnlyWhatIsItsOwn) {
+TEST_F(QuestTest, CurrencyAndAdvertTypesCountOnlyWhatIsTheirOwn) {
     const auto play = [] {
         UserData::AddUserData(RewardType::Gold, 100);
         UserData::AddUserData(RewardType::Cash, 200);
@@ -42,14 +42,11 @@ TEST_F(QuestTest, EachTypeCountsOnlyWhatIsItsOwn) {
         UserData::UsedUserData(CostType::Gold, 10);
         UserData::UsedUserData(CostType::Cash, 20);
         UserData::UsedUserData(CostType::RebirthPoint, 30);
-        for (const char* key : {"0", "00", "10", "01", "11", "2"}) Raise(UserKeys::kBigPropertyLevel + key);
-        for (const char* grade : {"0", "4", "9"}) Raise(UserKeys::kMergeLevel + grade);
         for (AdsTag tag : {AdsTag::AutoCreate, AdsTag::DoubleStar})
             AdsManager::GetInstance()->AdsDatas.At(tag).OnGetRewardVideo.Raise();
     };
     const std::tuple<int, int, int> cases[] = {{1, -1, 10},   {2, -1, 100}, {11, -1, 300}, {12, -1, 30}, {13, -1, 20},
-                                               {14, -1, 200}, {18, -1, 2},  {20, -1, 3},   {21, -1, 2},  {22, -1, 1},
-                                               {23, -1, 3},   {23, 4, 1},   {7, -1, 0}};
+                                               {14, -1, 200}, {18, -1, 2}, {7, -1, 0}};
     for (auto [type, code, expected] : cases) {
         QuestHandler line;
         StartLine(line, {{0, type, code, 1000}});

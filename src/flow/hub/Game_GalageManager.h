@@ -111,6 +111,7 @@ private:
     void AddBulletHandler();
     void AddAirplaneEvent();
     void ConnectAirplaneScreens();
+    void ArmTurrets(AirplaneBase& ship);
     void FitOutAirplane(AirplaneBase& ship);
     void FurnishAirplane(AirplaneBase& ship);
     void SendAirplaneIntoBattle(AirplaneBase& ship);

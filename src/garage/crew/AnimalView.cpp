@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 #include "foundation/framework/AddressableAssetLoader.h"
+#include "foundation/records/QuestType.h"
 #include "foundation/text/TextManager.h"
 #include "garage/crew/AnimalSorting.h"
 #include "screens/widgets/CanvasUnits.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr int kTitleText = 1600;
 constexpr int kCombinationText = 1601;
 constexpr int kApplyBuffText = 1602;
-
-constexpr int kLevelUpQuest = 29;
-constexpr int kSeatQuest = 30;
 
 constexpr int kSeatsInOneRow = 4;
 const Vec2 kOneRowWindow{674.0f, 860.0f};
@@ -313,10 +311,10 @@ void AnimalView::ReturnAnimalView() {
 
 void AnimalView::Highlight(int questType) {
     const auto& rows = _rows->InDisplayOrder();
-    if ((questType != kLevelUpQuest && questType != kSeatQuest) || rows.empty()) return;
+    const bool isSeating = questType == QuestType::kSeatCrew;
+    if ((!isSeating && questType != QuestType::kLevelUpCrew) || rows.empty()) return;
     ClearHighlight();
 
-    const bool isSeating = questType == kSeatQuest;
     const auto wanted = std::ranges::find_if(rows, [&](const auto& row) { return !isSeating || !row->IsBatch(); });
     const int inventoryIndex = wanted != rows.end() ? (*wanted)->InventoryIndex : 0;
     const engine::Node& row = (wanted != rows.end() ? *wanted : rows.front())->Node();

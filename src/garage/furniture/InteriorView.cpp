@@ -4,6 +4,7 @@
 
 #include "battle/camera/CameraTextureRaycastHelper.h"
 #include "engine/ui/Label.h"
+#include "foundation/records/QuestType.h"
 #include "foundation/text/TextManager.h"
 #include "garage/furniture/HomeObject.h"
 #include "garage/furniture/HomeObjectSorting.h"
@@ -15,14 +16,12 @@
 namespace {
 
 constexpr int kCountText = 1700;
-constexpr int kPlaceFurnitureQuest = 31;
 
 constexpr engine::Vec2 kMiddleWindow{674.0f, 932.0f};
 constexpr engine::Vec2 kBigWindow{674.0f, 1100.0f};
 /// By ship size.
 constexpr float kCountTextY[kAirplaneTypeCount] = {-20.0f, -27.0f, -50.0f};
 constexpr float kPanelX = 157.0f;
-/// In world units.
 
 }  // namespace
 
@@ -207,7 +206,7 @@ void InteriorView::UpgradeHomeObject() {
 }
 
 void InteriorView::Highlight(int questType) {
-    if (questType != kPlaceFurnitureQuest) return;
+    if (questType != QuestType::kPlaceFurniture) return;
     const auto showings = Node().OnActiveChanged.Events().Where([](bool isShown) { return isShown; });
     _pendingHighlight = showings.First().Connect(*this, [this] {
         // The rows have their places once the list has been laid out.

@@ -10,6 +10,7 @@
 #include "garage/furniture/HomeObjectManager.h"
 #include "progression/parts/AirplanePartsView.h"
 #include "progression/rebirth/ReturnView.h"
+#include "progression/research/ResearchView.h"
 #include "services/adverts/AdsManager.h"
 
 namespace {
@@ -32,6 +33,7 @@ void QuestBase::AddQuestEvent(int questType, int questNumber) {
     if (IsCompleteQuest(questType, questNumber)) return;
 
     using namespace QuestType;
+    if (IsResearch(questType) && CompleteUsedUpResearch(questType, questNumber)) return;
     switch (questType) {
         case kPlayerLevel: return SetQuestValueIntDataEvent(UserKeys::kLevel, questType);
         case kBestStage: return SetQuestValueIntDataEvent(BestStageKey(), questType);
@@ -73,8 +75,28 @@ void QuestBase::SetQuestValueIntDataEvent(const std::string& key, int questType)
 
 void QuestBase::AddQuestValueIntDataEvent(const std::string& key, int questType, int questNum) {
     const int code = GetQuestCode(questNum);
-    Count(UserData::IntData().DataDictionary.At(code < 0 ? key : IntStore::NumberedKey(key, code)).Changes(),
-          questType);
+    const auto& level = UserData::IntData().DataDictionary.At(code < 0 ? key : IntStore::NumberedKey(key, code));
+    Count(level.Changes(), questType);
+    level.Changes().Connect(_listeners[questType],
+                            [this, questType, questNum] { CompleteUsedUpResearch(questType, questNum); });
+}
+
+bool QuestBase::CompleteUsedUpResearch(int questType, int questNum) {
+    if (HasResearchLeft(questType, GetQuestCode(questNum))) return false;
+    SetQuestValue(questType, GetQuestValue(questNum));
+    return true;
+}
+
+bool QuestBase::HasResearchLeft(int questType, int questCode) const {
+    const ResearchView& research = *_questMgrCollection.ResearchView;
+    if (questType != QuestType::kResearchFighters)
+        return !research.IsTopAirplaneLevel(questType - QuestType::kResearchDamage);
+
+    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade) {
+        const int level = UserData::IntData().GetValue(UserKeys::kMergeLevel, grade);
+        if ((questCode < 0 || questCode == grade) && !research.IsTopMergeLevel(grade, level)) return true;
+    }
+    return false;
 }
 
 void QuestBase::UsedQuestValueCostEvent(CostType costType, int questType) {

@@ -59,6 +59,10 @@ protected:
 
 private:
     void PropertyLevelupEvent(int questType, int questNum);
+    /// A research quest counts from its start, so one with no level left to buy could never be met.
+    /// It is completed instead, and the answer is true.
+    bool CompleteUsedUpResearch(int questType, int questNum);
+    bool HasResearchLeft(int questType, int questCode) const;
 
     /// Each of the events adds 1.
     template <class... Args>

@@ -10,6 +10,7 @@ class EnemyManager;
 class HomeObjectManager;
 class MergeHandler;
 class PlayerManager;
+class ResearchView;
 class ReturnView;
 class StageSystem;
 
@@ -25,4 +26,5 @@ struct QuestManagerCollection {
     engine::Handle<::CombineView> CombineView;
     engine::Handle<AirplanePartsView> PartsView;
     engine::Handle<HomeObjectManager> HomeObjectMgr;
+    engine::Handle<::ResearchView> ResearchView;
 };

@@ -54,10 +54,6 @@ const char* MenuEntryOf(int questType) {
     }
 }
 
-bool IsResearch(int questType) {
-    return questType >= kResearchDamage && questType <= kResearchFighters;
-}
-
 bool IsOnScreen(const Node& entry) {
     return entry.Position().x >= kLowestVisibleEntry.x && entry.Position().y >= kLowestVisibleEntry.y;
 }

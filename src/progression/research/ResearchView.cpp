@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/records/QuestType.h"
 #include "foundation/text/TextManager.h"
 #include "garage/fighters/MergeObject.h"
-#include "progression/quests/QuestData.h"
 
 namespace {
 
@@ -145,6 +145,15 @@ float ResearchView::GetAirplanePropertyValue(int propertyIndex, int level) const
         case AbilityType::Hp: return row->hp;
         default: return 0.0f;
     }
+}
+
+bool ResearchView::IsTopAirplaneLevel(int propertyIndex) const {
+    const Levels& levels = _airplaneLevels.at(static_cast<std::size_t>(_curAirplaneType));
+    return levels.at(propertyIndex) >= TopLevel(_airplaneDatas.At(_curAirplaneType));
+}
+
+bool ResearchView::IsTopMergeLevel(int grade, int level) const {
+    return level >= TopLevel(_mergeUpgradeDatas.At(grade));
 }
 
 void ResearchView::UpdateAirplaneLevel(int propertyIndex, int level) {

@@ -41,6 +41,9 @@ public:
     void UpdateMergeLevel(int propertyIndex, int level);
     /// Of the current ship; 0 beyond the top level.
     float GetAirplanePropertyValue(int propertyIndex, int level) const;
+    /// Of the current ship.
+    bool IsTopAirplaneLevel(int propertyIndex) const;
+    bool IsTopMergeLevel(int grade, int level) const;
 
     /// Points a finger at what a quest of that type asks for, the next time that the screen is shown.
     void HighlightResearch(int questType) { _awaitedQuestType = questType; }

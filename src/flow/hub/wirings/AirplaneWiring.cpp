@@ -32,13 +32,16 @@ void Game_GalageManager::AddAirplaneEvent() {
         _homeObjMgr->ReturnAllHomeObject();
         _animalMgr->ReturnAllAnimals();
     });
-    AirplaneMgr->OnResetPilot.Connect(*this, [this] {
-        AirplaneBase& ship = *AirplaneMgr->MainAirplane;
-        _retargeting = ship.OnReTargeting().Connect(ship, [this, &ship](int tube, engine::Node& muzzle) {
-            if (auto enemy = BulletHandler->Priority.GetNearObject(DamagedObjectType::Enemy, muzzle.Position()))
-                ship.SetElementTarget(tube, enemy->Node());
-        });
+    AirplaneMgr->OnResetPilot.Connect(*this, [this] { ArmTurrets(*AirplaneMgr->MainAirplane); });
+}
+
+void Game_GalageManager::ArmTurrets(AirplaneBase& ship) {
+    _retargeting = ship.OnReTargeting().Connect(ship, [this, &ship](int tube, engine::Node& muzzle) {
+        if (auto enemy = BulletHandler->Priority.GetNearObject(DamagedObjectType::Enemy, muzzle.Position()))
+            ship.SetElementTarget(tube, enemy->Node());
     });
+    // A new captain brings the big ship new turrets, which stand still until they are given their pace.
+    ship.UpdateData();
 }
 
 void Game_GalageManager::ConnectAirplaneScreens() {
@@ -55,10 +58,17 @@ void Game_GalageManager::ConnectAirplaneScreens() {
 
 void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
     const AirplaneType type = ship.Type();
+    const SpaceshipData& record = AirplaneMgr->SpaceshipData.At(static_cast<int>(type));
+    _homeObjMgr->CurrentSpaceshipData = record;
     AirplaneMgr->SetPilot(_animalMgr->GetEquipAnimalIndex(type, CrewSeat::kCaptain));
     auto& research = View<ResearchView>("View/Research");
     research.SubscribeAirplaneType(type);
+    View<AnimalView>("View/Animal").UpdateAirplaneType(type, record.crewSeat);
+    View<InteriorView>("View/Interior").UpdateAirplane(record, ship.AirplaneCam()->Target());
     View<ExpandMenuView>("View/ExpandMenu").UpdateAirplaneType(type);
+    View<ElementView>("View/Element").UpdateAirplane(record);
+    ElementDataMgr.UpdateAirplane(record);
+    _animalMgr->SetAirplaneType(type);
     for (int property = 0; property < kAirplanePropertyCount; ++property) {
         const int level = UserData::IntData().GetValue(PropertyLevelKey(type), property);
         AirplaneMgr->SubscribeAirplanePropertyLevel(property, level);
@@ -67,14 +77,6 @@ void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
 }
 
 void Game_GalageManager::FurnishAirplane(AirplaneBase& ship) {
-    const SpaceshipData& record = AirplaneMgr->SpaceshipData.At(static_cast<int>(ship.Type()));
-    _homeObjMgr->CurrentSpaceshipData = record;
-    View<AnimalView>("View/Animal").UpdateAirplaneType(ship.Type(), record.crewSeat);
-    View<InteriorView>("View/Interior").UpdateAirplane(record, ship.AirplaneCam()->Target());
-    View<ElementView>("View/Element").UpdateAirplane(record);
-    ElementDataMgr.UpdateAirplane(record);
-    ship.OnAttackElement.Connect(ElementDataMgr, &ElementDataManager::DecreaseElement);
-    _animalMgr->SetAirplaneType(ship.Type());
     _animalMgr->SetAnimalParent(ship.Node());
     _animalMgr->SeatCrew();
     _homeObjMgr->SetHomeObjectParent(ship.HomeObjectParent());
@@ -86,6 +88,7 @@ void Game_GalageManager::SendAirplaneIntoBattle(AirplaneBase& ship) {
     ship.OnAddPriority.Connect(BulletHandler->Priority, &ObjectPriority::AddPriority);
     ship.OnDie.Connect(*this,
                        [this, &ship] { BulletHandler->Priority.RemovePriority(DamagedObjectType::Airplane, ship); });
+    ship.OnAttackElement.Connect(ElementDataMgr, &ElementDataManager::DecreaseElement);
     ship.ResetAirplane();
     ship.OnAttack.Connect(
         *this, [] { AudioManager::GetInstance()->Play(AudioSourceType::LowEffect1, "snd_enemy_destroy", false); });

@@ -42,6 +42,7 @@ void Game_GalageManager::InitQuest() {
         .CombineView = View<CombineView>("View/Combine"),
         .PartsView = parts,
         .HomeObjectMgr = _homeObjMgr,
+        .ResearchView = View<ResearchView>("View/Research"),
     };
     _questHandler.SetManagerCollection(managers);
     _missionHandler.SetManagerCollection(managers);
