@@ -147,6 +147,15 @@ TEST_F(CrewTest, ADamagedInventoryKeepsItsGoodEntriesAndACopy) {
     EXPECT_EQ(Get("pref " + StoredText::CopyKey(UserKeys::kAnimalInventory)), text);
 }
 
+TEST_F(CrewTest, CombiningRecomputesTheCrewsAbilities) {
+    Start(Crew({{kRabbit, -1}, {kRabbit, -1}, {kRabbit, -1}, {kRabbit, -1}, {kRabbit, -1}}));
+    std::optional<AbilityData> sum;
+    Manager().OnChangeAnimalAbility.Connect(*this, [&sum](AbilityIndexType, const AbilityData& now) { sum = now; });
+    Manager().CombineAnimal({0, 1, 2, 3, 4});
+    const AnimalData& result = Manager().AnimalData().At(Manager().InventoryData()->Indexs.at(0));
+    EXPECT_EQ(sum.value()[result.passiveCode], result.passiveDefault);
+}
+
 TEST_F(CrewTest, ACombinationThatCannotBeDrawnChangesNothing) {
     Start(Crew({{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}}));
     for (auto& [index, kind] : const_cast<AnimalTable&>(Manager().AnimalData())) kind.abilityDefaultRate = -1;

@@ -37,6 +37,7 @@ TEST_F(EconomyTest, TheLowestResearchLevelIsKnownFromTheStartAndALevelBeyondTheT
              set airplane_property_level02 999)");
     const auto& levels = Scene::Find<AirplaneManager>()->AirplaneDatas().At(AirplaneType::Small);
     EXPECT_EQ(Scene::Find<AirplaneManager>()->MainAirplane->Data.elementDamage, levels.At(3).elementDamage);
+    EXPECT_EQ(Scene::Find<AirplaneManager>()->MainAirplane->Data.hp, levels.At(std::ssize(levels) - 1).hp);
     Play(fmt::format(R"(tap View/Top>Button/Research
                         expect text View/Research>@UpgradeElement#2>Text/Level == "Lv.{}"
                         tap View/Research>@UpgradeElement#2>Button/Upgrade

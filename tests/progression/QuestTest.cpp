@@ -45,8 +45,8 @@ TEST_F(QuestTest, CurrencyAndAdvertTypesCountOnlyWhatIsTheirOwn) {
         for (AdsTag tag : {AdsTag::AutoCreate, AdsTag::DoubleStar})
             AdsManager::GetInstance()->AdsDatas.At(tag).OnGetRewardVideo.Raise();
     };
-    const std::tuple<int, int, int> cases[] = {{1, -1, 10},   {2, -1, 100}, {11, -1, 300}, {12, -1, 30}, {13, -1, 20},
-                                               {14, -1, 200}, {18, -1, 2}, {7, -1, 0}};
+    const std::tuple<int, int, int> cases[] = {{1, -1, 10},  {2, -1, 100},  {11, -1, 300}, {12, -1, 30},
+                                               {13, -1, 20}, {14, -1, 200}, {18, -1, 2},   {7, -1, 0}};
     for (auto [type, code, expected] : cases) {
         QuestHandler line;
         StartLine(line, {{0, type, code, 1000}});

@@ -102,6 +102,8 @@ private:
     void ConnectMissionData();
     /// The key, to be followed by a property's number, of a ship's research levels.
     static const std::string& PropertyLevelKey(AirplaneType type);
+    /// Within the ship's table: a level without a row would leave the ship no health, or no pause between shots.
+    int SavedPropertyLevel(AirplaneType type, int property) const;
     /// One plus the total percentage of a buff.
     float BuffFactor(BuffType type) const;
     void GrantGold(float gold);

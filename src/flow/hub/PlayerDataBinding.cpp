@@ -57,7 +57,7 @@ void Game_GalageManager::LoadResearch() {
     auto& research = View<ResearchView>("View/Research");
     for (AirplaneType type : {AirplaneType::Small, AirplaneType::Middle, AirplaneType::Big})
         for (int property = 0; property < kAirplanePropertyCount; ++property)
-            research.SetAirplaneLevel(type, property, UserData::IntData().GetValue(PropertyLevelKey(type), property));
+            research.SetAirplaneLevel(type, property, SavedPropertyLevel(type, property));
 }
 
 void Game_GalageManager::LoadAirplane() {
@@ -161,6 +161,11 @@ void Game_GalageManager::ConnectFollowers() {
 const std::string& Game_GalageManager::PropertyLevelKey(AirplaneType type) {
     if (type == AirplaneType::Small) return UserKeys::kSmallPropertyLevel;
     return type == AirplaneType::Middle ? UserKeys::kMiddlePropertyLevel : UserKeys::kBigPropertyLevel;
+}
+
+int Game_GalageManager::SavedPropertyLevel(AirplaneType type, int property) const {
+    const int topLevel = std::max(static_cast<int>(AirplaneMgr->AirplaneDatas().At(type).size()) - 1, 0);
+    return std::clamp(UserData::IntData().GetValue(PropertyLevelKey(type), property), 0, topLevel);
 }
 
 float Game_GalageManager::BuffFactor(BuffType type) const {

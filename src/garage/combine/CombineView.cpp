@@ -1,15 +1,13 @@
 #include "garage/combine/CombineView.h"
 
-#include "foundation/text/TextManager.h"
 #include "garage/furniture/HomeObject.h"
+#include "screens/widgets/guidance/PointerMotions.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kTitleText = 2000;
-constexpr float kPulseScale = 0.7f;
-constexpr float kPulseSeconds = 0.4f;
 
 }  // namespace
 
@@ -18,7 +16,7 @@ Task<> CombineView::Init() {
     _combineBtn = GetObject("Object/Combine")->Get<CombineBtn>();
     _combineBtn->Init();
     _combineBtn->OnClickCombineBtn.Connect(*this, &CombineView::Combine);
-    GetText("Text/Title")->SetText(TextManager::GetInstance()->GetLocalizeText(kTitleText));
+    Localize("Text/Title", kTitleText);
 
     AddressableAssetObjectLoader<InventoryBtnBase> rows;
     co_await rows.LoadAssetsGameObject("Prefab");
@@ -95,18 +93,14 @@ void CombineView::Circle(engine::Node& circle, const InventoryBtnBase& row) {
     auto follow = [&circle, &row] { circle.SetPosition(row.Node().Position()); };
     follow();
     circle.Frames().Connect(_guidance, follow);
-    circle.SetLocalScale(1.0f);
     circle.SetActive(true);
-    Sequence(_guidance)
-        .Append(tween::Scale(circle, kPulseScale, kPulseSeconds).SetEase(Ease::OutSine))
-        .Append(tween::Scale(circle, 1.0f, kPulseSeconds).SetEase(Ease::InSine))
-        .SetLoops(Tween::kForever)
-        .SetUnscaled();
+    _circleAnimaion.push_back(PulseCircle(circle));
     row.UpgradeBtn().OnClick.Connect(_guidance, [&circle] { circle.SetActive(false); });
 }
 
 void CombineView::ClearHighlight() {
     _guidance.EndAll();
+    for (const Tween& pulse : std::exchange(_circleAnimaion, {})) pulse.Kill();
     _finger->Clear();
     for (const auto& circle : _circleImg) circle->Node().SetActive(false);
 }

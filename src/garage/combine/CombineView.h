@@ -47,6 +47,7 @@ private:
     engine::Handle<CombineBtn> _combineBtn;
     engine::Handle<FingerElement> _finger;
     std::vector<engine::Handle<engine::Image>> _circleImg;
-    /// Owns the guidance's listeners and pulses.
+    std::vector<engine::Tween> _circleAnimaion;
+    /// Owns the guidance's listeners.
     engine::Lifetime _guidance;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/Pointer.h"
 #include "foundation/framework/AddressableAssetLoader.h"
 #include "foundation/records/QuestType.h"
-#include "foundation/text/TextManager.h"
 #include "garage/crew/AnimalSorting.h"
 #include "screens/widgets/CanvasUnits.h"
 
@@ -39,10 +38,9 @@ Task<> AnimalView::Init() {
     InitSelectView();
     InitSeats();
 
-    const auto texts = TextManager::GetInstance();
-    GetText("Text/Title")->SetText(texts->GetLocalizeText(kTitleText));
-    GetText("Text/CombinationBuff")->SetText(texts->GetLocalizeText(kCombinationText));
-    GetText("Text/ApplyBuff")->SetText(texts->GetLocalizeText(kApplyBuffText));
+    Localize("Text/Title", kTitleText);
+    Localize("Text/CombinationBuff", kCombinationText);
+    Localize("Text/ApplyBuff", kApplyBuffText);
     for (const char* path : {"Button/Combination", "Button/ApplyBuff"})
         GetButton(path)->OnClick.Connect(*this, [this] { OnShowCommonView.Raise(CommonViewType::UpdateContent); });
 

@@ -25,10 +25,9 @@ engine::Task<> MissionView::Init() {
         _hasCompleteMission = false;
     });
 
-    const auto texts = TextManager::GetInstance();
-    GetText("Text/GetAllReward")->SetText(texts->GetLocalizeText(kGetAllText));
-    GetText("Text/Title")->SetText(texts->GetLocalizeText(kTitleText));
-    _panelTexts.at(0)->SetText(texts->GetLocalizeText(kTabText));
+    Localize("Text/GetAllReward", kGetAllText);
+    Localize("Text/Title", kTitleText);
+    _panelTexts.at(0)->SetText(TextManager::GetInstance()->GetLocalizeText(kTabText));
     co_await LoadRowAssets();
 }
 

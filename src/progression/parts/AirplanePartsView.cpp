@@ -14,8 +14,6 @@ using ButtonColor = ColorData::ButtonColorType;
 constexpr int kNoQuest = -1;
 constexpr int kLastPage = kAirplaneTypeCount - 1;
 constexpr AirplaneType kLastStep = AirplaneType::Middle;
-/// In world units, from the middle of a button.
-constexpr engine::Vec2 kFingerOffset{0.0f, 100.0f};
 constexpr engine::Color kNoElementColor = engine::Color::Rgb(0xfd6161);
 
 constexpr int kShipAbilityText = 907;
@@ -327,7 +325,7 @@ void AirplanePartsView::ShowShades() {
 void AirplanePartsView::Highlight() {
     const AirplaneType step = GetCurrentPartsStep();
     _guidance.EndAll();
-    PointAt(*_nextBtn);
+    _finger->PointAt(_nextBtn->Node());
     _prevBtn->OnClick.Connect(_guidance, [this] { ClearHighlight(); });
     _nextBtn->OnClick.Events().Skip(static_cast<int>(step)).Connect(_guidance, [=, this] { HighlightFreePart(step); });
 }
@@ -340,16 +338,12 @@ void AirplanePartsView::HighlightFreePart(AirplaneType step) {
     if (free == parts.end()) return;
 
     const int slot = *free % PartsStep::kStride;
-    PointAt(*_panelBtns.at(slot));
+    _finger->PointAt(_panelBtns.at(slot)->Node());
     _panelBtns[slot]->OnClick.Events().First().Connect(_guidance, [this, panel = _partsInfo.at(slot)] {
-        PointAt(panel->BuyBtn());
+        _finger->PointAt(panel->BuyBtn().Node());
         panel->BuyBtn().OnClick.Connect(_guidance, [this] { ClearHighlight(); });
         panel->Node().OnActiveChanged.Connect(_guidance, [this] { ClearHighlight(); });
     });
-}
-
-void AirplanePartsView::PointAt(const engine::Button& button) {
-    _finger->FingerUpDownAnimation(button.Node().Position() + kFingerOffset);
 }
 
 void AirplanePartsView::ClearHighlight() {

@@ -87,7 +87,6 @@ private:
     void CheckAirplaneUpgrade();
     void ShowShades();
 
-    void PointAt(const engine::Button& button);
     void HighlightFreePart(AirplaneType step);
     void ClearHighlight();
 

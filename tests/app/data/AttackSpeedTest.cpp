@@ -38,8 +38,8 @@ protected:
     static float OfFurniture(const SpaceshipData& ship) {
         std::map<int, float> bestByType;
         for (const auto& [index, piece] : Find<HomeObjectManager>().HomeObjectDatas()) {
-            const bool canRoll = piece.abilityCodeMin == kSpeed ||
-                                 (piece.abilityCodeMin < kSpeed && kSpeed < piece.abilityCodeMax);
+            const bool canRoll =
+                piece.abilityCodeMin == kSpeed || (piece.abilityCodeMin < kSpeed && kSpeed < piece.abilityCodeMax);
             if (!canRoll || piece.objGrade > ship.shipGrade) continue;
             float& best = bestByType[piece.type];
             best = std::max(best, BestRoll(piece.abilityValueRate, piece.abilityVariable, piece.maxLevel));

@@ -151,6 +151,14 @@ TEST_F(Furniture, PiecesStayWithTheirShipAndCountOnEveryShip) {
     EXPECT_THAT(Standing(), ElementsAre(kBed));
 }
 
+TEST_F(Furniture, ListShowsPlacedPiecesFirstThenKindAndNewestAndLockedOnesLast) {
+    Start({{kFridge}, {kBed}, {kSofa, 2}, {kTable, 0}, {kLamp}, {kBed}});
+    std::vector<int> order;
+    for (const auto& row : view.Node().FindAllInChildren<InventoryImgScrollBtn>(engine::Search::All))
+        order.push_back(row->InventoryIndex);
+    EXPECT_THAT(order, ElementsAre(3, 4, 5, 1, 2, 0));
+}
+
 TEST_F(Furniture, ThemeFollowsTheThemePiece) {
     Start({{kWreath, 1}, {kWheel}}, AirplaneType::Middle);
     Toggle(1);

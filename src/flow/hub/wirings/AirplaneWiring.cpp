@@ -2,7 +2,6 @@
 #include "battle/ship/AirplaneManager.h"
 #include "flow/hub/GameStateHandler.h"
 #include "flow/hub/Game_GalageManager.h"
-#include "foundation/player/UserData.h"
 #include "foundation/sound/AudioManager.h"
 #include "garage/crew/AnimalManager.h"
 #include "garage/crew/AnimalView.h"
@@ -70,7 +69,7 @@ void Game_GalageManager::FitOutAirplane(AirplaneBase& ship) {
     ElementDataMgr.UpdateAirplane(record);
     _animalMgr->SetAirplaneType(type);
     for (int property = 0; property < kAirplanePropertyCount; ++property) {
-        const int level = UserData::IntData().GetValue(PropertyLevelKey(type), property);
+        const int level = SavedPropertyLevel(type, property);
         AirplaneMgr->SubscribeAirplanePropertyLevel(property, level);
         research.UpdateAirplaneLevel(property, level);
     }
