@@ -38,6 +38,8 @@ Curve::Curve(const Json& source) {
         return;
     }
     RequireKnownKeys(source, {"from", "step", "growth", "through", "decimals", "digits"});
+    if (source.contains("through") && (source.contains("from") || source.contains("step") || source.contains("growth")))
+        throw std::invalid_argument(R"(a curve with "through" takes no "from", "step" or "growth")");
     _from = source.value("from", _from);
     _step = source.value("step", _step);
     _growth = source.value("growth", _growth);
@@ -78,6 +80,7 @@ Json ExpandRows(const Json& rows) {
             continue;
         }
         const int count = row["repeat"];
+        if (count < 1) throw std::invalid_argument("\"repeat\" must be 1 or more");
         const Json variants = row.value("each", Json::array({Json::object()}));
         for (const char* key : {"repeat", "each", "note"}) row.erase(key);
         for (const Json& variant : variants) AppendRepeats(WithVariant(row, variant), count, expanded);

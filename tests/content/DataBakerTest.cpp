@@ -76,6 +76,31 @@ TEST_F(DataBaker, MakesAChapterFromLineUps) {
     EXPECT_THAT(Bake(files).output, testing::HasSubstr(R"(line-ups.json: line-up "Late": no flight is named "Loop")"));
 }
 
+TEST_F(DataBaker, RefusesAChapterThatCouldNotBePlayed) {
+    const std::string chapter = R"({"stages": 2, "factor": 100, "experience": 5, "cast": {"a": {"kind": 0, "from": 0}},
+        "bossEvery": 2, "bosses": [{"Index": 0, "from": 0, "BossHp": 50}],
+        "lineUps": [{"name": "Only", "waves": [{"at": 1, "enemies": "aa", "every": 1, "flight": "Loop"},
+                                               {"at": 5, "enemies": "a", "every": 1, "flight": "Loop"}]}]})";
+    struct Case {
+        std::string sound, mistaken, message;
+    };
+    for (const Case& each : {Case{R"("aa")", R"("az")", "nobody plays 'z'"},
+                             {R"("aa")", R"("aaaaaaaaaa")", "at most 9 places"},
+                             {R"("at": 5)", R"("at": 0)", "in the order of their times"},
+                             {R"("bossEvery": 2)", R"("bossEvery": 0)", "must be 1 or more"},
+                             {R"("Only")", R"("Only", "from": 1)", "no line-up is open at stage 0"},
+                             {R"("BossHp": 50)", R"("BossHp": 3e9)", "too large"}}) {
+        std::string text = chapter;
+        text.replace(text.find(each.sound), each.sound.size(), each.mistaken);
+        const CommandResult result =
+            Bake({{"tables/MovementGroupData.json", R"({"Array": [{"Name": "Loop", "Index": 7}]})"},
+                  {"chapters/line-ups.json", "[]"},
+                  {"chapters/0.json", text}});
+        EXPECT_FALSE(result.succeeded) << each.mistaken;
+        EXPECT_THAT(result.output, testing::AllOf(testing::HasSubstr("0.json"), testing::HasSubstr(each.message)));
+    }
+}
+
 TEST_F(DataBaker, NamesTheFileOfAMistake) {
     for (auto [file, text] : {std::pair{"texts/en/b.json", R"({"cat": "Again"})"},
                               {"texts/kr/b.json", R"({"11": "Only here"})"},
@@ -83,6 +108,9 @@ TEST_F(DataBaker, NamesTheFileOfAMistake) {
                               {"tables/Bad.json", R"([{"name": "@nobody"}])"},
                               {"tables/Bad.json", R"([{"repeat": 2, "cost": {"grwoth": 2}}])"},
                               {"tables/Bad.json", R"([{"repeat": 32, "cost": {"from": 1, "growth": 2}}])"},
+                              {"tables/Bad.json", R"([{"repeat": 0}])"},
+                              {"tables/Bad.json", R"([{"repeat": 2, "cost": {"through": [[0, 0], [1, 5]]}}])"},
+                              {"tables/Bad.json", R"([{"repeat": 2, "cost": {"through": [[0, 1]], "growth": 2}}])"},
                               {"tables/Bad.json", "[{"}}) {
         const CommandResult result = Bake({{file, text}});
         EXPECT_FALSE(result.succeeded) << text;
