@@ -118,7 +118,9 @@ const std::string& CurrencyKey(int kind) {
 template <class Kind>
 UserDataFormat<int>::Entry& BalanceOf(Kind kind) {
     const std::string& key = CurrencyKey(static_cast<int>(kind));
-    if (key.empty()) throw engine::Error(fmt::format("There is no balance of \"{}\"", engine::EnumName(kind)));
+    if (key.empty())
+        throw engine::Error(
+            fmt::format("There is no balance of the kind {} \"{}\"", static_cast<int>(kind), engine::EnumName(kind)));
     return TheModel().ints.DataDictionary.At(key);
 }
 

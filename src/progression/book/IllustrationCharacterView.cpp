@@ -7,6 +7,7 @@
 #include "foundation/util/StringUtil.h"
 
 namespace {
+const std::string kAnimalsFile = "AnimalData.json";
 constexpr int kUnknownText = 917;
 /// The names of the higher grades count down from it.
 constexpr int kLowestGradeText = 2703;
@@ -52,8 +53,10 @@ void IllustrationCharacterView::SetInventory(std::shared_ptr<const AnimalInvento
 }
 
 void IllustrationCharacterView::InstantiateAnimalBtn() {
-    _animalDatas = GameDataManager::GetInstance()->GetTable("AnimalData.json", &AnimalData::index);
+    _animalDatas = GameDataManager::GetInstance()->GetTable(kAnimalsFile, &AnimalData::index);
     for (const auto& [index, data] : _animalDatas) {
+        if (data.grade < 0 || data.grade >= std::ssize(_characterBtnScroll))
+            GameDataManager::ThrowUnusable(kAnimalsFile, fmt::format("animal {} has the grade {}", index, data.grade));
         auto row = _upgradePrefab.Instantiate<AnimalUpgradeElement>(&_characterBtnScroll.at(data.grade)->Content());
         row->Init();
         row->SetIndex(index);

@@ -64,7 +64,10 @@ void MissionView::UpdateCurMissionNumber(int type, int missionNum) {
     GageElement& element = *_gageElements.At(type);
     element.SetReward(mission.GetReward());
     SetLineBrokenText(*element.MainText, mission.ConvertMissionSubject());
-    element.SetIconSprite(_rewardSprite.at(static_cast<std::size_t>(mission.rewardType)));
+    const auto reward = static_cast<std::size_t>(mission.rewardType);
+    if (reward >= _rewardSprite.size())
+        throw engine::Error(fmt::format("Mission {} has a kind of reward that missions cannot give", missionNum));
+    element.SetIconSprite(_rewardSprite[reward]);
     element.SetInterectableGetBtn(progress >= mission.questValue);
     element.SetMaxGage(static_cast<float>(mission.questValue));
     if (IsFinished(type)) {

@@ -69,8 +69,9 @@ void QuestBase::EndQuestEvents() {
 void QuestBase::SetQuestValueIntDataEvent(const std::string& key, int questType) {
     // Stages are stored from 0 and shown from 1.
     const int offset = questType == QuestType::kBestStage ? 1 : 0;
-    UserData::IntData().SubscribeValue(
-        _listeners[questType], key, [this, questType, offset](int value) { SetQuestValue(questType, value + offset); });
+    UserData::IntData().SubscribeValue(_listeners[questType], key, [this, questType, offset](int value) {
+        SetQuestValue(questType, engine::SaturatingAdd(value, offset));
+    });
 }
 
 void QuestBase::AddQuestValueIntDataEvent(const std::string& key, int questType, int questNum) {

@@ -19,7 +19,7 @@ struct Furniture : HomeObjectInventoryData {
               Stored<HomeObjectInventoryData>(UserData::FurnitureInventory(), UserKeys::kFurnitureInventory)),
           ship(ShipFacts(sight)) {
         for (int index : HomeObjectIndex)
-            kinds.push_back(sight.FindRow("HomeObjectData.json", &HomeObjectData::index, index));
+            kinds.push_back(&sight.GetRow("HomeObjectData.json", &HomeObjectData::index, index));
         for (int piece = 0; piece < Count(); ++piece)
             if (StandsOn(piece, ship.index)) aboard.push_back(piece);
     }

@@ -9,7 +9,7 @@ constexpr int kCombined = 5;
 }  // namespace
 
 const SpaceshipData& ShipFacts(Sight& sight) {
-    return *sight.FindRow("SpaceshipData.json", &SpaceshipData::index, static_cast<int>(Progress::Ship()));
+    return sight.GetRow("SpaceshipData.json", &SpaceshipData::index, static_cast<int>(Progress::Ship()));
 }
 
 engine::Handle<InventoryBtnBase> FindListRow(engine::Node& view, int entry) {

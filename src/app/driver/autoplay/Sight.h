@@ -45,6 +45,13 @@ public:
         return row == rows.end() ? nullptr : &*row;
     }
 
+    /// Throws when the table has no such row.
+    template <class Row>
+    const Row& GetRow(const std::string& file, int Row::*key, int value) {
+        if (const Row* row = FindRow(file, key, value)) return *row;
+        throw engine::Error(fmt::format("autoplay finds no row {} in {}", value, file));
+    }
+
     const std::vector<engine::Handle<Player>>& Fighters();
     AirplaneBase& Ship();
     /// From the moment that the last of ours falls until they are all back.
