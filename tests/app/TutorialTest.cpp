@@ -90,20 +90,33 @@ TEST_P(TutorialTest, CanBeFinishedAfterALostStage) {
 
 INSTANTIATE_TEST_SUITE_P(AfterSoManyActions, TutorialTest, testing::Range(0, TutorialTest::kActions));
 
-TEST_F(TutorialTest, AResumedMergeStepReplacesFightersThatAreGone) {
-    for (auto [step, counter] : {std::pair{3, 0}, {5, 1}}) {
+TEST_F(TutorialTest, AMergeStepThatWasCutShortIsPlayedAgainWithNewFighters) {
+    for (auto [step, counter] : {std::pair{3, 0}, {3, 2}, {5, 1}}) {
         Launch();
         Play(fmt::format(R"(set user_read_prolog 1
                             set user_stage_type 0
                             set user_quest_number 1
+                            set user_quest_value 0
                             set user_merge_position ""
                             set user_tutorial_num {}
                             set user_tutorial_value {})",
                          step, counter));
         Start();
+        EXPECT_EQ(Step(), step);
         Act();
         EXPECT_EQ(Step(), step + 1);
     }
+}
+
+TEST_F(TutorialTest, OnlyTheBorrowedPairEndsItsStep) {
+    Play("set user_read_prolog 1\nset user_stage_type 0\nset user_quest_number 2\nset user_tutorial_num 5");
+    Start();
+    auto& board = *engine::Scene::Find<PlayerManager>();
+    for (float x : {-500.0f, 500.0f}) board.CreateMergeFighter(0, {x, 0.0f}, true);
+    Play("drag world:-500,0 world:500,0");
+    ASSERT_TRUE(board.GetPlayer(1, 0));
+    EXPECT_EQ(Step(), 5);
+    Finish();
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ void TutorialView::TutorialCheck() {
 
     const TutorialStep step = ResumedStep(StoredStep());
     StoreStep(step);
+    // A count here was stored in the middle of the merge, before the quest heard of it: it has to be made again.
+    if (step == TutorialStep::MergeFighters) _tutorialValue.Set(0);
     for (const auto& view : {kBottomView, kTopView, kQuestView}) OnSetInteractableAllButton.Raise(view, false);
     After(*this, kStartDelay, [this, step] {
         NextTutorial();

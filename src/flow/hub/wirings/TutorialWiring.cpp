@@ -67,7 +67,11 @@ void Game_GalageManager::TeachMerging(TutorialView& tutorial) {
 void Game_GalageManager::TeachTopGradeMerging(TutorialView& tutorial) {
     PresentPair(tutorial, MergeObject::kTopGrade);
     engine::Time::SetScale(0.0f);
-    PlayerMgr->OnMerge.Events().TakeUntil(NextStep(tutorial)).Connect(tutorial, &TutorialView::DecreaseTutorialValue);
+    // Any other pair makes no supply ship, which the next step cannot do without.
+    PlayerMgr->OnMerge.Events()
+        .Where([](const Player& fighter) { return fighter.MergeIndex == MergeObject::kTopGrade; })
+        .TakeUntil(NextStep(tutorial))
+        .Connect(tutorial, &TutorialView::DecreaseTutorialValue);
     FollowNextSupplyShip(tutorial);
 }
 
