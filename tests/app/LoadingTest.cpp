@@ -1,0 +1,50 @@
+#include "engine/data/Files.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A server that lacks one of the files that its index lists, until it is mended.
+class Loading : public GameTest {
+protected:
+    static constexpr const char* kLacking = "EnemyData.json";
+
+    Loading() {
+        fs::copy(BuildFolder() / "data", _served, fs::copy_options::recursive);
+        fs::rename(_served / "en" / kLacking, Home() / kLacking);
+        Launch({"--data-url", _served.string()});
+    }
+
+    void Mend() const { fs::copy_file(Home() / kLacking, _served / "en" / kLacking); }
+
+    /// The files that come before the lacking one, and all of them with the one that ends a download.
+    std::pair<int, int> Counts() const {
+        const engine::Json index = engine::Json::Parse(*engine::ReadFile(_served / "en" / "Init.json"));
+        const engine::Json::Array& files = index.At("FileName").AsArray();
+        const auto lacking = std::ranges::find(files, engine::Json(kLacking));
+        return {static_cast<int>(lacking - files.begin()), static_cast<int>(files.size()) + 1};
+    }
+
+private:
+    fs::path _served = Home() / "served";
+};
+
+TEST_F(Loading, AFailedDownloadKeepsItsCountAndATryAgainGoesOnToTheGameOnce) {
+    const auto [before, all] = Counts();
+    ASSERT_GT(before, 0);
+    Play("set user_read_prolog 1\nstart\nuntil 5 visible Object/Failed == true\nwait 1");
+    EXPECT_EQ(Get("text Text/Count"), fmt::format("{} / {}", before, all));
+
+    Play("tap Button/Yes\nexpect visible Object/Failed == false\nuntil 2 visible Object/Failed == true\nwait 1");
+    EXPECT_EQ(Get("text Text/Count"), fmt::format("{} / {}", before, all));
+    Mend();
+    Play("tap Button/Yes\nuntil 5 scene == \"MainScene\"");
+    const engine::Json::Array events = Get("events").AsArray();
+    EXPECT_EQ(std::ranges::count(events, engine::Json("funnel_login")), 1);
+    Play(R"(expect pref user_read_prolog == 1
+            expect errors contains "EnemyData.json")");
+}
+
+}  // namespace
