@@ -1,6 +1,7 @@
 #include "flow/opening/PrologView.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Pointer.h"
 #include "flow/opening/ResumeScene.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/text/TextManager.h"
@@ -25,7 +26,8 @@ engine::Task<> PrologView::Open() {
 
 void PrologView::InputProlog() {
     EachFrame([this] {
-        if (engine::Input::PointerPressed() && !_isChangingScene) HandleTap();
+        // A press on the skip button is the button's, or skipping would first finish a page turn.
+        if (engine::Input::PointerPressed() && !engine::Pointer::IsOverUi() && !_isChangingScene) HandleTap();
     });
 }
 
