@@ -74,6 +74,7 @@ TEST_F(Download, TheCacheSurvivesBadAnswersAndServesAnOfflineStart) {
     }
     platform::Network::ForceReachable(false);
     ASSERT_EQ(Start(), "loaded");
+    EXPECT_EQ(data->DownloadProgress, 1.0f);
     EXPECT_EQ(data->GetVariable(1), 6);
     std::filesystem::remove(home.Path() / "en/A.json");
     EXPECT_EQ(Start(), "failed");

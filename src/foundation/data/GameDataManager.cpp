@@ -71,6 +71,8 @@ engine::Task<bool> GameDataManager::Load() {
         indexText = co_await RequestInitFile();
     } else {
         indexText = ReadCached(cachedIndex);
+        // A copy on the device is a request that has finished, or the gauge stays empty to the end.
+        DownloadProgress = 1.0f;
     }
     if (!indexText) co_return false;
     const std::optional<InitData> index = ParseIndex(*indexText);
@@ -100,6 +102,7 @@ engine::Task<bool> GameDataManager::RequestDataFile(InitData initData) {
             text = co_await RequestURL(url);
         } else {
             text = ReadCached(cache / name);
+            DownloadProgress = 1.0f;
         }
         if (!text) co_return false;
         if (!IsDataFile(name, *text)) {
