@@ -18,5 +18,5 @@ int SavedChapter() {
 }
 
 AirplaneType SavedAirplaneType() {
-    return static_cast<AirplaneType>(SavedIndex(UserKeys::kAirplaneType, static_cast<int>(AirplaneType::End)));
+    return static_cast<AirplaneType>(SavedIndex(UserKeys::kAirplaneType, kAirplaneTypeCount));
 }
