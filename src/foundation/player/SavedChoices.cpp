@@ -1,4 +1,4 @@
-#include "flow/SavedChoices.h"
+#include "foundation/player/SavedChoices.h"
 
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
@@ -15,6 +15,10 @@ int SavedIndex(const std::string& key, int count) {
 
 int SavedChapter() {
     return SavedIndex(UserKeys::kStageType, kChapterCount);
+}
+
+bool IsInChapter() {
+    return UserData::IntData().GetValue(UserKeys::kStageType) > kNoChapter;
 }
 
 AirplaneType SavedAirplaneType() {
