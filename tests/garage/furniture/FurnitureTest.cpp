@@ -121,6 +121,12 @@ TEST_F(Furniture, AnEmptyListSaysWhereFurnitureComesFrom) {
     EXPECT_FALSE(view.GetObject("Object/NoFurniture")->IsActive());
 }
 
+TEST_F(Furniture, AnEnglishDescriptionIsBrokenWhereItsLatinLettersFillTheLine) {
+    Start({{kLamp}});
+    Choose(0);
+    EXPECT_EQ(Shown("Text/Description"), "A warm glow for long night \nflights.");
+}
+
 TEST_F(Furniture, FullShipTakesAReplacementButNoNewType) {
     Start({{kBed, 0}, {kTable, 0}, {kLamp, 0}, {kPlant, 0}, {kClock}, {kRug}, {kHammock}});
     Toggle(4);
