@@ -7,11 +7,12 @@
 #include "battle/enemies/AttackPatternDataLoader.h"
 #include "battle/enemies/EnemyManager.h"
 #include "battle/movement/MovementManager.h"
+#include "battle/stages/BattleWiring.h"
 #include "battle/stages/StageSystem.h"
 #include "engine/draw/Camera.h"
 #include "support/GameDataTest.h"
 
-/// The real managers, connected as the game scene connects them, against a plain ship that shoots
+/// The real managers, connected by the game scene's own wiring, against a plain ship that shoots
 /// straight up once `OpenFire` is called. Tables can be replaced before `Start`.
 class BattlefieldTest : public GameDataTest {
 protected:
@@ -27,13 +28,17 @@ protected:
         bulletHandler.InitEvent();
         movement.LoadGameMovementData();
         attacks.LoadGameAttackPatternData();
-        ConnectStages();
-        ConnectBosses();
+        wiring.ConnectBullets();
+        wiring.ConnectEnemies();
+        wiring.ConnectBosses();
+        wiring.ConnectStages(
+            [this](Enemy& enemy) { enemy.OnDamaged.Connect(enemy.Sortie(), [this] { ++enemyHits; }); });
+        stages.OnClearStage.Connect(*this, [this](int exp) { experience.push_back(exp); });
+        enemies.OnDieEnemy.Connect(*this, [this] { ++enemiesDestroyed; });
 
         ship.Health->SetHp(kShipHp, kShipHp);
         bulletHandler.Priority.AddPriority(Side::Airplane, 1, ship);
         bulletHandler.AddAttackEvent(_onShipFire);
-        bulletHandler.AddEnemyEvent(enemies.OnAttackEnemy);
 
         stages.LoadGameStageData(chapter);
         stages.SetupStage(stage);
@@ -78,54 +83,12 @@ protected:
                                                .Get<Tovren::Object::DamagedObject>();
     BulletHandler bulletHandler{bullets};
     AttackPatternDataLoader attacks;
+    BattleWiring wiring{*this, stages, enemies, bosses, bulletHandler, movement, attacks};
     engine::Subscription gun;
     int enemyHits = 0;
     int enemiesDestroyed = 0;
     std::vector<int> experience;
 
 private:
-    void ConnectStages() {
-        stages.StageFactor.Connect(*this, [this](float factor) { bulletHandler.SetStageFactor(factor); });
-        stages.OnCreateEnemyGroup.Connect(*this, [this](int group, int pattern, int formation, float interval) {
-            auto launch = [=, this](Enemy& enemy, int slot) { Launch(enemy, slot, pattern, formation); };
-            enemies.CreateEnemyGroup(group, interval, launch, [this] { stages.CompleteStage(); });
-        });
-        stages.OnCompleteSpawnEnemy.Connect(enemies, &EnemyManager::CheckEnemyCount);
-        stages.OnClearStage.Connect(*this, [this](int exp) { experience.push_back(exp); });
-        enemies.OnDieEnemy.Connect(*this, [this] { ++enemiesDestroyed; });
-        enemies.OnAllEnemydie.Connect(stages, &StageSystem::CheckBossStage);
-    }
-
-    void ConnectBosses() {
-        stages.OnCreateBoss.Connect(bosses, &BossManager::CreateBoss);
-        bosses.OnClearBoss.Connect(stages, &StageSystem::NextStage);
-        bosses.OnCreateBoss.Connect(*this, [this](Boss& boss) {
-            boss.AddAttackPattern(attacks.GetPattern(boss.StateData().BossAttackType0));
-            boss.AddAttackPattern(attacks.GetPattern(boss.StateData().BossAttackType1));
-            bulletHandler.AddBossEvent(boss.OnBulletFire);
-            bulletHandler.Priority.AddPriority(Side::Enemy, 0, boss);
-        });
-        bosses.OnChangeMovement.Connect(*this, [this](Boss& boss, int pattern) {
-            auto group = movement.RentMovementGroup(pattern);
-            group->Target.TargetTransform = boss.Node();
-            group->Play(Tovren::Movement::kPlayAreaWidth, Tovren::Movement::kPlayAreaHeight);
-            boss.SetMovementGroup(group);
-        });
-    }
-
-    void Launch(Enemy& enemy, int slot, int pattern, int formation) {
-        auto group = movement.RentMovementGroup(pattern);
-        group->StartNumber = slot;
-        group->Target.TargetTransform = enemy.Node();
-        if (formation >= 0) group->GroupStartData = movement.GetGroupStartData(formation);
-        enemy.AddAttackPattern(attacks.GetPattern(enemy.EnemyCharacteristic.AttackType));
-        enemy.SetMovementGroup(group);
-        enemy.ChangeState(Enemy::EnemyState::Create);
-        enemy.Health->SetHp(enemy.Health->Hp() * (stages.StageFactor.Value() / 100.0f));
-        enemy.OnDamaged.Connect(enemy.Sortie(), [this] { ++enemyHits; });
-        bulletHandler.Priority.AddPriority(Side::Enemy, 0, enemy);
-        group->Play(Tovren::Movement::kPlayAreaWidth, Tovren::Movement::kPlayAreaHeight);
-    }
-
     engine::Signal<int, float, engine::Node&, float> _onShipFire;
 };

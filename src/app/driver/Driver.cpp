@@ -3,6 +3,7 @@
 #include "app/driver/Condition.h"
 #include "engine/Core.h"
 #include "engine/ui/TextField.h"
+#include "foundation/records/SceneNames.h"
 #include "platform/Http.h"
 #include "platform/Network.h"
 #include "platform/Preferences.h"
@@ -25,7 +26,7 @@ constexpr platform::DateTime kFirstMoment{2025, 3, 5, 12, 0, 0};
 
 std::optional<std::string> WhyNotReady() {
     const std::string& scene = engine::Scene::Name();
-    if (scene != "GameScene") return fmt::format("the scene is \"{}\", not \"GameScene\"", scene);
+    if (scene != SceneNames::kGame) return fmt::format("the scene is \"{}\", not \"{}\"", scene, SceneNames::kGame);
     if (!platform::IsGameReady()) return "the game scene has not finished starting";
     return std::nullopt;
 }

@@ -8,9 +8,6 @@ namespace engine {
 
 namespace {
 
-/// Keeps rounding from making half a second last 31 frames.
-constexpr double kTolerance = 1e-5;
-
 struct Watch : Link {
     std::function<void()> action;
     std::uint64_t startFrame = 0;
@@ -77,7 +74,7 @@ void Time::RunWatches() {
     clocks.watches.ForEach<Watch>([&clocks](Watch& watch) {
         if (watch.startFrame == clocks.frame) return;
         watch.elapsed += watch.clock == Clock::Game ? clocks.delta : kStep;
-        if (watch.elapsed + kTolerance < watch.period) return;
+        if (watch.elapsed + Time::kTolerance < watch.period) return;
         watch.elapsed -= watch.period;
         Guarded(watch.action);
         // Only now, since a stream's scope goes with its last link and the action still needs it.

@@ -14,6 +14,8 @@ namespace Time {
 
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr float kStep = 1.0f / kFramesPerSecond;
+/// Keeps rounding from making half a second last 31 frames.
+inline constexpr double kTolerance = 1e-5;
 
 /// The seconds that this frame lasts.
 float Delta(Clock clock = Clock::Game);

@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 
-/// Keeps rounding from making half a second last 31 frames.
-constexpr double kTolerance = 1e-5;
-
 struct Tweens {
     ListenerList all;
 };
@@ -33,13 +30,13 @@ ListenerList& TweenState::All() {
 void TweenState::GoTo(double time) {
     if (!IsActive() || _isFinished) return;
     _time = time;
-    if (time + kTolerance < delay) return;
+    if (time + Time::kTolerance < delay) return;
     if (_begin && !_show) _show = _begin();
 
     // A callback inside a sequence may kill or restart it; either makes the rest of this step stale.
     auto isCurrent = [this, time] { return IsActive() && !_isFinished && _time == time; };
     auto intoLoop = [this, time] { return time - delay - _loop * _duration; };
-    while (intoLoop() + kTolerance >= _duration) {
+    while (intoLoop() + Time::kTolerance >= _duration) {
         ShowLoop(_duration, true);
         if (!isCurrent()) return;
         if (loops != Tween::kForever && _loop + 1 >= loops) {

@@ -4,9 +4,9 @@
 
 #include "battle/ship/AirplaneManager.h"
 #include "engine/draw/Camera.h"
-#include "flow/SavedChoices.h"
 #include "flow/StartFailure.h"
 #include "foundation/data/GameDataManager.h"
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
 #include "foundation/records/GameLimits.h"

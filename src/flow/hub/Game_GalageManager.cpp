@@ -8,10 +8,11 @@
 #include "battle/enemies/EnemyManager.h"
 #include "battle/movement/MovementManager.h"
 #include "battle/ship/AirplaneManager.h"
+#include "battle/stages/BattleWiring.h"
 #include "battle/stages/StageSystem.h"
 #include "engine/draw/Camera.h"
-#include "flow/SavedChoices.h"
 #include "flow/hub/GameStateHandler.h"
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
 #include "foundation/sound/AudioManager.h"
@@ -58,6 +59,8 @@ void Game_GalageManager::Awake() {
     MergeEffectSpawner& mergeEffects = *engine::Scene::Find<MergeEffectSpawner>();
     BulletHandler = std::make_unique<::BulletHandler>(*BulletMgr);
     _attackPatternDataLoader = std::make_unique<AttackPatternDataLoader>();
+    _battleWiring = std::make_unique<BattleWiring>(*this, *StageMgr, *EnemyMgr, *BossMgr, *BulletHandler, *_movementMgr,
+                                                   *_attackPatternDataLoader);
     _mergeHandler = std::make_unique<MergeHandler>(*engine::Scene::Find<MergeInputController>(), mergeEffects);
     mergeEffects.Init();
 }

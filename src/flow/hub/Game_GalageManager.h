@@ -16,6 +16,7 @@ class AirplaneBase;
 class AirplaneManager;
 class AnimalManager;
 class AttackPatternDataLoader;
+class BattleWiring;
 class Boss;
 class BossManager;
 class BulletHandler;
@@ -119,7 +120,6 @@ private:
     void SendAirplaneIntoBattle(AirplaneBase& ship);
     void AddEnemyEvent();
     void AddBossEvent();
-    void SetUpBoss(Boss& boss);
     void AddMergeHandlerEvent();
     void ConnectAutomaticMerging();
     void ConnectBoostTimers();
@@ -131,7 +131,6 @@ private:
     void RecordBestStage(int stage);
     void AddFurnitureEvent();
     void AddStageMgrEvent();
-    void SetUpEnemy(Enemy& enemy, int slot, int movementPattern, int startIndex);
     void AddEventBottomUiView();
     void AddGameInputEvent();
     void AddGameStateEvent();
@@ -166,6 +165,7 @@ private:
     std::unique_ptr<MergeHandler> _mergeHandler;
     std::unique_ptr<MergeUtil> _mergeUtil;
     std::unique_ptr<AttackPatternDataLoader> _attackPatternDataLoader;
+    std::unique_ptr<BattleWiring> _battleWiring;
     QuestHandler _questHandler;
     MissionHandler _missionHandler;
     AbilityCalculator _abilityCalculator;

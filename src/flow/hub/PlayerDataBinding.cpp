@@ -2,8 +2,8 @@
 
 #include "battle/ship/AirplaneManager.h"
 #include "battle/stages/StageSystem.h"
-#include "flow/SavedChoices.h"
 #include "flow/hub/Game_GalageManager.h"
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
 #include "garage/board/MergeHandler.h"

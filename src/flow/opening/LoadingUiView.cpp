@@ -3,6 +3,8 @@
 #include "flow/StartFailure.h"
 #include "flow/opening/ResumeScene.h"
 #include "foundation/data/GameDataManager.h"
+#include "foundation/player/UserData.h"
+#include "foundation/player/UserKeys.h"
 #include "foundation/text/TextManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/cloud/GpgsManager.h"

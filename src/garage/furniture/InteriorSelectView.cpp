@@ -1,7 +1,7 @@
 #include "garage/furniture/InteriorSelectView.h"
 
 #include "engine/ui/Label.h"
-#include "foundation/util/StringUtil.h"
+#include "foundation/text/LabelText.h"
 
 void InteriorSelectView::SetData(const HomeObjectData& data, int inventoryIndex, AbilityType abilityType,
                                  float abilityValue, int level) {
@@ -11,7 +11,6 @@ void InteriorSelectView::SetData(const HomeObjectData& data, int inventoryIndex,
     SetCostText(data.costType, data.costDefault + level * data.costVariable);
     SetUpgradeText(0, abilityType, abilityValue, data.abilityVariable, true);
 
-    const engine::Label& description = *_viewTexts.At(SelectViewTextType::Description);
     SetInfoText(data.interiorName,
-                StringUtil::AddSpace(data.interiorDescription, description.FontSize(), description.Node().Size().x));
+                LineBroken(*_viewTexts.At(SelectViewTextType::Description), data.interiorDescription));
 }

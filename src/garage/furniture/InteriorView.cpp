@@ -110,6 +110,7 @@ void InteriorView::ChangeInventory() {
     for (int position = 0; position < count; ++position) FillRow(position);
     SortingScrollButton();
     _themeView->UpdateInventoryCount();
+    GetObject("Object/NoFurniture")->SetActive(count == 0);
 
     // Combining may have taken the panel's entry away.
     const int shown = _interiorSelectView->InventoryIndex();

@@ -2,6 +2,7 @@
 
 #include "battle/bosses/BossManager.h"
 #include "battle/enemies/EnemyManager.h"
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "garage/board/MergeHandler.h"
 #include "garage/combine/CombineView.h"
@@ -19,7 +20,7 @@ using IntStore = UserDataFormat<int>;
 
 /// The stored chapter, because a resumed quest starts before the stage system knows it.
 std::string BestStageKey() {
-    return IntStore::NumberedKey(UserKeys::kHighStage, std::max(UserData::IntData().GetValue(UserKeys::kStageType), 0));
+    return IntStore::NumberedKey(UserKeys::kHighStage, SavedChapter());
 }
 
 }  // namespace

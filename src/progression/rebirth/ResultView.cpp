@@ -1,5 +1,6 @@
 #include "progression/rebirth/ResultView.h"
 
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "foundation/text/TextManager.h"
 #include "foundation/util/Extensions.h"
@@ -57,8 +58,7 @@ void ResultView::OnEnable() {
 }
 
 void ResultView::ShowUserStageTypeBtn() {
-    const int chapter = UserData::IntData().GetValue(UserKeys::kStageType);
-    ClickChapterBtn(chapter >= 0 && chapter < kChapterCount ? chapter : 0);
+    ClickChapterBtn(SavedChapter());
     UserData::IntData().SetValue(UserKeys::kStageValue, -1);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/rebirth/ReturnView.h"
 
+#include "foundation/records/SceneNames.h"
 #include "foundation/text/TextManager.h"
 #include "screens/views/BlackView.h"
 #include "services/adverts/AdsManager.h"
@@ -61,5 +62,5 @@ void ReturnView::Return() {
 }
 
 void ReturnView::CompleteFadeBlackView() {
-    engine::Scene::Load("MainScene");
+    engine::Scene::Load(SceneNames::kChapterSelect);
 }

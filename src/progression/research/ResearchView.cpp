@@ -158,7 +158,6 @@ bool ResearchView::IsTopMergeLevel(int grade, int level) const {
 
 void ResearchView::UpdateAirplaneLevel(int propertyIndex, int level) {
     const auto& table = _airplaneDatas.At(_curAirplaneType);
-    level = std::clamp(level, 0, TopLevel(table));
     const AirplaneData& price = table.At(level);
     const auto property = static_cast<AbilityType>(propertyIndex);
     const std::string name = TextManager::GetInstance()->GetAbilityText(property);

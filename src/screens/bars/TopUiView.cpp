@@ -1,6 +1,7 @@
 #include "screens/bars/TopUiView.h"
 
 #include "foundation/data/GameDataManager.h"
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "foundation/records/GameLimits.h"
 #include "foundation/util/Extensions.h"
@@ -83,10 +84,9 @@ void TopUiView::UpdateRebirthPoint(int rebirthPoint) {
 
 void TopUiView::ShowStage(int stage) {
     _stageText->SetText(fmt::format("Stage {}", stage + 1LL));
-    const int chapter = UserData::IntData().GetValue(UserKeys::kStageType);
-    if (chapter < 0) return;
+    if (!IsInChapter()) return;
 
-    const int best = UserData::IntData().GetValue(UserKeys::kHighStage, chapter);
+    const int best = UserData::IntData().GetValue(UserKeys::kHighStage, SavedChapter());
     const bool isNewPlayer = best < GameDataManager::GetInstance()->GetVariable(VariableCode::kReturnHintStage);
     const bool canReturn = stage >= kFirstReturnStage;
     const bool showsFinger = isNewPlayer && canReturn && _isDie && !_isRemoveFinger;

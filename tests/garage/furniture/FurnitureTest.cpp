@@ -114,6 +114,19 @@ TEST_F(Furniture, UnfurnishedShipShowsItsLimit) {
     EXPECT_EQ(Counter(), "Furniture : 0/8");
 }
 
+TEST_F(Furniture, AnEmptyListSaysWhereFurnitureComesFrom) {
+    Start({});
+    EXPECT_TRUE(view.GetObject("Object/NoFurniture")->IsActive());
+    manager.AddHomeObject(kBed);
+    EXPECT_FALSE(view.GetObject("Object/NoFurniture")->IsActive());
+}
+
+TEST_F(Furniture, AnEnglishDescriptionIsBrokenWhereItsLatinLettersFillTheLine) {
+    Start({{kLamp}});
+    Choose(0);
+    EXPECT_EQ(Shown("Text/Description"), "A warm glow for long night \nflights.");
+}
+
 TEST_F(Furniture, FullShipTakesAReplacementButNoNewType) {
     Start({{kBed, 0}, {kTable, 0}, {kLamp, 0}, {kPlant, 0}, {kClock}, {kRug}, {kHammock}});
     Toggle(4);

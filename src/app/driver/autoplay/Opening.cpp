@@ -1,6 +1,7 @@
 #include "app/driver/autoplay/Opening.h"
 
 #include "foundation/records/GameLimits.h"
+#include "foundation/records/SceneNames.h"
 
 namespace autoplay {
 
@@ -12,9 +13,9 @@ constexpr float kLookSeconds = 1.5f;
 
 bool Opening::Act() {
     const std::string& scene = engine::Scene::Name();
-    if (scene == "MainScene") return Launch();
-    if (scene == "GdprScene") return _controls.ClickIfPossible("Button/Agree");
-    return scene == "PrologScene" && _controls.ClickIfPossible("Button/Skip");
+    if (scene == SceneNames::kChapterSelect) return Launch();
+    if (scene == SceneNames::kConsent) return _controls.ClickIfPossible("Button/Agree");
+    return scene == SceneNames::kPrologue && _controls.ClickIfPossible("Button/Skip");
 }
 
 bool Opening::Launch() {

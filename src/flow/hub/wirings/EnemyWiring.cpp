@@ -1,11 +1,11 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyManager.h"
-#include "battle/stages/StageSystem.h"
+#include "battle/stages/BattleWiring.h"
 #include "flow/hub/Game_GalageManager.h"
 #include "progression/book/IllustrationView.h"
 
 void Game_GalageManager::AddEnemyEvent() {
-    EnemyMgr->OnAllEnemydie.Connect(*StageMgr, &StageSystem::CheckBossStage);
+    _battleWiring->ConnectEnemies();
     auto& book = View<IllustrationView>("View/Illustration").BossView();
     EnemyMgr->OnDieEnemy.Connect(*this, [this, &book](Enemy& enemy) {
         GrantGold(enemy.EnemyCharacteristic.Gold);

@@ -2,12 +2,12 @@
 #include "battle/ship/AirplaneManager.h"
 #include "battle/stages/StageSystem.h"
 #include "flow/hub/Game_GalageManager.h"
+#include "foundation/player/SavedChoices.h"
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
 #include "progression/rebirth/ReturnView.h"
 
 namespace {
-constexpr int kNoChapter = -1;
 constexpr float kAdvertMultiplier = 2.0f;
 }  // namespace
 

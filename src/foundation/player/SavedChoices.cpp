@@ -1,4 +1,4 @@
-#include "flow/SavedChoices.h"
+#include "foundation/player/SavedChoices.h"
 
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
@@ -17,6 +17,10 @@ int SavedChapter() {
     return SavedIndex(UserKeys::kStageType, kChapterCount);
 }
 
+bool IsInChapter() {
+    return UserData::IntData().GetValue(UserKeys::kStageType) > kNoChapter;
+}
+
 AirplaneType SavedAirplaneType() {
-    return static_cast<AirplaneType>(SavedIndex(UserKeys::kAirplaneType, static_cast<int>(AirplaneType::End)));
+    return static_cast<AirplaneType>(SavedIndex(UserKeys::kAirplaneType, kAirplaneTypeCount));
 }
