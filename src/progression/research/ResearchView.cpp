@@ -26,6 +26,9 @@ constexpr int kFighterDamageText = 1300;
 constexpr int kDamageIcon = 7;
 constexpr int kAttackSpeedIcon = 8;
 constexpr int kHpIcon = 9;
+/// The next level's value under a ship upgrade's price, as large as the price: it takes the button's own
+/// text colour, since a fixed one is unreadable on either the mint or the grey face.
+constexpr int kNextValueSize = 18;
 
 // In world units.
 constexpr engine::Vec2 kRowFingerOffset{0.0f, 100.0f};
@@ -168,10 +171,9 @@ void ResearchView::UpdateAirplaneLevel(int propertyIndex, int level) {
 
     UpgradeElement& row = *_airplaneUpgradeElements.at(propertyIndex);
     row.SetText(RowText::Level, LevelText(level));
-    row.SetCost(
-        price.costType, price.cost, level, TopLevel(table),
-        fmt::format("<size=15><color=#7C89CD>{}</color><color=#f15d80> +{}</size></color>", name, valueAt(level + 1)),
-        TextManager::kUpgradeCostWithValue);
+    row.SetCost(price.costType, price.cost, level, TopLevel(table),
+                fmt::format("<size={}>{} +{}</size>", kNextValueSize, name, valueAt(level + 1)),
+                TextManager::kUpgradeCostWithValue);
     row.SetText(RowText::Main, fmt::format("{} <color=#f15d80>+{}</color>", name, valueAt(level)));
 }
 
