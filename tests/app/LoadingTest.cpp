@@ -47,4 +47,25 @@ TEST_F(Loading, AFailedDownloadKeepsItsCountAndATryAgainGoesOnToTheGameOnce) {
             expect errors contains "EnemyData.json")");
 }
 
+/// A server that answers nothing, so that the popup shows as soon as the scene does.
+class Unreachable : public GameTest {
+protected:
+    Unreachable() { Launch({"--data-url", (Home() / "nowhere").string()}); }
+
+    long Attempts() {
+        const engine::Json::Array errors = Get("errors").AsArray();
+        return std::ranges::count_if(
+            errors, [](const engine::Json& line) { return line.AsString().find("Init.json") != std::string::npos; });
+    }
+};
+
+TEST_F(Unreachable, APopupThatShowsThroughTheClearingOverlayTakesItsButton) {
+    Play("set user_read_prolog 1\nstart\nuntil 5 visible Object/Failed == true\nwait 0.3");
+    // Still within the loading scene's fade from black.
+    ASSERT_LT(Get("time").AsDouble(), 2.9);
+    ASSERT_EQ(Attempts(), 1);
+    Play("tap Button/Yes\nwait 0.1");
+    EXPECT_EQ(Attempts(), 2);
+}
+
 }  // namespace
