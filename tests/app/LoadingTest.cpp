@@ -68,4 +68,48 @@ TEST_F(Unreachable, APopupThatShowsThroughTheClearingOverlayTakesItsButton) {
     EXPECT_EQ(Attempts(), 2);
 }
 
+/// The baked data on a server of its own, which has once been downloaded into the cache.
+class Downloaded : public GameTest {
+protected:
+    Downloaded() {
+        fs::copy(BuildFolder() / "data", _served, fs::copy_options::recursive);
+        Relaunch();
+        Play("set user_read_prolog 1\nset user_stage_type 0\nstart\nready");
+    }
+
+    void Relaunch() { Launch({"--data-url", _served.string()}); }
+    fs::path Served(const std::string& file) const { return _served / "en" / file; }
+
+private:
+    fs::path _served = Home() / "served";
+};
+
+TEST_F(Downloaded, ATableThatItsReaderCouldNotUseIsRefusedAndTheCacheStillStartsTheGame) {
+    const struct {
+        const char* file;
+        const char* good;
+        const char* bad;
+    } kSpoilings[] = {
+        {"EnemyData.json", R"("Hp":20,)", R"("Hp":"x",)"},
+        {"PilotData.json", R"("code":1,)", R"("code":0,)"},
+        {"MergeData.json", R"("hp":40,)", R"("hp":0,)"},
+        {"MergeTypeData.json", R"("Index":1,)", R"("Index":0,)"},
+    };
+    for (const auto& [file, good, bad] : kSpoilings) {
+        SCOPED_TRACE(file);
+        const std::string text = *engine::ReadFile(Served(file));
+        ASSERT_NE(text.find(good), std::string::npos);
+        ASSERT_TRUE(engine::WriteFileAtomically(Served(file), engine::ReplaceAll(text, good, bad)));
+
+        Relaunch();
+        Play("start\nuntil 5 visible Object/Failed == true");
+        EXPECT_THAT(Get("errors").Dump(), testing::HasSubstr(std::string(file) + " cannot be used"));
+        EXPECT_EQ(engine::ReadFile(Home() / "en" / file), text);
+
+        Relaunch();
+        Play("network off\nstart\nready\nexpect errors == []");
+        ASSERT_TRUE(engine::WriteFileAtomically(Served(file), text));
+    }
+}
+
 }  // namespace
