@@ -24,6 +24,11 @@ engine::Task<> PrologView::Open() {
     FirebaseManager::FirstLogEvent(FunnelEvents::kPrologStart);
 }
 
+void PrologView::OnDestroy() {
+    // Five full-screen pages, which nothing else shows.
+    for (const engine::Sprite& page : _prologLoader.GetValues()) page.Release();
+}
+
 void PrologView::InputProlog() {
     EachFrame([this] {
         // A press on the skip button is the button's, or skipping would first finish a page turn.
