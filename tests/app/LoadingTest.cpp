@@ -1,4 +1,6 @@
 #include "engine/data/Files.h"
+#include "engine/ui/Label.h"
+#include "foundation/text/TextManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -109,6 +111,42 @@ TEST_F(Downloaded, ATableThatItsReaderCouldNotUseIsRefusedAndTheCacheStillStarts
         Relaunch();
         Play("network off\nstart\nready\nexpect errors == []");
         ASSERT_TRUE(engine::WriteFileAtomically(Served(file), text));
+    }
+}
+
+/// How many words a label's last line holds, when it has more than one line.
+int WordsOnTheLastOfLines(const engine::Label& label) {
+    const std::vector<engine::PlacedCharacter>& characters = label.LaidOut().characters;
+    if (characters.empty() || characters.front().position.y == characters.back().position.y) return 0;
+    int words = 0;
+    bool isInWord = false;
+    for (const engine::PlacedCharacter& character : characters) {
+        if (character.position.y != characters.back().position.y) continue;
+        const bool isBlank = character.codePoint == ' ' || character.codePoint == '\n';
+        words += !isBlank && !isInWord;
+        isInWord = !isBlank;
+    }
+    return words;
+}
+
+using LeavingTips = GameTest;
+
+TEST_F(LeavingTips, NoneLeavesItsLastWordOnALineOfItsOwn) {
+    constexpr int kFirstTipText = 2301;
+    constexpr int kTipCount = 6;
+    for (const char* language : {"en", "ko"}) {
+        SCOPED_TRACE(language);
+        Launch({"--language", language});
+        Play("set user_read_prolog 1\nstart\nuntil 9 scene == \"LoadScene\"\nwait 1");
+        engine::Handle<engine::Label> tip;
+        for (const auto& label : engine::Scene::Root().FindAllInChildren<engine::Label>(engine::Search::All))
+            if (label->Node().Name() == "Tip") tip = label;
+        ASSERT_TRUE(tip);
+        for (int id = kFirstTipText; id < kFirstTipText + kTipCount; ++id) {
+            tip->SetText(TextManager::GetInstance()->GetLocalizeText(id));
+            ASSERT_FALSE(tip->Text().empty()) << id;
+            EXPECT_NE(WordsOnTheLastOfLines(*tip), 1) << tip->Text();
+        }
     }
 }
 
