@@ -34,6 +34,15 @@ TEST_F(Prologue, ATapFinishesATurnWhichSkipLeavesAsItIs) {
     Play("until 3 scene == \"MainScene\"\nexpect errors == []");
 }
 
+TEST_F(Prologue, ADeveloperStartWithTheSceneReadsWhatTheLoadingSceneWould) {
+    Launch({"--scene", "PrologScene"});
+    Play(R"(start
+            wait 2
+            tap Button/Skip
+            until 5 scene == "MainScene"
+            expect errors == [])");
+}
+
 TEST_F(Prologue, ItsPagesAreLetGoWhenTheSceneEnds) {
     const auto pagesInUse = [] {
         std::set<const engine::AtlasPage*> pages;
