@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Components.h"
+#include "app/DataChecks.h"
 #include "app/Installation.h"
 #include "engine/Core.h"
 #include "platform/Dialog.h"
@@ -17,6 +18,7 @@ Game::Game(const platform::Settings& settings) : _lock(settings.HomeFolder()), _
     _damagedSave = platform::Preferences::Open(settings.home / "prefs.db");
     engine::Random() = engine::RandomGenerator(settings.seed ? *settings.seed : std::random_device()());
     RegisterGameComponents(engine::Global<engine::ComponentRegistry>());
+    AddDataChecks(engine::Global<GameDataChecks>());
 }
 
 Game::~Game() {

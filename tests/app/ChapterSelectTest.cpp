@@ -38,4 +38,12 @@ TEST_F(ChapterSelect, OnlyTheBigShipsCaptainFliesItAndNoAnimalComesAboard) {
     }
 }
 
+TEST_F(ChapterSelect, ADeveloperStartWithTheSceneReadsTheTextsThatTheLoadingSceneWould) {
+    Launch({"--scene", "MainScene"});
+    Play(R"(start
+            until 12 visible View/Result == true
+            expect errors == [])");
+    EXPECT_THAT(Get("tree").Dump(), testing::HasSubstr("Where to next, Captain?"));
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/data/Files.h"
+#include "engine/ui/Label.h"
+#include "foundation/text/TextManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -45,6 +47,107 @@ TEST_F(Loading, AFailedDownloadKeepsItsCountAndATryAgainGoesOnToTheGameOnce) {
     EXPECT_EQ(std::ranges::count(events, engine::Json("funnel_login")), 1);
     Play(R"(expect pref user_read_prolog == 1
             expect errors contains "EnemyData.json")");
+}
+
+/// A server that answers nothing, so that the popup shows as soon as the scene does.
+class Unreachable : public GameTest {
+protected:
+    Unreachable() { Launch({"--data-url", (Home() / "nowhere").string()}); }
+
+    long Attempts() {
+        const engine::Json::Array errors = Get("errors").AsArray();
+        return std::ranges::count_if(
+            errors, [](const engine::Json& line) { return line.AsString().find("Init.json") != std::string::npos; });
+    }
+};
+
+TEST_F(Unreachable, APopupThatShowsThroughTheClearingOverlayTakesItsButton) {
+    Play("set user_read_prolog 1\nstart\nuntil 5 visible Object/Failed == true\nwait 0.3");
+    // Still within the loading scene's fade from black.
+    ASSERT_LT(Get("time").AsDouble(), 2.9);
+    ASSERT_EQ(Attempts(), 1);
+    Play("tap Button/Yes\nwait 0.1");
+    EXPECT_EQ(Attempts(), 2);
+}
+
+/// The baked data on a server of its own, which has once been downloaded into the cache.
+class Downloaded : public GameTest {
+protected:
+    Downloaded() {
+        fs::copy(BuildFolder() / "data", _served, fs::copy_options::recursive);
+        Relaunch();
+        Play("set user_read_prolog 1\nset user_stage_type 0\nstart\nready");
+    }
+
+    void Relaunch() { Launch({"--data-url", _served.string()}); }
+    fs::path Served(const std::string& file) const { return _served / "en" / file; }
+
+private:
+    fs::path _served = Home() / "served";
+};
+
+TEST_F(Downloaded, ATableThatItsReaderCouldNotUseIsRefusedAndTheCacheStillStartsTheGame) {
+    const struct {
+        const char* file;
+        const char* good;
+        const char* bad;
+    } kSpoilings[] = {
+        {"EnemyData.json", R"("Hp":20,)", R"("Hp":"x",)"},
+        {"PilotData.json", R"("code":1,)", R"("code":0,)"},
+        {"MergeData.json", R"("hp":40,)", R"("hp":0,)"},
+        {"MergeTypeData.json", R"("Index":1,)", R"("Index":0,)"},
+    };
+    for (const auto& [file, good, bad] : kSpoilings) {
+        SCOPED_TRACE(file);
+        const std::string text = *engine::ReadFile(Served(file));
+        ASSERT_NE(text.find(good), std::string::npos);
+        ASSERT_TRUE(engine::WriteFileAtomically(Served(file), engine::ReplaceAll(text, good, bad)));
+
+        Relaunch();
+        Play("start\nuntil 5 visible Object/Failed == true");
+        EXPECT_THAT(Get("errors").Dump(), testing::HasSubstr(std::string(file) + " cannot be used"));
+        EXPECT_EQ(engine::ReadFile(Home() / "en" / file), text);
+
+        Relaunch();
+        Play("network off\nstart\nready\nexpect errors == []");
+        ASSERT_TRUE(engine::WriteFileAtomically(Served(file), text));
+    }
+}
+
+/// How many words a label's last line holds, when it has more than one line.
+int WordsOnTheLastOfLines(const engine::Label& label) {
+    const std::vector<engine::PlacedCharacter>& characters = label.LaidOut().characters;
+    if (characters.empty() || characters.front().position.y == characters.back().position.y) return 0;
+    int words = 0;
+    bool isInWord = false;
+    for (const engine::PlacedCharacter& character : characters) {
+        if (character.position.y != characters.back().position.y) continue;
+        const bool isBlank = character.codePoint == ' ' || character.codePoint == '\n';
+        words += !isBlank && !isInWord;
+        isInWord = !isBlank;
+    }
+    return words;
+}
+
+using LeavingTips = GameTest;
+
+TEST_F(LeavingTips, NoneLeavesItsLastWordOnALineOfItsOwn) {
+    constexpr int kFirstTipText = 2301;
+    constexpr int kTipCount = 6;
+    for (const char* language : {"en", "ko"}) {
+        SCOPED_TRACE(language);
+        Launch({"--language", language});
+        Play("set user_read_prolog 1\nstart\nuntil 9 scene == \"LoadScene\"\nwait 1");
+        engine::Handle<engine::Label> tip;
+        for (const auto& label : engine::Scene::Root().FindAllInChildren<engine::Label>(engine::Search::All))
+            if (label->Node().Name() == "Tip") tip = label;
+        ASSERT_TRUE(tip);
+        for (int id = kFirstTipText; id < kFirstTipText + kTipCount; ++id) {
+            tip->SetText(TextManager::GetInstance()->GetLocalizeText(id));
+            ASSERT_FALSE(tip->Text().empty()) << id;
+            EXPECT_NE(WordsOnTheLastOfLines(*tip), 1) << tip->Text();
+        }
+    }
 }
 
 }  // namespace

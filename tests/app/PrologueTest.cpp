@@ -1,3 +1,4 @@
+#include "engine/draw/device/Atlases.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 
@@ -31,6 +32,38 @@ TEST_F(Prologue, ATapFinishesATurnWhichSkipLeavesAsItIs) {
     Play("wait 0.8");
     EXPECT_EQ(Page(), left);
     Play("until 3 scene == \"MainScene\"\nexpect errors == []");
+}
+
+TEST_F(Prologue, ADeveloperStartWithTheSceneReadsWhatTheLoadingSceneWould) {
+    Launch({"--scene", "PrologScene"});
+    Play(R"(start
+            wait 2
+            tap Button/Skip
+            until 5 scene == "MainScene"
+            expect errors == [])");
+}
+
+TEST_F(Prologue, ItsPagesAreLetGoWhenTheSceneEnds) {
+    const auto pagesInUse = [] {
+        std::set<const engine::AtlasPage*> pages;
+        for (const engine::Sprite::Data& picture : engine::Global<engine::Atlases>().Pictures())
+            if (std::ranges::count(picture.labels, "Prolog") > 0 && picture.page->IsInUse()) pages.insert(picture.page);
+        return pages.size();
+    };
+    const std::string shot = "shot " + (Home() / "shot.png").string();
+    const std::string chapterSelect = "until 15 visible View/Result == true\nwait 1\n" + shot;
+    Open();
+    Play(shot);
+    for (int page = 1; page < 5; ++page) Play("tap 540,900\nwait 3.2\n" + shot);
+    EXPECT_EQ(pagesInUse(), 5);
+    Play("tap 540,900\n" + chapterSelect);
+    EXPECT_EQ(pagesInUse(), 0);
+    const engine::Json afterPrologue = Get("stats.textures");
+
+    // The prologue has been seen, and the device holds what the scene shows, no more.
+    Launch();
+    Play("start\n" + chapterSelect);
+    EXPECT_EQ(afterPrologue, Get("stats.textures"));
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ void Driver::Shoot(const std::string& file) {
     if (!_display) _display.emplace(engine::Display::Kind::Hidden);
     _display->Screenshot(file);
     _state.drawCalls = _display->DrawCalls();
+    _state.textures = _display->TextureCount();
 }
 
 }  // namespace app

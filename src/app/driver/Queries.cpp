@@ -125,6 +125,7 @@ Json Stats(const DriverState& state) {
                         {"tweens", static_cast<int>(engine::tween::Count())},
                         {"subscriptions", static_cast<int>(engine::Link::ActiveCount())},
                         {"draw_calls", state.drawCalls},
+                        {"textures", state.textures},
                         {"rss_kb", ResidentKilobytes()}};
 }
 

@@ -12,6 +12,7 @@ namespace app {
 struct DriverState {
     std::optional<std::uint64_t> startFrame;
     int drawCalls = 0;
+    int textures = 0;
 };
 
 /// Looks at the game as it is now, without changing it. Throws `engine::Error` when it has no answer.

@@ -106,4 +106,8 @@ int Display::DrawCalls() const {
     return _device->DrawCalls();
 }
 
+int Display::TextureCount() const {
+    return _device->TextureCount();
+}
+
 }  // namespace engine

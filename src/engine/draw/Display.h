@@ -42,6 +42,8 @@ public:
 
     /// Of the last frame or picture.
     int DrawCalls() const;
+    /// The pages and textures of which the device holds a copy.
+    int TextureCount() const;
 
 private:
     std::unique_ptr<GraphicsDevice> _device;

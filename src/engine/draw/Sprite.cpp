@@ -51,6 +51,10 @@ void Sprite::Prefetch() const {
     if (_data && Global<Atlases>().IsPrefetching()) _data->page->Prefetch();
 }
 
+void Sprite::Release() const {
+    if (_data) _data->page->Release();
+}
+
 void ReadValue(const Json& json, Sprite& value, const ReadContext&) {
     value = RequireAsset<Sprite>(json, "picture");
     value.Prefetch();

@@ -37,6 +37,9 @@ public:
 
     /// Starts decoding its pixels in the background, when there is a screen to draw on.
     void Prefetch() const;
+    /// Lets go of its page's pixels, a display's copy too, until something draws from the page again.
+    /// For the large pictures that one scene alone shows, as it ends.
+    void Release() const;
 
     const Data* GetData() const { return _data; }
 

@@ -11,6 +11,7 @@
 #include "foundation/player/UserKeys.h"
 #include "foundation/records/GameLimits.h"
 #include "foundation/records/SceneNames.h"
+#include "foundation/text/TextManager.h"
 #include "garage/crew/AnimalManager.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "progression/rebirth/ResultView.h"
@@ -51,6 +52,8 @@ engine::Task<> MainView::Open() {
     UserData::LoadAllUserData();
 
     co_await GameDataManager::GetInstance()->LoadGameData();
+    // The loading scene has read them, unless a developer started the game with this scene.
+    if (!TextManager::GetInstance()->IsLoaded.Value()) TextManager::GetInstance()->LoadTextData();
     co_await _airplaneMgr->Init();
     co_await GameViewBase::Init();
     co_await _bgLoader.Load();

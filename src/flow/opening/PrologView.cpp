@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Pointer.h"
 #include "flow/opening/ResumeScene.h"
+#include "foundation/data/GameDataManager.h"
 #include "foundation/player/UserData.h"
 #include "foundation/player/UserKeys.h"
 #include "foundation/sound/AudioManager.h"
@@ -18,12 +19,22 @@ engine::Task<> PrologView::Open() {
     UserData::InitUserData();
     co_await _prologLoader.LoadAssets("Prolog");
     co_await AudioManager::GetInstance()->Init();
+    // The loading scene has read these, unless a developer started the game with this scene.
+    if (!TextManager::GetInstance()->IsLoaded.Value()) {
+        co_await GameDataManager::GetInstance()->LoadGameData();
+        TextManager::GetInstance()->LoadTextData();
+    }
     co_await GameViewBase::Init();
     _prologImg->SetSprite(GetPrologSprite(0));
     FadeBlackView(0.0f, BlackView::kFadeSeconds).OnComplete(*this, [this] { InputProlog(); });
     _skipBtn->OnClick.Connect(*this, &PrologView::ChangeScene);
     AudioManager::GetInstance()->Play(AudioSourceType::Background, "prolog", false);
     FirebaseManager::FirstLogEvent(FunnelEvents::kPrologStart);
+}
+
+void PrologView::OnDestroy() {
+    // Five full-screen pages, which nothing else shows.
+    for (const engine::Sprite& page : _prologLoader.GetValues()) page.Release();
 }
 
 void PrologView::InputProlog() {

@@ -11,6 +11,7 @@ private:
     static constexpr int _prologCount = 5;
 
     void Awake() override { Open(); }
+    void OnDestroy() override;
 
     engine::Task<> Open();
     void InputProlog();

@@ -42,6 +42,21 @@ bool IsDataFile(const std::string& name, const std::string& text) {
     return std::ranges::any_of(json->AsObject(), [](const auto& member) { return member.second.IsArray(); });
 }
 
+/// Logs why the text of a listed file cannot be used, if it cannot.
+bool IsUsable(const std::string& name, const std::string& text) {
+    if (!IsDataFile(name, text)) {
+        engine::LogError("{} : not a file of game data", name);
+        return false;
+    }
+    try {
+        engine::Global<GameDataChecks>().Run(name, text);
+        return true;
+    } catch (const engine::Error& fault) {
+        engine::LogError("{} : not a file of game data, since {}", name, fault.what());
+        return false;
+    }
+}
+
 std::optional<std::string> ReadCached(const std::filesystem::path& file) {
     std::optional<std::string> text = engine::ReadFile(file);
     if (!text) engine::LogWarning("Offline, and there is no copy of {}", file.filename().string());
@@ -104,11 +119,7 @@ engine::Task<bool> GameDataManager::RequestDataFile(InitData initData) {
             text = ReadCached(cache / name);
             DownloadProgress = 1.0f;
         }
-        if (!text) co_return false;
-        if (!IsDataFile(name, *text)) {
-            engine::LogError("{} : not a file of game data", name);
-            co_return false;
-        }
+        if (!text || !IsUsable(name, *text)) co_return false;
         if (isOnline) WriteCached(cache / name, *text);
         SetData(name, std::move(*text));
         ++CurrentDownloadCount;
@@ -142,18 +153,4 @@ void GameDataManager::ReadVariables() {
 int GameDataManager::GetVariable(int code) const {
     if (const VariableData* row = VariableDatas.Find(code)) return row->var_Value;
     ThrowUnusable(kVariablesFile, fmt::format("it has no code {}", code));
-}
-
-void GameDataManager::Read(const std::string& file, const std::function<void(const engine::Json&)>& read) const {
-    const auto text = _data.find(file);
-    if (text == _data.end()) ThrowUnusable(file, "it is missing");
-    try {
-        read(engine::Json::Parse(text->second));
-    } catch (const engine::JsonError& error) {
-        ThrowUnusable(file, error.what());
-    }
-}
-
-void GameDataManager::ThrowUnusable(const std::string& file, const std::string& reason) {
-    throw engine::Error(fmt::format("{} cannot be used: {}", file, reason));
 }

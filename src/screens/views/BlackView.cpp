@@ -26,6 +26,8 @@ void BlackView::Awake() {
 }
 
 engine::Tween BlackView::DOFadeAlpha(float alpha, float duration) {
+    // Clearing, it already shows the scene, whose popups and buttons must take the taps that they seem to.
+    _canvasGroup->SetBlocksRaycasts(alpha > 0.0f);
     return engine::tween::Fade(*_canvasGroup, alpha, duration);
 }
 

@@ -22,6 +22,14 @@ Bitmap AtlasPage::TakePixels() {
     return _prefetched.valid() ? _prefetched.get() : Decode(_file);
 }
 
+void AtlasPage::Release() {
+    if (_prefetched.valid()) _prefetched.wait();
+    _prefetched = {};
+    _alphas = {};
+    _wasAskedFor = false;
+    _copiesOwner = std::make_unique<Lifetime>();
+}
+
 float AtlasPage::AlphaAt(int x, int y) {
     if (_alphas.empty()) {
         Bitmap bitmap = Bitmap::Load(_file);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,19 @@
 namespace engine {
 
 /// One baked page of pictures. It keeps no colours in memory once a display has taken them.
-class AtlasPage : public Lifetime {
+class AtlasPage {
 public:
     AtlasPage(std::filesystem::path file, Vec2 size) : _file(std::move(file)), _size(size) {}
 
     const std::filesystem::path& File() const { return _file; }
     Vec2 Size() const { return _size; }
+
+    /// What a display's copies of the page belong to. They go when it does.
+    const Lifetime& CopiesOwner() const { return *_copiesOwner; }
+    /// Whether its pixels have been asked for since the page was made or released.
+    bool IsInUse() const { return _wasAskedFor; }
+    /// Lets its pixels go, a display's copies too, until something draws from the page again.
+    void Release();
 
     /// Starts decoding in the background, unless the page has been asked for before.
     void Prefetch();
@@ -32,6 +40,7 @@ private:
     bool _wasAskedFor = false;
     std::future<Bitmap> _prefetched;
     std::vector<std::uint8_t> _alphas;
+    std::unique_ptr<Lifetime> _copiesOwner = std::make_unique<Lifetime>();
 };
 
 struct Sprite::Data {

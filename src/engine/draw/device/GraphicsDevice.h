@@ -29,6 +29,7 @@ public:
     void DrawToWindow(const DrawList& list);
     Bitmap DrawToBitmap(const DrawList& list);
     int DrawCalls() const { return _drawCalls; }
+    int TextureCount() const { return _textures.Count(); }
 
 private:
     /// Keeps SDL's video running.

@@ -1,5 +1,7 @@
 #include "engine/draw/device/TextureCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/format.h>
@@ -63,6 +65,11 @@ void TextureCache::Sweep() {
     std::erase_if(_copies, [](const auto& entry) { return !entry.second.original; });
 }
 
+int TextureCache::Count() const {
+    return static_cast<int>(
+        std::ranges::count_if(_copies, [](const auto& entry) { return bool(entry.second.original); }));
+}
+
 TextureCache::Copy& TextureCache::CopyOf(const Lifetime& original, PageLook look) {
     Copy& copy = _copies[{&original, look}];
     // The address may have been another original's.
@@ -71,7 +78,7 @@ TextureCache::Copy& TextureCache::CopyOf(const Lifetime& original, PageLook look
 }
 
 SDL_Texture* TextureCache::ForPage(AtlasPage& page, PageLook look) {
-    Copy& copy = CopyOf(page, look);
+    Copy& copy = CopyOf(page.CopiesOwner(), look);
     if (!copy.texture) {
         Bitmap bitmap = page.TakePixels();
         ApplyLook(bitmap, look);

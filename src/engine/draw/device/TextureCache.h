@@ -28,6 +28,8 @@ public:
 
     /// Frees the copies whose originals are gone.
     void Sweep();
+    /// The copies whose originals are still there.
+    int Count() const;
 
 private:
     struct Copy {

@@ -1,0 +1,135 @@
+#include "app/DataChecks.h"
+
+#include <set>
+
+#include "battle/bosses/BossData.h"
+#include "battle/damage/MissileData.h"
+#include "battle/enemies/AttackPattern.h"
+#include "battle/enemies/EnemyData.h"
+#include "battle/movement/MovementData.h"
+#include "battle/ship/PilotData.h"
+#include "battle/stages/StageData.h"
+#include "foundation/player/UserDataManager.h"
+#include "foundation/records/AirplaneData.h"
+#include "foundation/records/AirplaneType.h"
+#include "foundation/records/AnimalData.h"
+#include "foundation/records/ElementData.h"
+#include "foundation/records/GameLimits.h"
+#include "foundation/records/HomeObjectData.h"
+#include "foundation/records/PartsShopData.h"
+#include "foundation/records/SpaceshipData.h"
+#include "foundation/rules/BuffCalculator.h"
+#include "foundation/rules/RateManager.h"
+#include "foundation/text/TextManager.h"
+#include "garage/fighters/MergeData.h"
+#include "garage/fighters/MergeObject.h"
+#include "progression/quests/QuestData.h"
+#include "progression/shop/ShopData.h"
+#include "progression/supply/SupplyShipView.h"
+#include "progression/tutorial/TutorialView.h"
+
+namespace app {
+
+namespace {
+
+/// The templates of the merge board's fighters are the grades of this group.
+constexpr int kBoardGroup = 0;
+
+/// Each row reads as a `T`.
+template <class T>
+void Rows(GameDataChecks& checks, const std::string& file) {
+    checks.Add(file, [file](const GameTables& tables) { tables.GetRows<T>(file); });
+}
+
+/// And no two rows share `key`.
+template <class T, class Key>
+void Keys(GameDataChecks& checks, const std::string& file, Key T::*key) {
+    checks.Add(file, [file, key](const GameTables& tables) { tables.GetTable(file, key); });
+}
+
+template <class T>
+void Object(GameDataChecks& checks, const std::string& file) {
+    checks.Add(file, [file](const GameTables& tables) { tables.RequireData<T>(file); });
+}
+
+// As the fighters' pools and levels are built; a gap would swallow the two fighters that merge into it.
+
+void CheckGrades(const GameTables& tables, const std::string& file) {
+    std::set<std::pair<int, int>> grades;
+    for (const MergeTypeData& row : tables.GetRows<MergeTypeData>(file))
+        if (!grades.emplace(row.Type, row.Index).second)
+            GameTables::ThrowUnusable(file, fmt::format("two rows have the grade {}", row.Index));
+    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade)
+        if (!grades.contains({kBoardGroup, grade}))
+            GameTables::ThrowUnusable(file, fmt::format("grade {} has no row", grade));
+}
+
+void CheckLevels(const GameTables& tables, const std::string& file) {
+    std::map<int, std::map<int, float>> health;
+    for (const MergeAirplaneData& row : tables.GetRows<MergeAirplaneData>(file)) health[row.type][row.index] = row.hp;
+    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade) {
+        const std::map<int, float>& levels = health[grade];
+        for (int level = 0; levels.empty() || level < std::ssize(levels); ++level) {
+            const auto row = levels.find(level);
+            if (row == levels.end() || row->second <= 0.0f)
+                GameTables::ThrowUnusable(file, fmt::format("grade {} has no health at level {}", grade, level));
+        }
+    }
+}
+
+}  // namespace
+
+void AddDataChecks(GameDataChecks& checks) {
+    Keys(checks, "UserLevelupData.json", &UserLevelupData::Level);
+    checks.Add("UserLevelupData.json", [](const GameTables& tables) {
+        if (tables.GetRows<UserLevelupData>("UserLevelupData.json").empty())
+            GameTables::ThrowUnusable("UserLevelupData.json", "it has no rows");
+    });
+    checks.Add("ContentText.json", [](const GameTables& tables) {
+        const TextData texts = tables.RequireData<TextData>("ContentText.json");
+        if (texts.text.size() < texts.index.size())
+            GameTables::ThrowUnusable("ContentText.json", "it has more ids than texts");
+    });
+    Rows<RecycleData>(checks, "RecycleData.json");
+    Rows<AbilityRateData>(checks, "AbilityRateData.json");
+    Keys(checks, "BuffData.json", &BuffData::index);
+    Keys(checks, "BuffConditionData.json", &BuffConditionData::index);
+
+    Rows<Tovren::Movement::MovementData>(checks, Tovren::Movement::kStepsFile);
+    Rows<Tovren::Movement::MovementGroupData>(checks, Tovren::Movement::kGroupsFile);
+    Rows<Tovren::Movement::MovementGroupStartData>(checks, Tovren::Movement::kStartsFile);
+    Rows<EnemyData>(checks, "EnemyData.json");
+    Rows<EnemyGroupData>(checks, "EnemyGroup.json");
+    Rows<AttackPattern>(checks, "AttackPattern.json");
+    Rows<BossData>(checks, "BossData.json");
+    Rows<BossPattern>(checks, "BossPattern.json");
+    Rows<BossStateData>(checks, "BossStateData.json");
+    Object<EnemyPatternGroup>(checks, "EnemyPatternGroup.json");
+    for (int chapter = 0; chapter < kChapterCount; ++chapter) {
+        const std::string file = fmt::format("StageData{}.json", chapter);
+        checks.Add(file, [file](const GameTables& tables) {
+            if (tables.RequireData<StageData>(file).Count() == 0) GameTables::ThrowUnusable(file, "it has no stages");
+        });
+    }
+    Rows<MissileData>(checks, "MissileData.json");
+    Keys(checks, "PilotData.json", &PilotData::code);
+    Keys(checks, "PilotData.json", &PilotData::animalIndex);
+    for (int size = 0; size < kAirplaneTypeCount; ++size)
+        Keys(checks, fmt::format("Grade{}SpaceshipData.json", size + 1), &AirplaneData::index);
+    Keys(checks, "SpaceshipData.json", &SpaceshipData::index);
+
+    Keys(checks, "AnimalData.json", &AnimalData::index);
+    Keys(checks, "HomeObjectData.json", &HomeObjectData::index);
+    Keys(checks, "ElementData.json", &ElementData::index);
+    checks.Add("MergeData.json", [](const GameTables& tables) { CheckLevels(tables, "MergeData.json"); });
+    checks.Add("MergeTypeData.json", [](const GameTables& tables) { CheckGrades(tables, "MergeTypeData.json"); });
+
+    Rows<QuestData>(checks, "QuestData.json");
+    Rows<QuestData>(checks, "MissionData.json");
+    Rows<PartsShopData>(checks, "PartsShopData.json");
+    Rows<ShopData>(checks, "ShopData.json");
+    Keys(checks, "SupplyShipRewardData.json", &SupplyShipRewardData::index);
+    Rows<TutorialData>(checks, "Tutorial.json");
+}
+
+}  // namespace app
