@@ -45,6 +45,23 @@ TEST_F(EconomyTest, TheLowestResearchLevelIsKnownFromTheStartAndALevelBeyondTheT
                      levels.size()));
 }
 
+TEST_F(EconomyTest, ResearchWritesLargeValuesOutInFullAndGroupsThePrices) {
+    constexpr int kHealthLevel = 46;
+    Start(fmt::format("set user_airplane_type 2\nset airplane_property_level2 {}", kHealthLevel));
+    const auto& levels = Scene::Find<AirplaneManager>()->AirplaneDatas().At(AirplaneType::Big);
+    const AirplaneData& now = levels.At(kHealthLevel);
+    const float next = levels.At(kHealthLevel + 1).hp;
+    // From ten million on, the general form of a number has an exponent, as in "1.09E+07".
+    ASSERT_GE(now.hp, 1e7f);
+    ASSERT_EQ(now.hp, std::round(now.hp));
+    Play("tap View/Top>Button/Research\nwait 0.1\nexpect overflow == []");
+    const std::string row = "View/Research>@UpgradeElement#2>";
+    EXPECT_THAT(Get("text " + row + "Text/Main").AsString(), testing::HasSubstr(fmt::format("+{:.0f}<", now.hp)));
+    EXPECT_THAT(Get("text " + row + "Button/Upgrade").AsString(),
+                testing::AllOf(testing::HasSubstr(fmt::format("+{:.0f}<", next)),
+                               testing::HasSubstr("X" + FormatThousands(now.cost) + "<")));
+}
+
 TEST_F(EconomyTest, APartsGoalThatIsAlreadyMetIsShownCompleteOnStartingAndOnLoading) {
     constexpr int kLevelPart = 1;
     const std::string isComplete = R"(expect text View/PartsInfo1>Text/Cost == "Collect")";

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "app/driver/Target.h"
 #include "battle/ship/AirplaneManager.h"
 #include "foundation/player/UserData.h"
 #include "garage/fighters/PlayerManager.h"
@@ -55,6 +56,18 @@ protected:
         EXPECT_GE(UserData::IntData().GetValue(UserKeys::kQuestNumber), 2);
     }
 
+    /// The tip of the finger lies closer to the ring-menu entry than to any other icon, and on it or
+    /// just above it, wherever the finger is in its tap.
+    void ExpectFingerOn(const std::string& entry) {
+        // The finger's picture has its tip at its pivot.
+        const engine::Vec2 tip = app::Target("Object/Highlight0>Image/Finger").Node().Position();
+        const engine::Node& asked = app::Target("View/ExpandMenu>" + entry).Node();
+        const auto distance = [tip](const engine::Node* icon) { return glm::distance(tip, icon->Position()); };
+        const std::vector<engine::Node*> icons = app::Target("View/ExpandMenu>@CircleScrollElement").Matches();
+        EXPECT_EQ(std::ranges::min(icons, {}, distance), &asked) << entry << " at step " << Step();
+        EXPECT_LT(distance(&asked), asked.WorldRect().Size().y) << entry << " at step " << Step();
+    }
+
 public:
     static constexpr int kActions = 19;
 };
@@ -106,6 +119,35 @@ TEST_F(TutorialTest, AMergeStepThatWasCutShortIsPlayedAgainWithNewFighters) {
         Act();
         EXPECT_EQ(Step(), step + 1);
     }
+}
+
+TEST_F(TutorialTest, TheFingerStaysOnEachMenuEntryWhileTheRingTurns) {
+    Play("set user_read_prolog 1\nset user_stage_type 0\nset user_quest_number 2\nset user_tutorial_num 7");
+    Start();
+    Play("tap Object/Highlight0\nwait 1.8");
+    ExpectFingerOn("Button/Element");
+    Play("tap Object/Highlight0\nwait 0.5");
+    ExpectFingerOn("Button/Character");
+
+    // The press that starts turning the ring ends the step, and the next entry moves under the finger.
+    const engine::Json pressed = Get("at Object/Highlight0");
+    const engine::Node& interior = app::Target("View/ExpandMenu>Button/Interior").Node();
+    const engine::Vec2 unturned = interior.Position();
+    constexpr float kRise = 80.0f;
+    Play(fmt::format("down Object/Highlight0\nmove {},{}\nwait 0.1", pressed.AsArray().at(0).AsFloat(),
+                     pressed.AsArray().at(1).AsFloat() + kRise));
+    ExpectFingerOn("Button/Interior");
+    Play("up\nwait 0.4");
+    ExpectFingerOn("Button/Interior");
+    EXPECT_GT(glm::distance(interior.Position(), unturned), interior.WorldRect().Size().y);
+
+    Play("tap Object/Highlight0\nwait 0.5");
+    ExpectFingerOn("Button/Mission");
+    Play("tap Object/Highlight0\nwait 0.5");
+    ExpectFingerOn("Button/Illust");
+    Play("tap Object/Highlight0\nwait 1.8\ndrag Object/Highlight0 Object/Highlight1\nwait 1.8");
+    ExpectFingerOn("Button/Shop");
+    Finish();
 }
 
 TEST_F(TutorialTest, OnlyTheBorrowedPairEndsItsStep) {

@@ -48,6 +48,28 @@ std::string FormatFloat(float value) {
     return value == 0.0f ? "0" : fmt::format("{:.7G}", value);
 }
 
+std::string FormatDecimal(float value) {
+    const std::string general = FormatFloat(value);
+    const std::size_t exponentAt = general.find('E');
+    if (exponentAt == std::string::npos) return general;
+
+    const bool isNegative = general.starts_with('-');
+    std::string digits = general.substr(isNegative, exponentAt - isNegative);
+    std::erase(digits, '.');
+    // Where the point goes among the digits; the general form has one digit before it.
+    const int point = 1 + ParseInt(std::string_view(general).substr(exponentAt + 1)).value_or(0);
+    const int count = static_cast<int>(digits.size());
+    std::string text;
+    if (point <= 0) {
+        text = "0." + std::string(-point, '0') + digits;
+    } else if (point >= count) {
+        text = digits + std::string(point - count, '0');
+    } else {
+        text = digits.substr(0, point) + "." + digits.substr(point);
+    }
+    return (isNegative ? "-" : "") + text;
+}
+
 std::string FormatThousands(long long value) {
     return fmt::format("{}{}", value < 0 ? "-" : "", fmt::group_digits(value < 0 ? 0ull - value : 0ull + value));
 }

@@ -8,6 +8,8 @@ namespace engine {
 
 /// At most 7 significant digits and always a ".": "0.5", "1", "1E+07".
 std::string FormatFloat(float value);
+/// The same digits, written out in full for a player: "0.5", "10900000", "0.000015".
+std::string FormatDecimal(float value);
 /// With a comma between thousands: "1,250".
 std::string FormatThousands(long long value);
 

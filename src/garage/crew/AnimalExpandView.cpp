@@ -14,7 +14,7 @@ constexpr int kUpgradeText = 800;
 constexpr float kDrop = 130.0f / kWorldUnitsPerCanvasUnit;
 
 std::string AbilityLine(AbilityType ability, float value) {
-    return fmt::format("{} {}", TextManager::GetInstance()->GetAbilityText(ability), FormatFloat(value));
+    return fmt::format("{} {}", TextManager::GetInstance()->GetAbilityText(ability), FormatDecimal(value));
 }
 
 }  // namespace

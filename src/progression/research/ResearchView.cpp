@@ -56,8 +56,8 @@ int TopLevel(const auto& table) {
 /// A fighter's three values and, below the top level, what each becomes.
 std::string FighterInfo(const MergeAirplaneData& now, const MergeAirplaneData* next) {
     auto describe = [&](int icon, int nameText, auto value) {
-        std::string text = fmt::format("<sprite={}> {} {} ", icon, Text(nameText), engine::FormatFloat(value(now)));
-        if (next) text += fmt::format("<sprite=3, color=#f15d80> {0}", engine::FormatFloat(value(*next)));
+        std::string text = fmt::format("<sprite={}> {} {} ", icon, Text(nameText), engine::FormatDecimal(value(now)));
+        if (next) text += fmt::format("<sprite=3, color=#f15d80> {0}", engine::FormatDecimal(value(*next)));
         return text;
     };
     return fmt::format(
@@ -166,7 +166,7 @@ void ResearchView::UpdateAirplaneLevel(int propertyIndex, int level) {
     const std::string name = TextManager::GetInstance()->GetAbilityText(property);
     auto valueAt = [&](int at) {
         const float value = GetAirplanePropertyValue(propertyIndex, at);
-        return engine::FormatFloat(property == AbilityType::AttackSpeed ? ShownAttackSpeed(value) : value);
+        return engine::FormatDecimal(property == AbilityType::AttackSpeed ? ShownAttackSpeed(value) : value);
     };
 
     UpgradeElement& row = *_airplaneUpgradeElements.at(propertyIndex);

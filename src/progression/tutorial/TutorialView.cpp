@@ -5,6 +5,7 @@
 #include "foundation/player/UserData.h"
 #include "foundation/text/TextManager.h"
 #include "foundation/util/StringUtil.h"
+#include "screens/widgets/CanvasUnits.h"
 #include "services/analytics/FirebaseManager.h"
 
 using namespace engine;
@@ -22,6 +23,9 @@ constexpr float kMenuSettleSeconds = 1.0f;
 constexpr float kEnglishFontSize = 18.0f;
 constexpr float kFontSize = 20.0f;
 constexpr Vec2 kQuestPanelPoint{278.0f, 256.0f};
+/// The ring's icons stand closer together than the finger's usual height above a spot, which would put
+/// it on the ring's rim or on the icon above: over one it comes down onto the icon, as the quests' does.
+constexpr Vec2 kOnMenuEntry{0.0f, 60.0f / kWorldUnitsPerCanvasUnit};
 /// Fighters to create, and fighters that one merge consumes.
 constexpr int kPair = 2;
 
@@ -175,7 +179,7 @@ void TutorialView::BeginOpeningMenu() {
 
 void TutorialView::BeginMenuEntry(const std::string& entry) {
     _maskedImg->SetActive(false);
-    PointAt(kMenuView, entry);
+    PointAt(kMenuView, entry, kOnMenuEntry);
     WaitForPress();
 }
 
@@ -197,10 +201,12 @@ void TutorialView::Finish() {
         OnSetInteractableAllButton.Raise(view, true);
 }
 
-void TutorialView::PointAt(const std::string& view, const std::string& button) {
+void TutorialView::PointAt(const std::string& view, const std::string& button, Vec2 fingerRest) {
     OnHighlightButton.Raise(view, button);
+    // The ring's icons move while the menu unfolds and while the player turns it.
+    EveryFrame(_step, [this, view, button] { OnHighlightButton.Raise(view, button); });
     Pointer().SetActiveElement(true, true, true);
-    Pointer().FingerAnimation();
+    Pointer().FingerAnimation(fingerRest);
 }
 
 void TutorialView::WaitForPress() {

@@ -40,7 +40,7 @@ public:
     engine::Signal<> OnCompleteTutorial;
 
     // For the scene's root. Each names a view first.
-    /// Enable that button, and put highlight 0 on it.
+    /// Enable that button, and put highlight 0 on it. Raised again each frame while a step points at it.
     engine::Signal<const std::string&, const std::string&> OnHighlightButton;
     engine::Signal<const std::string&, bool> OnSetInteractableAllButton;
     engine::Signal<const std::string&, const std::string&, bool> OnSetInteractableButton;
@@ -77,7 +77,9 @@ private:
     void BeginMenuEntry(const std::string& entry);
     void BeginMenuEntryAfterPause(const std::string& entry);
     void Finish();
-    void PointAt(const std::string& view, const std::string& button);
+    /// Keeps highlight 0 on the button until the step ends.
+    void PointAt(const std::string& view, const std::string& button,
+                 engine::Vec2 fingerRest = HighlightElement::kFingerRest);
     void WaitForPress();
     void WaitForCount(int count);
 

@@ -82,7 +82,7 @@ void UpgradeViewBase::SetInteractableLevelBtn(bool isInteractable) {
 std::string UpgradeViewBase::GetAbilityValueText(float valueDefault, float valueVariable, int level, int maxLevel,
                                                  bool isPercent) {
     float value = static_cast<float>(std::min(level, maxLevel)) * valueVariable + valueDefault;
-    return fmt::format(" +{}{}", engine::FormatFloat(value), isPercent ? "%" : "");
+    return fmt::format(" +{}{}", engine::FormatDecimal(value), isPercent ? "%" : "");
 }
 
 void UpgradeViewBase::ClickBack() {

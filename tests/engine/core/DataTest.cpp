@@ -38,6 +38,14 @@ TEST(Numbers, PrintParseAndSaturate) {
     for (auto [value, text] :
          {std::pair{0.5f, "0.5"}, {1.0f, "1"}, {0.1f + 0.2f, "0.3"}, {1e7f, "1E+07"}, {-0.0f, "0"}})
         EXPECT_EQ(FormatFloat(value), text);
+    for (auto [value, text] : {std::pair{1.09e7f, "10900000"},
+                               {-1.234567e9f, "-1234567000"},
+                               {1e7f, "10000000"},
+                               {1.5e-5f, "0.000015"},
+                               {8670000.0f, "8670000"},
+                               {14.94f, "14.94"},
+                               {-0.0f, "0"}})
+        EXPECT_EQ(FormatDecimal(value), text);
     EXPECT_EQ(FormatThousands(-1234567), "-1,234,567");
     EXPECT_EQ(ParseFloat(" +1E+07 "), 1e7f);
     for (const char* text : {"", "-", "1x", "nan", "inf", "+-1", "1e99"}) EXPECT_FALSE(ParseFloat(text)) << text;

@@ -22,8 +22,9 @@ void HighlightElement::CircleAnimation() {
     _circleSequence = PulseCircle(_circleImg->Node());
 }
 
-void HighlightElement::FingerAnimation() {
+void HighlightElement::FingerAnimation(engine::Vec2 rest) {
     Clear();
+    _fingerImg->Node().SetAnchoredPosition(rest);
     _fingerSequence = BobFinger(_fingerImg->Node(), {0.0f, 1.0f});
 }
 

@@ -6,6 +6,9 @@
 /// They keep moving while the game stands still.
 class HighlightElement : public DefaultElement {
 public:
+    /// Where the finger waits above the spot, and where a tap starts unless told otherwise.
+    static constexpr engine::Vec2 kFingerRest{0.0f, 100.0f};
+
     void Init() override;
 
     void SetActiveElement(bool isMask, bool isFinger, bool isCircle);
@@ -13,8 +16,8 @@ public:
     void SetPosition(engine::Vec2 pos) { Node().SetAnchoredPosition(pos); }
 
     void CircleAnimation();
-    /// The finger taps.
-    void FingerAnimation();
+    /// The finger taps from `rest`, which is measured from the spot.
+    void FingerAnimation(engine::Vec2 rest = kFingerRest);
     /// The finger comes down on the spot and drags to `dest`, which is measured from it.
     void FingerDragAnimation(engine::Vec2 dest);
     /// Stops the finger and puts it back at rest.
@@ -25,7 +28,6 @@ public:
     void Stop();
 
 private:
-    static constexpr engine::Vec2 kFingerRest{0.0f, 100.0f};
     static constexpr float kDragStrokeSeconds = 0.5f;
 
     engine::Handle<engine::Image> _maskImg;
