@@ -4,7 +4,6 @@
 #include "engine/ui/Pointer.h"
 #include "flow/opening/ResumeScene.h"
 #include "foundation/player/UserData.h"
-#include "foundation/player/UserKeys.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/text/TextManager.h"
 #include "services/analytics/FirebaseManager.h"
