@@ -11,7 +11,7 @@
 #include "garage/crew/AnimalView.h"
 #include "garage/furniture/HomeObjectManager.h"
 #include "screens/views/GameViewBase.h"
-#include "support/GameTest.h"
+#include "support/ShipGameTest.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ constexpr int kRabbit = 3;
 constexpr int kFox = 17;
 
 /// The crew in the running game.
-class CrewTest : public GameTest {
+class CrewTest : public ShipGameTest {
 protected:
     /// Every animal has rolled 10% of damage.
     static std::string Crew(std::vector<std::pair<int, int>> kindsAndSeats) {
@@ -46,21 +46,10 @@ protected:
         Play(fmt::format("tap View/Bottom>Button/Menu\nwait 1.3\ntap View/ExpandMenu>Button/{}\nwait 0.5", entry));
     }
 
-    /// That of the ship's next shot.
-    float Damage() {
-        float damage = 0.0f;
-        Subscription shots =
-            Ship().OnAttack.Connect(*this, [&](int, float each, Node&, float) { damage = std::max(damage, each); });
-        for (int i = 0; i < 100 && damage == 0.0f; ++i) Play("wait 0.1");
-        shots.End();
-        return damage;
-    }
-
     void TapWorld(Vec2 point) { Play(fmt::format("tap world:{},{}", point.x, point.y)); }
 
     static AnimalManager& Manager() { return *Scene::Find<AnimalManager>(); }
     static AirplaneManager& Ships() { return *Scene::Find<AirplaneManager>(); }
-    static AirplaneBase& Ship() { return *Ships().MainAirplane; }
     static std::vector<Handle<Animal>> Aboard() { return Ship().Node().FindAllInChildren<Animal>(); }
     template <class T>
     static T& Screen() {
@@ -72,7 +61,7 @@ TEST_F(CrewTest, DamageFollowsOwningSeatingAndLevelling) {
     // No furniture, which would add a share of its own.
     Play(R"(set user_furniture_inventory "{}")");
     Start(Crew({{kRabbit, -1}}));
-    auto expectBonus = [&](float crew) { EXPECT_NEAR(Damage() / Ship().Data.damage, 1.0f + crew, 1e-4f); };
+    auto expectBonus = [&](float crew) { EXPECT_NEAR(PilotShot() / Ship().Data.damage, 1.0f + crew, 1e-4f); };
     expectBonus(0.005f);
     Manager().CreateAnimal(kRabbit);
     expectBonus(0.01f);

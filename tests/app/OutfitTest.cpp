@@ -1,13 +1,12 @@
 #include <set>
 
-#include "battle/ship/AirplaneManager.h"
 #include "foundation/player/UserData.h"
 #include "garage/crew/AnimalInventoryData.h"
 #include "garage/elements/ElementInventoryData.h"
 #include "garage/furniture/HomeObjectInventoryData.h"
 #include "progression/parts/AirplanePartsView.h"
 #include "screens/views/GameViewBase.h"
-#include "support/GameTest.h"
+#include "support/ShipGameTest.h"
 
 using namespace engine;
 
@@ -18,7 +17,7 @@ constexpr int kIce = 1, kStar = 5;
 constexpr int kSmall = 0, kMiddle = 1, kBig = 2;
 
 /// Furniture and elements in the running game, while the ship is changed through the ship select screen.
-class OutfitTest : public GameTest {
+class OutfitTest : public ShipGameTest {
 protected:
     void Start(const HomeObjectInventoryData& furniture, const ElementInventoryData& elements, int ship) {
         Play(fmt::format(R"(set user_read_prolog 1
@@ -87,17 +86,7 @@ protected:
     }
 
     /// The share that the pilot's next shot adds to the ship's researched damage, apart from the parts' share.
-    /// The element tubes fire too, at damages of their own.
-    float DamageBonus() {
-        const Node& gun = *Ship().Node().FindInChildren<AirplaneMuzzle>()->CharacterBulletMuzzle;
-        float damage = 0.0f;
-        Subscription shots = Ship().OnAttack.Connect(*this, [&](int, float each, Node& muzzle, float) {
-            if (&muzzle == &gun) damage = each;
-        });
-        for (int i = 0; i < 100 && damage == 0.0f; ++i) Play("wait 0.1");
-        shots.End();
-        return damage / Ship().Data.damage - 1.0f - _partsDamage;
-    }
+    float DamageBonus() { return PilotShot() / Ship().Data.damage - 1.0f - _partsDamage; }
 
     /// The tubes that fired an element in these seconds, and the elements they fired.
     std::set<std::pair<int, int>> ElementShots(float seconds) {
@@ -109,8 +98,6 @@ protected:
         shots.End();
         return fired;
     }
-
-    static AirplaneBase& Ship() { return *Scene::Find<AirplaneManager>()->MainAirplane; }
 
 private:
     static constexpr float kPercent = 0.01f;

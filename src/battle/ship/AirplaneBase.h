@@ -42,7 +42,6 @@ public:
     AirplaneType Type() const { return _type; }
     void SetType(AirplaneType type);
     engine::Handle<AirplaneElement> Element() const { return _element; }
-    void SetElement(engine::Handle<AirplaneElement> element) { _element = std::move(element); }
     engine::Handle<engine::Node> HomeObjectParent() const { return _homeObjectParent; }
     void SetHomeObjectParent(engine::Handle<engine::Node> parent) { _homeObjectParent = std::move(parent); }
     void SetWallLoader(AddressableAssetLoader<engine::Sprite>& loader) { _airplaneBg->SetWallLoader(loader); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "battle/stages/StageData.h"
 #include "battle/stages/StageEffectSpawner.h"
 #include "foundation/records/GameLimits.h"

@@ -47,7 +47,6 @@ public:
     std::string Dump(Layout layout = Layout::Compact) const;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
-    bool IsBool() const { return std::holds_alternative<bool>(_value); }
     bool IsInteger() const { return std::holds_alternative<std::int64_t>(_value); }
     bool IsNumber() const;
     bool IsString() const { return std::holds_alternative<std::string>(_value); }

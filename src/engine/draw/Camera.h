@@ -40,7 +40,6 @@ public:
     void SetBackground(Color color) { _background = color; }
     /// Cameras draw in rising depth.
     int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
     /// Empty for the screen.
     RenderTexture Target() const { return _target; }
     void SetTarget(RenderTexture target) { _target = target; }

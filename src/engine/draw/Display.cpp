@@ -79,10 +79,6 @@ void Display::Present() {
     _device->DrawToWindow(PrepareScreen(*_device, _device->OutputSize()));
 }
 
-bool Display::IsPacedByScreen() const {
-    return _device->HasVsync();
-}
-
 Vec2 Display::WindowToScreen(Vec2 point) const {
     Vec2 size = _device->WindowSize();
     Rect area = Letterbox(size);

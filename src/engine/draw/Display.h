@@ -30,8 +30,6 @@ public:
 
     /// Draws every camera, letterboxed, and shows the frame.
     void Present();
-    /// Whether `Present` waits for the screen. When it does not, the caller has to keep the pace.
-    bool IsPacedByScreen() const;
     /// From the window's coordinates, as mouse events give them, to logical pixels.
     Vec2 WindowToScreen(Vec2 point) const;
 

@@ -14,16 +14,10 @@ class SpriteRenderer : public Renderer {
 public:
     Sprite GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = sprite; }
-    DrawMode GetDrawMode() const { return _drawMode; }
     void SetDrawMode(DrawMode mode) { _drawMode = mode; }
     /// The sprite's own until one is set.
     Vec2 Size() const;
     void SetSize(Vec2 size) { _size = size; }
-
-    bool FlipX() const { return _flipX; }
-    void SetFlipX(bool isFlipped) { _flipX = isFlipped; }
-    bool FlipY() const { return _flipY; }
-    void SetFlipY(bool isFlipped) { _flipY = isFlipped; }
 
     /// A rim around the picture's shape, `width` of the sprite's units wide; 0 for none.
     void SetOutline(Color color, float width);

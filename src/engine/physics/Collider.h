@@ -57,7 +57,6 @@ private:
 class CircleCollider : public Collider {
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
     ColliderShape Shape() const override;
 
 private:

@@ -119,14 +119,6 @@ Tween MoveBy(Node& node, Vec2 offset, float seconds) {
     return By(node, kPosition, offset, seconds);
 }
 
-Tween LocalMove(Node& node, Vec2 to, float seconds) {
-    return To(node, kLocalPosition, to, seconds);
-}
-
-Tween LocalMoveX(Node& node, float to, float seconds) {
-    return AxisTo(node, kLocalPosition, 0, to, seconds);
-}
-
 Tween LocalMoveY(Node& node, float to, float seconds) {
     return AxisTo(node, kLocalPosition, 1, to, seconds);
 }
@@ -153,10 +145,6 @@ Tween Scale(Node& node, Vec2 to, float seconds) {
 
 Tween ScaleX(Node& node, float to, float seconds) {
     return AxisTo(node, kScale, 0, to, seconds);
-}
-
-Tween ScaleY(Node& node, float to, float seconds) {
-    return AxisTo(node, kScale, 1, to, seconds);
 }
 
 Tween Scale(Node& node, float to, float seconds) {
@@ -193,12 +181,6 @@ void Kill(const Lifetime& target) {
 
 void Complete(const Lifetime& target) {
     ForTarget(target, &TweenState::Complete);
-}
-
-bool IsTweening(const Lifetime& target) {
-    bool isTweening = false;
-    ForTarget(target, [&isTweening](TweenState& state) { isTweening |= state.IsPlaying(); });
-    return isTweening;
 }
 
 void KillAll() {

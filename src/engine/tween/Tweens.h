@@ -30,8 +30,6 @@ Tween MoveY(Node& node, float to, float seconds);
 Tween MoveBy(Node& node, Vec2 offset, float seconds);
 
 // In the parent.
-Tween LocalMove(Node& node, Vec2 to, float seconds);
-Tween LocalMoveX(Node& node, float to, float seconds);
 Tween LocalMoveY(Node& node, float to, float seconds);
 Tween LocalMoveBy(Node& node, Vec2 offset, float seconds);
 Tween AnchorMove(Node& node, Vec2 to, float seconds);
@@ -42,7 +40,6 @@ Tween Resize(Node& node, Vec2 sizeDelta, float seconds);
 Tween Scale(Node& node, Vec2 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
 Tween ScaleX(Node& node, float to, float seconds);
-Tween ScaleY(Node& node, float to, float seconds);
 
 /// `Beyond360` turns through the whole difference, so 720 is two turns from 0.
 enum class Turn { Shortest, Beyond360 };
@@ -86,7 +83,6 @@ Tween Fill(T& target, float to, float seconds) {
 /// A node and each of its components are separate targets.
 void Kill(const Lifetime& target);
 void Complete(const Lifetime& target);
-bool IsTweening(const Lifetime& target);
 void KillAll();
 std::size_t Count();
 

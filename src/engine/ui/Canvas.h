@@ -25,9 +25,6 @@ public:
     /// For the frame loop: moves the canvases to where the main camera now is.
     static void FollowCameraAll();
 
-    void SetWorldSpace(bool isWorldSpace) { _worldSpace = isWorldSpace; }
-    void SetOwnSorting(bool hasOwnSorting) { _ownSorting = hasOwnSorting; }
-
     /// Between logical pixels and the world. A canvas that fills the screen needs no camera for these.
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;

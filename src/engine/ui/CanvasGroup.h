@@ -19,7 +19,6 @@ public:
     /// While false, the pointer passes through. With `passesWhenClear` it also does at an alpha of 0.
     bool BlocksRaycasts() const { return _blocksRaycasts && !(_passesWhenClear && _alpha <= 0.0f); }
     void SetBlocksRaycasts(bool blocksRaycasts) { _blocksRaycasts = blocksRaycasts; }
-    void SetPassesWhenClear(bool passesWhenClear) { _passesWhenClear = passesWhenClear; }
 
 private:
     float _alpha = 1.0f;

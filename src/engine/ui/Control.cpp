@@ -16,15 +16,6 @@ void Control::SetColors(const ColorBlock& colors) {
     ShowState();
 }
 
-void Control::SetTargetGraphic(Handle<Graphic> target) {
-    if (Handle<Graphic> old = TargetGraphic()) {
-        old->FadeStateColor(Color::White(), 0.0f);
-        old->ReplaceOwnColor(std::nullopt);
-    }
-    _target = std::move(target);
-    ShowState();
-}
-
 void Control::Awake() {
     ShowState();
 }

@@ -27,14 +27,12 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool isInteractable);
     bool IsResponsive() const override { return _interactable && PointerHandler::IsResponsive(); }
-    bool IsPressed() const { return _isPressed; }
 
     const ColorBlock& Colors() const { return _colors; }
     void SetColors(const ColorBlock& colors);
 
     /// The graphic that shows the state: the node's own, unless another is set.
     Handle<Graphic> TargetGraphic() const { return _target ? _target : Node().Get<Graphic>(); }
-    void SetTargetGraphic(Handle<Graphic> target);
 
     /// For the canvas, which draws the control this much smaller while its node keeps its scale.
     float DrawnScale() const { return _drawnScale.Value(); }

@@ -47,10 +47,6 @@ void AddSector(std::vector<Vertex>& vertices, const Rect& rect, float degrees, b
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (_sprite) Node().SetSize(_sprite.Size());
-}
-
 void Image::SetFillAmount(float amount) {
     // Written so that NaN, as from 0 of 0, reads as empty.
     _fillAmount = amount > 0.0f ? std::min(amount, 1.0f) : 0.0f;

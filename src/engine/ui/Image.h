@@ -15,11 +15,7 @@ public:
 
     Sprite GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = sprite; }
-    /// Gives the node the sprite's size.
-    void SetNativeSize();
-    void SetPreserveAspect(bool preserveAspect) { _preserveAspect = preserveAspect; }
 
-    void SetFillMethod(FillMethod method) { _fill = method; }
     /// From 0 to 1. A sliced picture gets shorter and keeps its ends; any other is cut off.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);

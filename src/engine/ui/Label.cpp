@@ -40,10 +40,7 @@ const TextLayout& Label::LaidOut() const {
 void Label::OnDraw(Painter& painter, const Transform& transform, Color shade) {
     if (_text.empty()) return;
     const TextLayout& layout = LaidOut();
-    std::span characters(layout.characters);
-    if (_visibleCharacters >= 0)
-        characters = characters.first(std::min<std::size_t>(_visibleCharacters, characters.size()));
-    _painter.Draw(painter, transform, characters,
+    _painter.Draw(painter, transform, layout.characters,
                   {.color = OwnColor().WithAlpha(1.0f),
                    .shade = shade.WithAlpha(shade.a * Alpha()),
                    .outlineColor = _outlineColor,

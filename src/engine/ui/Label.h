@@ -13,8 +13,6 @@ namespace engine {
 /// it fits; a side of length 0 sets no limit. Nothing is laid out until it is drawn or measured.
 class Label : public Graphic {
 public:
-    static constexpr int kAllCharacters = -1;
-
     Label() : Graphic(false) {}
 
     /// With its tags.
@@ -24,18 +22,9 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { Change(_fontSize, size); }
     void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
-    void SetWrap(bool wrap) { Change(_wrap, wrap); }
-    void SetShrink(bool shrink) { Change(_shrink, shrink); }
-    void SetLineSpacing(float factor) { Change(_lineSpacing, factor); }
-
-    void SetOutlineColor(Color color) { _outlineColor = color; }
-    void SetOutlineWidth(float width) { _outlineWidth = width; }
 
     /// Code points and inline pictures; tags do not count.
     int CharacterCount() const;
-    /// Shows only the first characters, each where it stands in the whole text.
-    int VisibleCharacters() const { return _visibleCharacters; }
-    void SetVisibleCharacters(int count) { _visibleCharacters = count; }
 
     /// What the text needs at its full font size: unwrapped, or wrapped to `width`.
     Vec2 PreferredSize(float width = 0.0f) const;
@@ -72,7 +61,6 @@ private:
     float _lineSpacing = 1.0f;
     Color _outlineColor = Color::Rgb(0x3a3355);
     float _outlineWidth = 0.0f;
-    int _visibleCharacters = kAllCharacters;
 
     unsigned _revision = 0;
     mutable std::optional<TextLayout> _layout;

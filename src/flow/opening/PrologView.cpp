@@ -5,7 +5,6 @@
 #include "flow/opening/ResumeScene.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/player/UserData.h"
-#include "foundation/player/UserKeys.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/text/TextManager.h"
 #include "services/analytics/FirebaseManager.h"

@@ -17,10 +17,8 @@ namespace {
 
 constexpr int kCountText = 1700;
 
-constexpr engine::Vec2 kMiddleWindow{674.0f, 932.0f};
+constexpr engine::Vec2 kMiddleWindow{674.0f, 984.0f};
 constexpr engine::Vec2 kBigWindow{674.0f, 1100.0f};
-/// By ship size.
-constexpr float kCountTextY[kAirplaneTypeCount] = {-20.0f, -27.0f, -50.0f};
 constexpr float kPanelX = 157.0f;
 
 }  // namespace
@@ -94,8 +92,6 @@ void InteriorView::FitToShip(int shipIndex) {
 
     const int shown = std::clamp(shipIndex, 0, kAirplaneTypeCount - 1);
     for (int i = 0; i < kAirplaneTypeCount; ++i) _frameObjList[i]->SetActive(i == shown);
-    engine::Node& count = _homeObjectCount->Node();
-    if (shown == shipIndex) count.SetAnchoredPosition({count.AnchoredPosition().x, kCountTextY[shown]});
 }
 
 void InteriorView::ChangeInventory() {

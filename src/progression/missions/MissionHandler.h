@@ -24,7 +24,6 @@ public:
 
     /// The rows by number.
     const engine::OrderedMap<int, QuestData>& MissionDatas() const { return _questDatas; }
-    void SetMissionDatas(engine::OrderedMap<int, QuestData> rows) { _questDatas = std::move(rows); }
     int CurrentMissionCount() const { return static_cast<int>(_curMissionNumber.size()); }
     /// The types, in the table's order. The cloud save depends on that order.
     std::vector<int> CurrentMissionIndexs() const;

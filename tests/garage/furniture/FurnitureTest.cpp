@@ -114,6 +114,24 @@ TEST_F(Furniture, UnfurnishedShipShowsItsLimit) {
     EXPECT_EQ(Counter(), "Furniture : 0/8");
 }
 
+TEST_F(Furniture, CountLiesOnItsPlateBetweenTheTitleAndTheCabinOfEveryShip) {
+    Load("");
+    const engine::Node& window = view.GetImage("Image/Bg")->Node();
+    const engine::Node& count = view.GetText("Text/HomeObjectCount")->Node();
+    for (AirplaneType type : {AirplaneType::Middle, AirplaneType::Big, AirplaneType::Small}) {
+        Launch(type);
+        const int size = static_cast<int>(type);
+        const engine::Rect plate =
+            view.GetObject("Object/Frame" + std::to_string(size))->FindChild("Plate")->WorldRect();
+        const engine::Rect text = count.WorldRect();
+        EXPECT_TRUE(plate.Contains(text.min) && plate.Contains(text.max)) << size;
+        EXPECT_TRUE(window.WorldRect().Contains(plate.min) && window.WorldRect().Contains(plate.max)) << size;
+        EXPECT_FALSE(plate.Overlaps(window.FindChild("TitlePlate")->WorldRect())) << size;
+        // The ships reach the edges of their pictures, the big one each of its four.
+        EXPECT_FALSE(plate.Overlaps(view.GetImage("Image/AirplaneFrame")->Node().WorldRect())) << size;
+    }
+}
+
 TEST_F(Furniture, AnEmptyListSaysWhereFurnitureComesFrom) {
     Start({});
     EXPECT_TRUE(view.GetObject("Object/NoFurniture")->IsActive());

@@ -1,7 +1,6 @@
 #include "app/driver/autoplay/Board.h"
 
 #include "engine/draw/Camera.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/Pointer.h"
 #include "garage/fighters/Player.h"
 #include "garage/input/GameInputController.h"

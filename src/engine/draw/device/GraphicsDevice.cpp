@@ -91,12 +91,6 @@ Vec2 GraphicsDevice::OutputSize() const {
     return glm::max(size, 1);
 }
 
-bool GraphicsDevice::HasVsync() const {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(_renderer.get(), &info);
-    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 void GraphicsDevice::BeginFrame() {
     _textures.Sweep();
     _drawCalls = 0;

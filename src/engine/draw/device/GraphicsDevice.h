@@ -21,7 +21,6 @@ public:
     Vec2 WindowSize() const;
     /// In real pixels.
     Vec2 OutputSize() const;
-    bool HasVsync() const;
 
     /// Comes before anything of a frame is drawn.
     void BeginFrame();

@@ -10,7 +10,6 @@ namespace engine {
 class LineRenderer : public RibbonRenderer {
 public:
     const std::vector<Vec2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
     /// The line grows to have that point.
     void SetPoint(std::size_t index, Vec2 point);
 

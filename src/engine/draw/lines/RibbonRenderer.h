@@ -20,9 +20,7 @@ public:
     void SetWidth(float width) { _startWidth = _endWidth = width; }
 
     /// These are multiplied with the renderer's colour.
-    Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
-    Color EndColor() const { return _endColor; }
     void SetEndColor(Color color) { _endColor = color; }
 
     /// In widths of the sprite, which wraps around. A falling offset moves it towards the end.

@@ -73,10 +73,6 @@ void RigPlayer::SetSkin(std::string_view name) {
     _skin = std::ranges::find(skins, name, &RigSkin::name) - skins.begin();
 }
 
-std::string_view RigPlayer::Skin() const {
-    return _rig ? _rig.GetData().skins[_skin].name : std::string_view();
-}
-
 bool RigPlayer::HasClip(std::string_view name) const {
     return _rig && _rig.GetData().FindClip(name);
 }

@@ -18,14 +18,11 @@ public:
     /// Raised with the clip's name at the end of each pass, also of a looping clip.
     Signal<const std::string&> OnComplete;
 
-    Rig GetRig() const { return _rig; }
     /// Starts over, with the first skin and no clip.
     void SetRig(Rig rig);
 
     bool HasSkin(std::string_view name) const;
     void SetSkin(std::string_view name);
-    /// Empty when the rig has no skins.
-    std::string_view Skin() const;
 
     bool HasClip(std::string_view name) const;
     /// Plays from the start and drops what was queued. A clip that does not loop keeps its last pose.

@@ -15,7 +15,6 @@ public:
     engine::Button& Button() const { return *_equipBtn; }
     /// True while it offers to equip.
     bool IsEquip() const { return _isEquip; }
-    void SetIsEquip(bool isEquip) { _isEquip = isEquip; }
 
 private:
     static constexpr int kRemoveText = 300;

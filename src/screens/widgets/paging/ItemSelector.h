@@ -21,7 +21,6 @@ public:
     void InitItem(const std::vector<engine::Sprite>& sprites, int startIdx);
 
     engine::Image& CurrentItem() const { return *_items.at(CurrentItemIdx); }
-    void SetCenterSprite(engine::Sprite sprite) { CurrentItem().SetSprite(sprite); }
 
     /// Moves on by `dir` items, unless that would pass either end.
     void RotationItem(int dir);
