@@ -20,6 +20,9 @@ function(add_precompiled_header name)
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE game_options)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # Never from the compiler cache: the header holds engine/Core.h, and a copy cached while one of its
+    # headers was being edited in another checkout would pass for the new one.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 add_precompiled_header(game_headers ${precompiled_headers})
