@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include "app/window/Browser.h"
@@ -40,7 +41,8 @@ void Window::CloseOnSignals() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { isSignalled = true; });
 }
 
-Window::Window(Game& game) : _game(game), _display(engine::Display::Kind::Window, "Velmora"), _input(_display) {
+Window::Window(Game& game, std::optional<int> frames)
+    : _game(game), _display(engine::Display::Kind::Window, "Velmora"), _input(_display), _frameLimit(frames) {
     _display.SetIcon(engine::Sprite::Find("title/icon"));
     engine::AudioOutput::Get().Open();
     platform::Device::SetUrlOpener(OpenInBrowser);
@@ -59,8 +61,16 @@ void Window::Run() {
         }
         for (int steps = pacer.TakeSteps(SteadyClock::now()); steps > 0 && !ShouldClose(); --steps) _game.Step();
         FollowKeepAwake();
-        if (!ShouldClose()) _display.Present();
+        if (!ShouldClose()) Show();
     }
+}
+
+void Window::Show() {
+    _display.Present();
+    if (!_frameLimit) return;
+    // Flushed at once: whoever times the start reads it as the frame appears.
+    if (_shownFrames++ == 0) std::cout << "The first frame is on the screen." << std::endl;
+    if (_shownFrames >= *_frameLimit) engine::Application::Quit();
 }
 
 void Window::Handle(const SDL_Event& event) {

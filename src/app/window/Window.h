@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/Game.h"
 #include "app/window/WindowInput.h"
 #include "engine/draw/Display.h"
@@ -12,13 +14,15 @@ public:
     /// Makes SIGTERM, SIGINT and SIGHUP end `Run` as closing the window does.
     static void CloseOnSignals();
 
-    /// Throws `engine::Error` when there is no display.
-    explicit Window(Game& game);
+    /// Throws `engine::Error` when there is no display. With `frames`, the window closes after
+    /// showing that many, and writes a line on standard output as soon as the first is shown.
+    explicit Window(Game& game, std::optional<int> frames = std::nullopt);
 
     /// Starts the game, and returns when it quits or the window is closed.
     void Run();
 
 private:
+    void Show();
     void Handle(const SDL_Event& event);
     void SetPaused(bool isPaused);
     void WaitWhilePaused();
@@ -27,6 +31,8 @@ private:
     engine::Display _display;
     WindowInput _input;
     bool _isPaused = false;
+    std::optional<int> _frameLimit;
+    int _shownFrames = 0;
 };
 
 }  // namespace app
