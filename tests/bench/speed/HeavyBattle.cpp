@@ -1,5 +1,7 @@
 #include "speed/HeavyBattle.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <sstream>
 
@@ -54,6 +56,12 @@ std::string Commands() {
            "\nstart\nready\n";
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 HeavyBattle::HeavyBattle() {
@@ -84,14 +92,16 @@ HeavyBattle::~HeavyBattle() {
     _game.reset();
 }
 
-double HeavyBattle::Step(int bullets) {
+HeavyBattle::Cost HeavyBattle::Step(int bullets) {
     Fire(bullets);
     _bulletsStepped = Bullets();
+    double startWork = ThreadSeconds();
     auto start = std::chrono::steady_clock::now();
     _game->Step();
     std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    double work = ThreadSeconds() - startWork;
     KeepAlive();
-    return seconds.count();
+    return {seconds.count(), work};
 }
 
 void HeavyBattle::ClearBullets() {

@@ -25,8 +25,14 @@ public:
     HeavyBattle& operator=(const HeavyBattle&) = delete;
     ~HeavyBattle();
 
-    /// Fires until at least `bullets` are in flight, then gives the seconds of one step of the game.
-    double Step(int bullets);
+    struct Cost {
+        double seconds;
+        /// Of this thread, which alone steps the game.
+        double work;
+    };
+
+    /// Fires until at least `bullets` are in flight, then steps the game once.
+    Cost Step(int bullets);
     /// Lets every bullet die, so that fewer can be topped up.
     void ClearBullets();
 

@@ -74,17 +74,20 @@ std::string LateSave() {
 void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
     Samples usual;
-    Samples crowded;
+    Samples usualWork;
+    Samples crowdedWork;
     Samples bullets;
     for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
     // Taking turns shares out whatever else the machine is doing.
     for (int round = 0; round < lengths.rounds; ++round) {
         for (int step = 0; step < lengths.stepsPerRound; ++step) {
-            usual.Add(battle.Step(HeavyBattle::kBullets));
+            HeavyBattle::Cost cost = battle.Step(HeavyBattle::kBullets);
+            usual.Add(cost.seconds);
+            usualWork.Add(cost.work);
             bullets.Add(battle.BulletsStepped());
         }
         for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
-        for (int step = 0; step < lengths.stepsPerRound; ++step) crowded.Add(battle.Step(kMoreBullets));
+        for (int step = 0; step < lengths.stepsPerRound; ++step) crowdedWork.Add(battle.Step(kMoreBullets).work);
         battle.ClearBullets();
         for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
     }
@@ -94,14 +97,17 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     report.Add("Heavy battle: step, median", usual.Median() * kMilliseconds, Bound::AtMost, 1.0, "ms", 3);
     report.Add("Heavy battle: step, 99th percentile", usual.Quantile(0.99) * kMilliseconds, Bound::AtMost, 4.0, "ms",
                3);
-    report.Note("Heavy battle: step with 2000 bullets, median", crowded.Median() * kMilliseconds, "ms", 3);
-    report.Add("Four times the bullets: step against the usual", crowded.Median() / usual.Median(), Bound::AtMost, 5.0,
-               "x");
+    report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
+    report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
+    report.Add("Four times the bullets: work of a step against the usual", crowdedWork.Median() / usualWork.Median(),
+               Bound::AtMost, 5.0, "x");
     report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
                150.0, "MB", 1);
 }
 
 void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+    // On one thread the renderer's work can be counted, and the machine's other work stays out of it.
+    setenv("LP_NUM_THREADS", "0", 0);
     engine::Display display(engine::Display::Kind::Hidden);
     for (int frame = 0; frame < lengths.warmSteps; ++frame) {
         battle.Step(HeavyBattle::kBullets);
@@ -116,17 +122,20 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     for (int frame = 0; frame < lengths.rounds * lengths.framesPerRound; ++frame) {
         battle.Step(HeavyBattle::kBullets);
         bare.Capture();
-        auto start = Clock::now();
+        double start = ProcessSeconds();
         display.Present();
-        drawn.Add(Seconds(Clock::now() - start));
+        drawn.Add(ProcessSeconds() - start);
         calls.Add(display.DrawCalls());
-        plain.Add(bare.Draw());
+        start = ProcessSeconds();
+        bare.Draw();
+        plain.Add(ProcessSeconds() - start);
     }
-    report.Add("Heavy battle: draw calls, most", calls.Quantile(1.0), Bound::AtMost, 40.0, "");
-    report.Note("Heavy battle: triangles drawn", bare.Triangles(), "");
-    report.Note("Heavy battle: drawn frame, median", drawn.Median() * kMilliseconds, "ms", 3);
-    report.Note("Bare SDL loop of the same batches, median", plain.Median() * kMilliseconds, "ms", 3);
-    report.Add("Drawn frame against the bare loop", drawn.Median() / plain.Median(), Bound::AtMost, 1.5, "x");
+    report.Add("Heavy battle: draw calls, most", calls.Quantile(1.0), Bound::AtMost, 40.0, "", 0);
+    report.Note("Heavy battle: draw calls of the bare loop, last frame", bare.Calls(), "");
+    report.Note("Heavy battle: triangles drawn, last frame", bare.Triangles(), "");
+    report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
+    report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
+    report.Add("Drawn frame against the bare loop, work", drawn.Median() / plain.Median(), Bound::AtMost, 1.5, "x");
 }
 
 /// Steps from the frame in which the scene is built until it has faded in. Gives the work and the wall time.
@@ -175,20 +184,26 @@ int main(int argc, char** argv) {
     CLI::App parser("Measures the speed of the game; prints each figure, its bound and whether it holds.");
     bool isQuick = false;
     parser.add_flag("--quick", isQuick, "A fifth of the samples, to try the program out");
+    std::string only;
+    parser.add_option("--only", only, "One part, to profile it")
+        ->check(CLI::IsMember({"steps", "drawing", "building", "play"}));
     CLI11_PARSE(parser, argc, argv);
     Lengths lengths;
     if (isQuick) lengths = {1, 100, 30, 60, 2, 120};
 
     Report report;
     try {
-        {
+        auto wants = [&only](const char* part) { return only.empty() || only == part; };
+        if (wants("steps") || wants("drawing")) {
             HeavyBattle battle;
-            MeasureSteps(battle, lengths, report);
-            MeasureDrawing(battle, lengths, report);
+            if (wants("steps")) MeasureSteps(battle, lengths, report);
+            if (wants("drawing")) MeasureDrawing(battle, lengths, report);
         }
-        MeasureBuilding(lengths, report);
-        MeasurePlay("from a new home", "", lengths.playSeconds, report);
-        MeasurePlay("on the late save", LateSave(), lengths.playSeconds / 2, report);
+        if (wants("building")) MeasureBuilding(lengths, report);
+        if (wants("play")) {
+            MeasurePlay("from a new home", "", lengths.playSeconds, report);
+            MeasurePlay("on the late save", LateSave(), lengths.playSeconds / 2, report);
+        }
     } catch (const std::exception& error) {
         report.Print();
         std::cerr << "velmora-speed: " << error.what() << '\n';
