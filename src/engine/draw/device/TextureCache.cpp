@@ -129,16 +129,23 @@ void TextureCache::AddMipmaps(SDL_Texture* texture, const Bitmap& bitmap) const 
 
     auto* setInteger = FindGlFunction<decltype(glTexParameteri)>("glTexParameteri");
     auto* setFloat = FindGlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    auto* getStore = FindGlFunction<decltype(glGetIntegerv)>("glGetIntegerv");
     auto* setStore = FindGlFunction<decltype(glPixelStorei)>("glPixelStorei");
     auto* upload = FindGlFunction<decltype(glTexImage2D)>("glTexImage2D");
-    if (setInteger && setFloat && setStore && upload) {
-        // SDL leaves the row length of its last update.
+    if (setInteger && setFloat && getStore && setStore && upload) {
+        // The levels are tightly packed, whatever the last upload of SDL has left set.
+        GLint rowLength = 0;
+        GLint alignment = 0;
+        getStore(GL_UNPACK_ROW_LENGTH, &rowLength);
+        getStore(GL_UNPACK_ALIGNMENT, &alignment);
         setStore(GL_UNPACK_ROW_LENGTH, 0);
         setStore(GL_UNPACK_ALIGNMENT, Texture::kBytesPerPixel);
         Bitmap level = HalfOf(bitmap);
         for (int number = 1; number <= kSmallestMipmap; ++number, level = HalfOf(level))
             upload(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    level.rgba.data());
+        setStore(GL_UNPACK_ROW_LENGTH, rowLength);
+        setStore(GL_UNPACK_ALIGNMENT, alignment);
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
