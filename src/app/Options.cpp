@@ -100,6 +100,10 @@ Options ParseOptions(Program program, const std::vector<std::string>& arguments)
     if (program == Program::Driver) {
         parser.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input");
         options.settings.seed = 1;
+    } else {
+        parser.add_option("--frames", options.frames, "Quit after showing N frames, and say when the first is shown")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber);
     }
 
     try {

@@ -14,6 +14,8 @@ struct Options {
     platform::Settings settings;
     /// The driver's script; empty for standard input.
     std::filesystem::path script;
+    /// The window's: how many frames to show before quitting, so that a start can be timed.
+    std::optional<int> frames;
     /// The answer to `--help` or `--version`, to be printed instead of running the game.
     std::optional<std::string> reply;
 };

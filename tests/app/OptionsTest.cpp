@@ -53,9 +53,12 @@ TEST(Options, MistakesAreRefused) {
                                                  {"--home"},
                                                  {"a.drive"},
                                                  {"--config", folder.Path() / "missing.toml"},
-                                                 {"--config", folder.Path() / "typo.toml"}};
+                                                 {"--config", folder.Path() / "typo.toml"},
+                                                 {"--frames", "0"}};
     for (const auto& arguments : mistakes)
         EXPECT_THROW(ParseOptions(Program::Window, arguments), engine::Error) << arguments.back();
+    EXPECT_EQ(ParseOptions(Program::Window, {"--frames", "2"}).frames, 2);
+    EXPECT_THROW(ParseOptions(Program::Driver, {"--frames", "2"}), engine::Error);
 }
 
 TEST(FramePacer, KeepsSixtyStepsASecondOnAnyScreenAndForgetsAStall) {

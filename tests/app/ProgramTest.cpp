@@ -92,6 +92,12 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
 }
 
+TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {
+    Outcome outcome = Run("SDL_VIDEODRIVER=offscreen timeout 60 bin/velmora --frames 3");
+    EXPECT_EQ(outcome.status, 0) << outcome.complaints;
+    EXPECT_EQ(outcome.output, "The first frame is on the screen.\n");
+}
+
 TEST_F(ProgramTest, TheWindowEndsCleanlyOnSigterm) {
     // The save is opened after the handler is set, and its journal is only removed by a clean end.
     _prefix.Write("stop", R"(SDL_VIDEODRIVER=offscreen bin/velmora "$@" &

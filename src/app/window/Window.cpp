@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include "app/window/Browser.h"
@@ -40,15 +41,18 @@ void Window::CloseOnSignals() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { isSignalled = true; });
 }
 
-Window::Window(Game& game) : _game(game), _display(engine::Display::Kind::Window, "Velmora"), _input(_display) {
-    _display.SetIcon(engine::Sprite::Find("title/icon"));
+Window::Window(Game& game, std::optional<int> frames) : _game(game), _frameLimit(frames) {
     engine::AudioOutput::Get().Open();
     platform::Device::SetUrlOpener(OpenInBrowser);
     platform::LocalAdverts::SetOutcome(platform::AdvertOutcome::Show);
 }
 
 void Window::Run() {
+    // The first scene's pictures decode in the background while the display is being set up.
+    engine::Display::PrefetchPictures();
     _game.Start();
+    _display.emplace(engine::Display::Kind::Window, "Velmora");
+    _input.emplace(*_display);
     FramePacer pacer(SteadyClock::now());
     while (!ShouldClose()) {
         std::this_thread::sleep_until(pacer.NextStep());
@@ -59,13 +63,23 @@ void Window::Run() {
         }
         for (int steps = pacer.TakeSteps(SteadyClock::now()); steps > 0 && !ShouldClose(); --steps) _game.Step();
         FollowKeepAwake();
-        if (!ShouldClose()) _display.Present();
+        if (!ShouldClose()) Show();
     }
+}
+
+void Window::Show() {
+    _display->Present();
+    // Its page would otherwise be decoded a second time before the first frame.
+    if (_shownFrames++ == 0) _display->SetIcon(engine::Sprite::Find("title/icon"));
+    if (!_frameLimit) return;
+    // Flushed at once: whoever times the start reads it as the frame appears.
+    if (_shownFrames == 1) std::cout << "The first frame is on the screen." << std::endl;
+    if (_shownFrames >= *_frameLimit) engine::Application::Quit();
 }
 
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return engine::Application::Quit();
-    if (event.type != SDL_WINDOWEVENT) return _input.Handle(event);
+    if (event.type != SDL_WINDOWEVENT) return _input->Handle(event);
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return SetPaused(true);
@@ -79,7 +93,7 @@ void Window::SetPaused(bool isPaused) {
     if (isPaused == _isPaused) return;
     _isPaused = isPaused;
     if (isPaused) {
-        _input.ReleasePointers();
+        _input->ReleasePointers();
         SDL_EnableScreenSaver();
     }
     engine::Application::OnPause().Raise(isPaused);

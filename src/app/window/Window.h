@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/Game.h"
 #include "app/window/WindowInput.h"
 #include "engine/draw/Display.h"
@@ -12,21 +14,26 @@ public:
     /// Makes SIGTERM, SIGINT and SIGHUP end `Run` as closing the window does.
     static void CloseOnSignals();
 
-    /// Throws `engine::Error` when there is no display.
-    explicit Window(Game& game);
+    /// With `frames`, the window closes after showing that many, and writes a line on standard
+    /// output as soon as the first is shown.
+    explicit Window(Game& game, std::optional<int> frames = std::nullopt);
 
-    /// Starts the game, and returns when it quits or the window is closed.
+    /// Starts the game, opens the window, and returns when the game quits or the window is closed.
+    /// Throws `engine::Error` when there is no display.
     void Run();
 
 private:
+    void Show();
     void Handle(const SDL_Event& event);
     void SetPaused(bool isPaused);
     void WaitWhilePaused();
 
     Game& _game;
-    engine::Display _display;
-    WindowInput _input;
+    std::optional<engine::Display> _display;
+    std::optional<WindowInput> _input;
     bool _isPaused = false;
+    std::optional<int> _frameLimit;
+    int _shownFrames = 0;
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@ namespace {
 int Play(const app::Options& options) {
     app::Window::CloseOnSignals();
     app::Game game(options.settings);
-    app::Window(game).Run();
+    app::Window(game, options.frames).Run();
     return EXIT_SUCCESS;
 }
 

@@ -28,9 +28,9 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
     Piece group{.depth = depth};
     std::size_t firstOwn = pieces.size();
     for (const auto& component : node.Components()) {
-        auto* sortable = component->IsLive() ? dynamic_cast<Sortable*>(component.get()) : nullptr;
+        Sortable* sortable = component->IsLive() ? component->AsSortable() : nullptr;
         if (!sortable) continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(sortable)) {
+        if (Renderer* renderer = sortable->AsRenderer()) {
             pieces.push_back({renderer, depth, renderer});
         } else {
             group.sortable = sortable;

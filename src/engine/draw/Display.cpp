@@ -68,6 +68,10 @@ Display::Display(Kind kind, const std::string& title) : _device(std::make_unique
 
 Display::~Display() = default;
 
+void Display::PrefetchPictures() {
+    Global<Atlases>().StartPrefetching();
+}
+
 void Display::SetIcon(Sprite icon) {
     if (!icon) return;
     Bitmap page = Bitmap::Load(icon.GetData()->page->File());
@@ -75,7 +79,7 @@ void Display::SetIcon(Sprite icon) {
 }
 
 void Display::Present() {
-    Global<Atlases>().StartPrefetching();
+    PrefetchPictures();
     _device->DrawToWindow(PrepareScreen(*_device, _device->OutputSize()));
 }
 

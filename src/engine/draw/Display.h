@@ -26,6 +26,10 @@ public:
     explicit Display(Kind kind, const std::string& title = "");
     ~Display();
 
+    /// From now on a page starts decoding in the background as soon as one of its pictures is read,
+    /// for a display that is about to show them. `Present` does this too.
+    static void PrefetchPictures();
+
     void SetIcon(Sprite icon);
 
     /// Draws every camera, letterboxed, and shows the frame.

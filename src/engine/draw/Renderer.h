@@ -10,8 +10,13 @@ enum class SortingLayer { Background, Default, Object, Bullet, Effect, Ui, Overl
 
 /// Something with a place in the drawing order. That goes by layer, then by order, then by the
 /// node's depth (the smaller in front), and last by the place in the scene tree.
+class Renderer;
+
 class Sortable : public Component {
 public:
+    Sortable* AsSortable() final { return this; }
+    /// Null for a sorting group.
+    virtual Renderer* AsRenderer() { return nullptr; }
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
@@ -33,6 +38,7 @@ class SortingGroup : public Sortable {};
 /// Draws something in the world while it is live.
 class Renderer : public Sortable {
 public:
+    Renderer* AsRenderer() final { return this; }
     /// Called once for each camera, and never when there is no display: it must not affect the game.
     virtual void Draw(Painter& painter) = 0;
     /// A camera can leave canvases out, whatever their layer.

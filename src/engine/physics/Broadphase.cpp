@@ -17,6 +17,9 @@ namespace {
 /// Box2D's tolerances are made for things about a metre across.
 constexpr float kMetresPerUnit = 0.01f;
 constexpr float kFarthest = 1e8f;
+/// Shapes whose bounds are further apart cannot touch. The exact test counts shapes as touching up to
+/// a few millionths of a metre apart, and its errors are smaller still.
+constexpr float kApartUnits = 0.1f;
 
 b2Vec2 ToMetres(Vec2 units) {
     return {units.x * kMetresPerUnit, units.y * kMetresPerUnit};
@@ -32,6 +35,19 @@ b2AABB BoundsOf(const ColliderShape& shape) {
     const Transform pose{shape.axis, {-shape.axis.y, shape.axis.x}, shape.center};
     const Rect bounds = pose.Bounds({-shape.halfSize, shape.halfSize});
     return {ToMetres(bounds.min), ToMetres(bounds.max)};
+}
+
+/// The bounds in units, around a circle whatever its box.
+Rect ExtentOf(const ColliderShape& shape) {
+    if (shape.isCircle) return {shape.center - shape.halfSize.x, shape.center + shape.halfSize.x};
+    const Transform pose{shape.axis, {-shape.axis.y, shape.axis.x}, shape.center};
+    return pose.Bounds({-shape.halfSize, shape.halfSize});
+}
+
+/// Spares the exact test most of the pairs that the tree's wider bounds bring up.
+bool AreApart(const Rect& a, const Rect& b) {
+    return a.min.x > b.max.x + kApartUnits || b.min.x > a.max.x + kApartUnits || a.min.y > b.max.y + kApartUnits ||
+           b.min.y > a.max.y + kApartUnits;
 }
 
 /// A `ColliderShape` as Box2D tests it.
@@ -94,6 +110,7 @@ void Broadphase::Refresh(bool includeSensors) {
     for (Entry& entry : _entries) {
         if (!entry.collider || (entry.collider->IsSensor() && !includeSensors)) continue;
         entry.shape = entry.collider->Shape();
+        entry.extent = ExtentOf(entry.shape);
         if (entry.collider->IsSensor() || !HasArea(entry.shape)) continue;
         if (entry.proxy < 0) {
             entry.proxy = _tree->CreateProxy(BoundsOf(entry.shape), entry.collider);
@@ -106,10 +123,14 @@ void Broadphase::Refresh(bool includeSensors) {
 void Broadphase::FindOverlaps(const ColliderShape& shape, std::vector<int>& slots) const {
     slots.clear();
     if (!HasArea(shape)) return;
+    const Rect extent = ExtentOf(shape);
+    const TestShape self(shape);
     auto test = [&](int proxy) {
         const int slot = static_cast<Collider*>(_tree->GetUserData(proxy))->_slot;
-        const ColliderShape& other = _entries[slot].shape;
-        if (&other != &shape && HasArea(other) && TestShape(shape).Overlaps(TestShape(other))) slots.push_back(slot);
+        const Entry& entry = _entries[slot];
+        const ColliderShape& other = entry.shape;
+        if (&other != &shape && HasArea(other) && !AreApart(extent, entry.extent) && self.Overlaps(TestShape(other)))
+            slots.push_back(slot);
     };
     TreeVisitor<decltype(test)> visitor{test};
     _tree->Query(&visitor, BoundsOf(shape));

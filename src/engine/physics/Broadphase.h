@@ -31,6 +31,8 @@ private:
         std::uint64_t serial = 0;
         int proxy = -1;
         ColliderShape shape;
+        /// The shape's bounds, in units.
+        Rect extent;
         std::vector<std::uint64_t> touching;
     };
 

@@ -19,6 +19,7 @@ namespace engine {
 
 class Collider;
 class Node;
+class Sortable;
 
 /// A piece of behaviour on a node. It lives as long as the node, and owns what it starts.
 class Component : public Lifetime {
@@ -38,6 +39,8 @@ public:
     virtual void ReadFields(FieldReader& reader) { reader.Field("enabled", _isEnabled); }
     /// A collider of this node has begun to touch `other`.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    /// Cameras ask every component of the scene in every frame, which a cast makes slow.
+    virtual Sortable* AsSortable() { return nullptr; }
 
 protected:
     /// On creation, active or not, once every field and reference of the new tree is set.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestWindowScale = 0.25f;
+/// A hidden display's frames have the size of its screenshots.
+constexpr Vec2 kHiddenWindowSize{720.0f, 1280.0f};
 
 [[noreturn]] void ThrowNoDisplay(std::string_view reason) {
     throw Error(fmt::format("there is no display to draw on: {}", reason));
@@ -32,7 +34,7 @@ SDL_Window* OpenWindow(Display::Kind kind, const std::string& title) {
     if (!isHidden && HasFallenBack()) ThrowNoDisplay("neither X11 nor Wayland is running");
 
     Vec2 smallest = kScreenSize * kSmallestWindowScale;
-    Vec2 size = smallest;
+    Vec2 size = isHidden ? kHiddenWindowSize : smallest;
     if (SDL_Rect desktop; !isHidden && SDL_GetDisplayUsableBounds(0, &desktop) == 0)
         size = kScreenSize * std::clamp(desktop.h * kShareOfDesktop / kScreenSize.y, kSmallestWindowScale, 1.0f);
 

@@ -31,6 +31,28 @@ Function* FindGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// Half the size each way, rounded down, each pixel the mean of the four above it, as the device's
+/// own mipmaps would be. Made here, since a software device takes several times as long.
+Bitmap HalfOf(const Bitmap& bitmap) {
+    Bitmap half = Bitmap::Blank(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    const int lastX = bitmap.width - 1;
+    const int lastY = bitmap.height - 1;
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = bitmap.Pixel(0, std::min(2 * y, lastY));
+        const std::uint8_t* bottom = bitmap.Pixel(0, std::min(2 * y + 1, lastY));
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, lastX) * Texture::kBytesPerPixel;
+            const int right = std::min(2 * x + 1, lastX) * Texture::kBytesPerPixel;
+            for (int channel = 0; channel < Texture::kBytesPerPixel; ++channel)
+                *out++ = static_cast<std::uint8_t>((top[left + channel] + top[right + channel] +
+                                                    bottom[left + channel] + bottom[right + channel] + 2) /
+                                                   4);
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 SDL_BlendMode PremultipliedBlending() {
@@ -84,7 +106,7 @@ SDL_Texture* TextureCache::ForPage(AtlasPage& page, PageLook look) {
         ApplyLook(bitmap, look);
         copy.texture = Create(SDL_TEXTUREACCESS_STATIC, Vec2(bitmap.width, bitmap.height));
         SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.rgba.data(), bitmap.RowBytes());
-        AddMipmaps(copy.texture.get());
+        AddMipmaps(copy.texture.get(), bitmap);
     }
     return copy.texture.get();
 }
@@ -107,17 +129,31 @@ SDL_Texture* TextureCache::ForTexture(const Texture& texture) {
 }
 
 // SDL has no mipmaps, but it lends out its OpenGL textures. Any other device goes without.
-void TextureCache::AddMipmaps(SDL_Texture* texture) const {
+void TextureCache::AddMipmaps(SDL_Texture* texture, const Bitmap& bitmap) const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&_renderer, &info);
     if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
 
     auto* setInteger = FindGlFunction<decltype(glTexParameteri)>("glTexParameteri");
     auto* setFloat = FindGlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    auto* generate = FindGlFunction<std::remove_pointer_t<PFNGLGENERATEMIPMAPPROC>>("glGenerateMipmap");
-    if (setInteger && setFloat && generate) {
+    auto* getStore = FindGlFunction<decltype(glGetIntegerv)>("glGetIntegerv");
+    auto* setStore = FindGlFunction<decltype(glPixelStorei)>("glPixelStorei");
+    auto* upload = FindGlFunction<decltype(glTexImage2D)>("glTexImage2D");
+    if (setInteger && setFloat && getStore && setStore && upload) {
+        // The levels are tightly packed, whatever the last upload of SDL has left set.
+        GLint rowLength = 0;
+        GLint alignment = 0;
+        getStore(GL_UNPACK_ROW_LENGTH, &rowLength);
+        getStore(GL_UNPACK_ALIGNMENT, &alignment);
+        setStore(GL_UNPACK_ROW_LENGTH, 0);
+        setStore(GL_UNPACK_ALIGNMENT, Texture::kBytesPerPixel);
+        Bitmap level = HalfOf(bitmap);
+        for (int number = 1; number <= kSmallestMipmap; ++number, level = HalfOf(level))
+            upload(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.rgba.data());
+        setStore(GL_UNPACK_ROW_LENGTH, rowLength);
+        setStore(GL_UNPACK_ALIGNMENT, alignment);
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-        generate(GL_TEXTURE_2D);
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     }

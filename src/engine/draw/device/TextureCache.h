@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/draw/device/Bitmap.h"
 #include "engine/draw/device/DrawList.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ private:
     Copy& CopyOf(const Lifetime& original, PageLook look = PageLook::Colored);
     SDL_Texture* ForPage(AtlasPage& page, PageLook look);
     SDL_Texture* ForTexture(const Texture& texture);
-    void AddMipmaps(SDL_Texture* texture) const;
+    void AddMipmaps(SDL_Texture* texture, const Bitmap& bitmap) const;
 
     SDL_Renderer& _renderer;
     std::map<std::pair<const Lifetime*, PageLook>, Copy> _copies;

@@ -1,0 +1,214 @@
+// Measures how fast the game steps, draws, starts and plays, and prints each figure beside its bound.
+// `./bench speed` runs it with the figures that need a window; docs/speed.md says what they mean.
+
+#include <time.h>
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <iostream>
+#include <sstream>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "app/driver/Driver.h"
+#include "app/driver/Script.h"
+#include "engine/Core.h"
+#include "platform/Readiness.h"
+#include "speed/BareLoop.h"
+#include "speed/HeavyBattle.h"
+#include "speed/Report.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Bound = Report::Bound;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMilliseconds = 1e3;
+constexpr double kMegabytesPerKilobyte = 1.0 / 1024.0;
+
+/// Counts of steps and frames, which `--quick` divides.
+struct Lengths {
+    int rounds = 5;
+    int stepsPerRound = 300;
+    int framesPerRound = 60;
+    int warmSteps = 120;
+    int builds = 5;
+    int playSeconds = 600;
+};
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+/// Of every thread of the process: the work, whatever else the machine is doing.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ResidentMegabytes(app::Driver& driver) {
+    return driver.Execute("get stats.rss_kb")->AsInt() * kMegabytesPerKilobyte;
+}
+
+void Run(app::Driver& driver, const std::string& commands) {
+    std::istringstream lines(commands);
+    std::ostringstream answers;
+    app::RunCommands(driver, lines, answers, app::OnError::Stop);
+}
+
+/// A game and its driver on a temporary home.
+struct DrivenGame {
+    explicit DrivenGame(const std::string& save = "") { Run(driver, save); }
+
+    TemporaryFolder home;
+    app::Game game{app::ParseOptions(app::Program::Driver, {"--home", home.Path(), "--language", "en"}).settings};
+    app::Driver driver{game};
+};
+
+std::string LateSave() {
+    return engine::ReadFile(SOURCE_FOLDER "/tests/soak/saves/late.drive").value();
+}
+
+void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+    constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
+    Samples usual;
+    Samples usualWork;
+    Samples crowdedWork;
+    Samples bullets;
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    // Taking turns shares out whatever else the machine is doing.
+    for (int round = 0; round < lengths.rounds; ++round) {
+        for (int step = 0; step < lengths.stepsPerRound; ++step) {
+            HeavyBattle::Cost cost = battle.Step(HeavyBattle::kBullets);
+            usual.Add(cost.seconds);
+            usualWork.Add(cost.work);
+            bullets.Add(battle.BulletsStepped());
+        }
+        for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
+        for (int step = 0; step < lengths.stepsPerRound; ++step) crowdedWork.Add(battle.Step(kMoreBullets).work);
+        battle.ClearBullets();
+        for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    }
+    report.Note("Heavy battle: bullets in flight before a step, median", bullets.Median(), "");
+    report.Note("Heavy battle: enemies at the end", battle.Enemies(), "");
+    report.Note("Heavy battle: fighters at the end", battle.Fighters(), "");
+    report.Add("Heavy battle: step, median", usual.Median() * kMilliseconds, Bound::AtMost, 1.0, "ms", 3);
+    report.Add("Heavy battle: step, 99th percentile", usual.Quantile(0.99) * kMilliseconds, Bound::AtMost, 4.0, "ms",
+               3);
+    report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
+    report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
+    report.Add("Four times the bullets: work of a step against the usual", crowdedWork.Median() / usualWork.Median(),
+               Bound::AtMost, 5.0, "x");
+    report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
+               150.0, "MB", 1);
+}
+
+void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+    // On one thread the renderer's work can be counted, and the machine's other work stays out of it.
+    setenv("LP_NUM_THREADS", "0", 0);
+    engine::Display display(engine::Display::Kind::Hidden);
+    for (int frame = 0; frame < lengths.warmSteps; ++frame) {
+        battle.Step(HeavyBattle::kBullets);
+        display.Present();
+    }
+    // Before the bare loop makes its own copies of the pages.
+    report.Note("Heavy battle: resident in the driver, drawn", ResidentMegabytes(battle.Driver()), "MB", 1);
+    BareLoop bare;
+    Samples drawn;
+    Samples plain;
+    Samples calls;
+    for (int frame = 0; frame < lengths.rounds * lengths.framesPerRound; ++frame) {
+        battle.Step(HeavyBattle::kBullets);
+        bare.Capture();
+        double start = ProcessSeconds();
+        display.Present();
+        drawn.Add(ProcessSeconds() - start);
+        calls.Add(display.DrawCalls());
+        start = ProcessSeconds();
+        bare.Draw();
+        plain.Add(ProcessSeconds() - start);
+    }
+    report.Add("Heavy battle: draw calls, most", calls.Quantile(1.0), Bound::AtMost, 40.0, "", 0);
+    report.Note("Heavy battle: draw calls of the bare loop, last frame", bare.Calls(), "");
+    report.Note("Heavy battle: triangles drawn, last frame", bare.Triangles(), "");
+    report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
+    report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
+    report.Add("Drawn frame against the bare loop, work", drawn.Median() / plain.Median(), Bound::AtMost, 1.5, "x");
+}
+
+/// Steps from the frame in which the scene is built until it has faded in. Gives the work and the wall time.
+std::pair<double, double> BuildGameScene(app::Game& game) {
+    double startWork = ProcessSeconds();
+    auto start = Clock::now();
+    while (engine::Scene::Name() != "GameScene" || platform::IsGameReady()) {
+        startWork = ProcessSeconds();
+        start = Clock::now();
+        game.Step();
+    }
+    while (!platform::IsGameReady()) game.Step();
+    return {ProcessSeconds() - startWork, Seconds(Clock::now() - start)};
+}
+
+/// On the late save: first as the game starts, then reloaded in the same game.
+void MeasureBuilding(const Lengths& lengths, Report& report) {
+    Samples first;
+    Samples again;
+    Samples wall;
+    for (int build = 0; build < lengths.builds; ++build) {
+        DrivenGame game(LateSave() + "start\n");
+        first.Add(BuildGameScene(game.game).first);
+        engine::Scene::Load("GameScene");
+        game.game.Step();
+        auto [work, seconds] = BuildGameScene(game.game);
+        again.Add(work);
+        wall.Add(seconds);
+    }
+    report.Add("Building the game scene at the start: work, median", first.Median(), Bound::AtMost, 0.5, "s", 3);
+    report.Add("Building the game scene again: work, median", again.Median(), Bound::AtMost, 0.5, "s", 3);
+    report.Note("Building the game scene again: wall time with its fade", wall.Median(), "s", 3);
+}
+
+void MeasurePlay(const std::string& what, const std::string& save, int seconds, Report& report) {
+    DrivenGame game(save + "start\n");
+    auto start = Clock::now();
+    game.driver.Execute(fmt::format("autoplay {}", seconds));
+    double wall = Seconds(Clock::now() - start);
+    report.Add("Ordinary play under the driver, " + what, seconds / wall, Bound::AtLeast, 100.0, "x real time", 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Measures the speed of the game; prints each figure, its bound and whether it holds.");
+    bool isQuick = false;
+    parser.add_flag("--quick", isQuick, "A fifth of the samples, to try the program out");
+    std::string only;
+    parser.add_option("--only", only, "One part, to profile it")
+        ->check(CLI::IsMember({"steps", "drawing", "building", "play"}));
+    CLI11_PARSE(parser, argc, argv);
+    Lengths lengths;
+    if (isQuick) lengths = {1, 100, 30, 60, 2, 120};
+
+    Report report;
+    try {
+        auto wants = [&only](const char* part) { return only.empty() || only == part; };
+        if (wants("steps") || wants("drawing")) {
+            HeavyBattle battle;
+            if (wants("steps")) MeasureSteps(battle, lengths, report);
+            if (wants("drawing")) MeasureDrawing(battle, lengths, report);
+        }
+        if (wants("building")) MeasureBuilding(lengths, report);
+        if (wants("play")) {
+            MeasurePlay("from a new home", "", lengths.playSeconds, report);
+            MeasurePlay("on the late save", LateSave(), lengths.playSeconds / 2, report);
+        }
+    } catch (const std::exception& error) {
+        report.Print();
+        std::cerr << "velmora-speed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    report.Print();
+    return report.AllHold() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
