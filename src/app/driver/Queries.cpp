@@ -125,7 +125,8 @@ Json Stats(const DriverState& state) {
                         {"tweens", static_cast<int>(engine::tween::Count())},
                         {"subscriptions", static_cast<int>(engine::Link::ActiveCount())},
                         {"draw_calls", state.drawCalls},
-                        {"rss_kb", ResidentKilobytes()}};
+                        {"rss_kb", ResidentKilobytes()},
+                        {"scene_loads", state.sceneLoads}};
 }
 
 Json SecondsSinceStart(const DriverState& state) {
