@@ -95,4 +95,24 @@ TEST_F(DamageTest, TargetsAreSortedAndLeaveWhenTakenOffTheField) {
     EXPECT_EQ(targets.GetObject(kSide).Get(), &left);
 }
 
+// A fighter or the ship dies and is listed again at each failed stage, for hours of one battle.
+TEST_F(DamageTest, ATargetListedAgainAndAgainLeavesNothingBehindItsEntries) {
+    constexpr auto kSide = DamagedObjectType::Airplane;
+    ObjectPriority targets;
+    DamagedObject& fighter = Target({}, kSide);
+    const std::size_t links = engine::Link::ActiveCount();
+    for (int revival = 0; revival < 10; ++revival) {
+        targets.AddPriority(kSide, 1, fighter);
+        targets.RemovePriority(kSide, fighter);
+    }
+    EXPECT_EQ(engine::Link::ActiveCount(), links);
+    EXPECT_FALSE(fighter.OnKill.HasListeners());
+
+    targets.AddPriority(kSide, 1, fighter);
+    targets.AddPriority(kSide, 2, fighter);
+    fighter.OnKill.Raise();
+    EXPECT_TRUE(targets.GetObjects(kSide)->empty());
+    EXPECT_EQ(engine::Link::ActiveCount(), links);
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ Driver::Driver(Game& game) : _game(game), _hand(game), _monkey(_hand, platform::
     platform::Network::ForceReachable(true);
     platform::Http::SetFramesWait(true);
     platform::LocalAdverts::SetOutcome(AdvertOutcome::Reward);
+    engine::Scene::OnLoaded().Connect(_sceneWatch, [this] { ++_state.sceneLoads; });
 }
 
 std::optional<engine::Json> Driver::Execute(std::string_view line) {

@@ -46,6 +46,7 @@ private:
     Monkey _monkey;
     autoplay::Autoplayer _autoplayer{_hand};
     DriverState _state;
+    engine::Lifetime _sceneWatch;
     std::optional<engine::Display> _display;
 };
 

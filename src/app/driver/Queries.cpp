@@ -126,7 +126,8 @@ Json Stats(const DriverState& state) {
                         {"subscriptions", static_cast<int>(engine::Link::ActiveCount())},
                         {"draw_calls", state.drawCalls},
                         {"textures", state.textures},
-                        {"rss_kb", ResidentKilobytes()}};
+                        {"rss_kb", ResidentKilobytes()},
+                        {"scene_loads", state.sceneLoads}};
 }
 
 Json SecondsSinceStart(const DriverState& state) {

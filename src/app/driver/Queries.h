@@ -13,6 +13,8 @@ struct DriverState {
     std::optional<std::uint64_t> startFrame;
     int drawCalls = 0;
     int textures = 0;
+    /// Tells play within one scene from play across reloads of it.
+    int sceneLoads = 0;
 };
 
 /// Looks at the game as it is now, without changing it. Throws `engine::Error` when it has no answer.

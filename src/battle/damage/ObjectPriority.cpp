@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 using Tovren::Object::DamagedObject;
 
@@ -17,10 +18,12 @@ float Aim(engine::Vec2 from, const engine::Handle<DamagedObject>& target) {
 
 void ObjectPriority::AddPriority(DamagedObjectType objectType, int key, DamagedObject& obj) {
     std::vector<Entry>& entries = _objectPrioritys[objectType];
-    const Entry entry{key, obj};
+    // An object that dies is removed and listed again when it is revived, many times in a long
+    // battle, so a watch that outlived its entry would pile up on this long-lived owner.
+    Entry entry{key, obj,
+                obj.OnKill.Events().First().Connect(*this, [this, objectType, &obj] { RemoveAll(objectType, obj); })};
     auto isBefore = [](const Entry& a, const Entry& b) { return ComparePriority(a, b) < 0; };
-    entries.insert(std::ranges::upper_bound(entries, entry, isBefore), entry);
-    obj.OnKill.Events().First().Connect(*this, [this, objectType, &obj] { RemovePriority(objectType, obj); });
+    entries.insert(std::ranges::upper_bound(entries, entry, isBefore), std::move(entry));
 }
 
 void ObjectPriority::RemovePriority(DamagedObjectType objectType, const DamagedObject& obj) {
@@ -28,7 +31,19 @@ void ObjectPriority::RemovePriority(DamagedObjectType objectType, const DamagedO
     if (side == _objectPrioritys.end()) return;
     std::vector<Entry>& entries = side->second;
     auto found = std::ranges::find(entries, &obj, [](const Entry& entry) { return entry.Object.Get(); });
-    if (found != entries.end()) entries.erase(found);
+    if (found == entries.end()) return;
+    engine::Subscription leaving = std::move(found->Leaving);
+    entries.erase(found);
+    leaving.End();
+}
+
+void ObjectPriority::RemoveAll(DamagedObjectType objectType, const DamagedObject& obj) {
+    std::vector<Entry>& entries = _objectPrioritys[objectType];
+    const auto isOfObject = [&obj](const Entry& entry) { return entry.Object.Get() == &obj; };
+    std::vector<engine::Subscription> leaving;
+    for (const Entry& entry : entries | std::views::filter(isOfObject)) leaving.push_back(entry.Leaving);
+    std::erase_if(entries, isOfObject);
+    for (engine::Subscription& watch : leaving) watch.End();
 }
 
 engine::Handle<DamagedObject> ObjectPriority::GetObject(DamagedObjectType type) const {

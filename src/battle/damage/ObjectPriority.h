@@ -15,6 +15,8 @@ public:
     struct Entry {
         int Priority = 0;
         engine::Handle<DamagedObject> Object;
+        /// Waits for the object to be taken off the field, for as long as the entry is listed.
+        engine::Subscription Leaving;
     };
 
     /// Each call makes an entry of its own, also for an object that is listed already.
@@ -35,6 +37,8 @@ public:
     static int ComparePriority(const Entry& a, const Entry& b);
 
 private:
+    void RemoveAll(DamagedObjectType objectType, const DamagedObject& obj);
+
     /// Mutable so that a question can first drop the objects that were destroyed without notice.
     mutable std::map<DamagedObjectType, std::vector<Entry>> _objectPrioritys;
 };
