@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr int kOpenTimeoutMilliseconds = 2000;
+/// Fold the journal into the file every 32 pages (128 KB), and cut it back to that size afterwards.
+constexpr const char* kJournalLimits = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072";
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -62,6 +64,9 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entri
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    // By default the journal grows to 4 MB before it is folded in, a thousand times the save itself:
+    // on a nearly full disk that alone would stop every save.
+    Execute(kJournalLimits);
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     _store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM prefs WHERE key = ?");

@@ -122,6 +122,20 @@ TEST_F(PreferencesTest, AKilledWriterLosesNothingThatItFlushed) {
     }
 }
 
+TEST_F(PreferencesTest, TheJournalStaysSmallHoweverOftenTheGameSaves) {
+    // About as much as a late game holds, rewritten as often as a long battle does.
+    Preferences::Open(_file);
+    for (int flush = 0; flush < 3000; ++flush) {
+        Preferences::SetInt("user_gold", flush);
+        Preferences::SetString("user_animal_inventory", std::string(4000 + flush % 7, 'x'));
+        ASSERT_TRUE(Preferences::Flush());
+    }
+    EXPECT_LE(fs::file_size(fs::path(_file) += "-wal"), 256 * 1024);
+    CloseFile();
+    Preferences::Open(_file);
+    EXPECT_EQ(Preferences::GetInt("user_gold"), 2999);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideUnchanged) {
     Preferences::Open(_file);
     for (int i = 0; i < 200; ++i) Preferences::SetString(fmt::format("key{:03}", i), std::string(100, 'x'));
