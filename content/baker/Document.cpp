@@ -14,7 +14,7 @@ using Recoloring = std::map<std::string, std::string>;
 /// "#rrggbb" in lower case, or nothing if the text is no colour.
 std::string NormalColor(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!text.starts_with('#') || text.find_first_not_of("0123456789abcdef", 1) != text.npos) return "";
+    if (!text.starts_with('#') || text.find_first_not_of("0123456789abcdef", 1) != std::string::npos) return "";
     if (text.size() == 4) return {'#', text[1], text[1], text[2], text[2], text[3], text[3]};
     return text.size() == 7 ? text : "";
 }
@@ -25,7 +25,7 @@ Recoloring RecoloringOf(const Definition& variant, const Recoloring& outer) {
     for (const std::string& pair : Words(variant.attributes, "data-recolor")) {
         const size_t arrow = pair.find('>');
         const std::string from = NormalColor(pair.substr(0, arrow));
-        const std::string to = arrow == pair.npos ? "" : NormalColor(pair.substr(arrow + 1));
+        const std::string to = arrow == std::string::npos ? "" : NormalColor(pair.substr(arrow + 1));
         if (from.empty() || to.empty())
             throw SourceError(variant.where, fmt::format("'{}' in data-recolor is not #old>#new", pair));
         recoloring[from] = outer.contains(to) ? outer.at(to) : to;
@@ -34,7 +34,7 @@ Recoloring RecoloringOf(const Definition& variant, const Recoloring& outer) {
 }
 
 std::string WithoutComments(std::string style) {
-    for (size_t start; (start = style.find("/*")) != style.npos;)
+    for (size_t start; (start = style.find("/*")) != std::string::npos;)
         style.erase(start, std::min(style.find("*/", start), style.size()) + 2 - start);
     return style;
 }
@@ -58,7 +58,8 @@ private:
     struct Scope {
         const Sheet* sheet;
         Recoloring recoloring;
-        auto operator<=>(const Scope&) const = default;
+        // The check takes the 0 that the defaulted comparison compares with for a null pointer.
+        auto operator<=>(const Scope&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     /// Copies a definition into the document and returns the name that `id` has there.
@@ -72,7 +73,7 @@ private:
         if (!_included.emplace(&definition, number).second) return id + suffix;
 
         std::string markup = Rewrite(definition.markup, *source.sheet, scope, definition.where);
-        for (size_t at = 0; (at = markup.find(" id=\"", at)) != markup.npos;) {
+        for (size_t at = 0; (at = markup.find(" id=\"", at)) != std::string::npos;) {
             at = markup.find('"', markup.find('"', at) + 1);
             markup.insert(at, suffix);
         }
@@ -104,7 +105,7 @@ private:
     /// Follows the references in a text and replaces its colours: all that starts with '#'.
     std::string Rewrite(std::string_view text, const Sheet& sheet, const Scope& scope, const std::string& where) {
         std::string result;
-        for (size_t hash; (hash = text.find('#')) != text.npos;) {
+        for (size_t hash; (hash = text.find('#')) != std::string::npos;) {
             result += text.substr(0, hash);
             const size_t end = std::min(text.find_first_of("\"');,< \t\n", hash), text.size());
             const std::string token(text.substr(hash, end - hash));

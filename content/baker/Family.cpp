@@ -40,7 +40,8 @@ Family::Family(const std::filesystem::path& commonFile, const std::vector<std::f
         if (file.filename() == "_shared.svg") _shared = &sheet;
         for (const Definition& definition : sheet.definitions) {
             if (!definition.isPicture) continue;
-            const auto [first, isNew] = _symbols.emplace(definition.id, pictures.emplace_back(&sheet, &definition));
+            const auto [first, isNew] =
+                _symbols.emplace(definition.id, pictures.emplace_back(Source{&sheet, &definition}));
             if (!isNew) throw SourceError(definition.where, "duplicate id, see " + first->second.definition->where);
         }
     }

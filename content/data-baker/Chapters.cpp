@@ -57,7 +57,9 @@ public:
         for (std::size_t slot = 0; slot < LineUp::kMostWaves; ++slot) {
             const bool isUsed = slot < lineUp.waves.size();
             const Wave wave = isUsed ? lineUp.waves[slot] : Wave{};
-            auto put = [&](const char* column, Json value) { waves[column + std::to_string(slot)].push_back(value); };
+            auto put = [&](const char* column, const Json& value) {
+                waves[column + std::to_string(slot)].push_back(value);
+            };
             put("EnemyGroup", isUsed ? GroupCode(wave.enemies, cast) : kNone);
             put("IntervalTime", wave.every);
             put("MovePattern", wave.flight);

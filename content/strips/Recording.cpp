@@ -10,7 +10,7 @@ void Recording::Replay(Painter& painter, const Transform& placement) const {
 
 void Recording::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
     if (paint.color.a > 0.0f) Cover(transform.Bounds(rect));
-    _steps.push_back([=](Painter& painter, const Transform& placement) {
+    _steps.emplace_back([=](Painter& painter, const Transform& placement) {
         painter.Draw(sprite, placement * transform, rect, paint);
     });
 }
@@ -18,7 +18,7 @@ void Recording::Draw(Sprite sprite, const Transform& transform, const Rect& rect
 void Recording::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
                            float borderScale) {
     Cover(transform.Bounds(rect));
-    _steps.push_back([=](Painter& painter, const Transform& placement) {
+    _steps.emplace_back([=](Painter& painter, const Transform& placement) {
         painter.DrawSliced(sprite, placement * transform, rect, paint, borderScale);
     });
 }
@@ -26,7 +26,7 @@ void Recording::DrawSliced(Sprite sprite, const Transform& transform, const Rect
 void Recording::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                               Material material) {
     for (const Vertex& vertex : vertices) Cover(transform.Bounds({vertex.position, vertex.position}));
-    _steps.push_back(
+    _steps.emplace_back(
         [=, kept = std::vector(vertices.begin(), vertices.end())](Painter& painter, const Transform& placement) {
             painter.DrawTriangles(sprite, placement * transform, kept, material);
         });

@@ -24,7 +24,7 @@ constexpr int kFox = 17;
 class CrewTest : public ShipGameTest {
 protected:
     /// Every animal has rolled 10% of damage.
-    static std::string Crew(std::vector<std::pair<int, int>> kindsAndSeats) {
+    static std::string Crew(const std::vector<std::pair<int, int>>& kindsAndSeats) {
         AnimalInventoryData crew;
         for (auto [kind, seat] : kindsAndSeats) crew.AddAnimal(kind, AbilityType::AttackDamage, 10.0f, 0, seat);
         return ToJson(crew).Dump();

@@ -29,7 +29,7 @@ protected:
                 {"path": "List/Row", "repeat": 20, "step": [0, -100], "anchor": "top", "at": [0, -50], "size": [400, 100],
                  "children": [{"name": "Buy{i}", "path": "Row/Buy", "size": [300, 80], "Image": {}, "Button": {}}]}]}]}
         ]})"));
-        for (auto button : screen.FindAllInChildren<engine::Button>(engine::Search::All))
+        for (const auto& button : screen.FindAllInChildren<engine::Button>(engine::Search::All))
             button->OnClick.Connect(*this, [this, button] { _clicks.push_back(button->Node().Name()); });
         Play("wait 0.1");
     }

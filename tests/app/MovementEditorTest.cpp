@@ -62,7 +62,7 @@ protected:
 
     /// A copy of the game's data with the editor's files, in which every wave flies one pattern.
     fs::path ServeWithEveryWaveOn(int pattern) const {
-        const fs::path data = Home() / "served";
+        fs::path data = Home() / "served";
         fs::copy(BuildFolder() / "data", data, fs::copy_options::recursive);
         for (const char* name : kFiles) engine::WriteFileAtomically(data / "en" / name, Text(name));
 

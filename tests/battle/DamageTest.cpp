@@ -28,9 +28,10 @@ protected:
 TEST_F(DamageTest, DeathIsReportedOncePerLifeAndBeforeTheHit) {
     DamagedObject& target = Target();
     std::vector<std::string> events;
-    target.OnDamaged.Connect(*this, [&] { events.push_back("hit"); });
+    target.OnDamaged.Connect(*this, [&] { events.emplace_back("hit"); });
     target.Health->OnChangeHp.Connect(*this, [&](float hp) { events.push_back(fmt::format("hp {}", hp)); });
-    target.OnDie.Connect(*this, [&] { events.push_back(target.Collider->IsEnabled() ? "die, still solid" : "die"); });
+    target.OnDie.Connect(*this,
+                         [&] { events.emplace_back(target.Collider->IsEnabled() ? "die, still solid" : "die"); });
 
     for (float damage : {0.0f, 4.0f, 6.0f, 5.0f}) target.TakeDamage(damage);
     EXPECT_THAT(std::exchange(events, {}), ElementsAre("hit", "hp 6", "hit", "die", "hp 0", "hit", "hit"));

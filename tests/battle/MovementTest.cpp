@@ -21,6 +21,7 @@ protected:
     void UsePattern(std::vector<MovementOrderData> entries, int loopStart = 0, int loopEnd = 0, int loopCount = 0) {
         const std::string move(DirectionMovement::kType.FullName);
         std::vector<MovementData> steps;
+        steps.reserve(5);
         for (int i = 0; i < 4; ++i) steps.push_back({i, move, {.z = static_cast<float>(i)}, {}, 0.0f, 1.0f, 0.1f});
         steps.push_back({4, move, {}, {}, 0.0f, 2.0f, -1.0f});
         steps.push_back({5, "RotationMovement", {.z = 180.0f}, {}, 0.0f, 0.0f, 2.0f});

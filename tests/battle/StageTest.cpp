@@ -30,7 +30,7 @@ protected:
     static void UseWaves(const std::vector<std::pair<int, float>>& waves, float interval = 0.1f) {
         engine::Json table;
         for (std::size_t slot = 0; slot < waves.size(); ++slot) {
-            auto set = [&](const char* column, engine::Json value) {
+            auto set = [&](const char* column, const engine::Json& value) {
                 table[fmt::format("{}{}", column, slot)] = engine::Json::Array{value};
             };
             set("EnemyGroup", waves[slot].first);
@@ -46,7 +46,9 @@ protected:
     template <class... Args>
     std::vector<float>& Times(const engine::Signal<Args...>& signal) {
         std::vector<float>& times = _times.emplace_back();
-        signal.Connect(*this, [&times, start = engine::Time::Now()] { times.push_back(engine::Time::Now() - start); });
+        signal.Connect(*this, [&times, start = engine::Time::Now()] {
+            times.push_back(static_cast<float>(engine::Time::Now() - start));
+        });
         return times;
     }
 

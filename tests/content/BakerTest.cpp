@@ -56,8 +56,8 @@ protected:
         image.format = PNG_FORMAT_RGBA;
         std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
         png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr);
-        const uint8_t* pixel =
-            &bytes.at(4 * ((picture["rect"][1].get<int>() + y) * image.width + picture["rect"][0].get<int>() + x));
+        const uint8_t* pixel = &bytes.at(
+            std::size_t{4} * ((picture["rect"][1].get<int>() + y) * image.width + picture["rect"][0].get<int>() + x));
         return fmt::format("{:02x}", fmt::join(pixel, pixel + 4, ""));
     }
 

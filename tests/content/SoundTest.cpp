@@ -20,7 +20,7 @@ std::vector<std::string> BakedSounds(const std::string& extension) {
 double Measure(const std::string& file, const std::string& figure, const std::string& effects = "") {
     const std::string report = RunCommand(fmt::format("sox '{}' -n {} stats", file, effects)).output;
     const size_t at = report.find(figure);
-    if (at == report.npos) throw std::runtime_error(report);
+    if (at == std::string::npos) throw std::runtime_error(report);
     return std::stod(report.substr(at + figure.size()));
 }
 
@@ -29,7 +29,8 @@ double Peak(const std::string& file, const std::string& effects = "") {
 }
 
 TEST(BakedSounds, EverySoundThatTheGamePlaysIsThere) {
-    for (auto name : {"Sunshine.ogg", "prolog.ogg", "enemy_damaged.wav", "merge_create.wav", "snd_enemy_destroy.wav"})
+    for (const auto* name :
+         {"Sunshine.ogg", "prolog.ogg", "enemy_damaged.wav", "merge_create.wav", "snd_enemy_destroy.wav"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BAKED_SOUNDS) / name)) << name;
 }
 
@@ -56,7 +57,8 @@ TEST(BakedSounds, TheBattleTuneLoopsWithoutAGap) {
     const std::string file = BAKED_SOUNDS "/Sunshine.ogg";
     const double usual = Measure(file, "RMS lev dB");
     // The first instant comes before any note has sounded, so it holds only the last bar's ring.
-    for (auto edge : {"trim -0.02", "trim 0 0.001"}) EXPECT_GT(Measure(file, "RMS lev dB", edge), usual - 15) << edge;
+    for (const auto* edge : {"trim -0.02", "trim 0 0.001"})
+        EXPECT_GT(Measure(file, "RMS lev dB", edge), usual - 15) << edge;
 }
 
 TEST(BakedSounds, EffectsAreShortAndSoftAndStartAndEndInSilence) {
@@ -65,7 +67,7 @@ TEST(BakedSounds, EffectsAreShortAndSoftAndStartAndEndInSilence) {
         EXPECT_LT(Measure(file, "Length s"), 0.5);
         EXPECT_GT(Peak(file), -20);
         EXPECT_LT(Peak(file), -9);
-        for (auto edge : {"trim 0 2s", "trim -2s"}) EXPECT_LT(Peak(file, edge), -50) << edge;
+        for (const auto* edge : {"trim 0 2s", "trim -2s"}) EXPECT_LT(Peak(file, edge), -50) << edge;
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(PlayerData, AChangeIsSavedThenHeardThenAnnounced) {
     std::vector<std::string> heard;
     UserData::IntData().SubscribeValue(
         *this, kGold, [&](int gold) { heard.push_back(fmt::format("{} saved {}", gold, Preferences::GetInt(kGold))); });
-    UserData::OnUsedUserData().Connect(*this, [&] { heard.push_back("used"); });
+    UserData::OnUsedUserData().Connect(*this, [&] { heard.emplace_back("used"); });
     UserData::OnGetElement().Connect(*this, [&](int code, int n) { heard.push_back(fmt::format("{}x{}", code, n)); });
 
     UserData::AddUserData(RewardData{RewardType::Gold, 0, 100});

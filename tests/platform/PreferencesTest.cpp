@@ -81,7 +81,7 @@ TEST_F(PreferencesTest, FlushedChangesComeBackWithTheirTypes) {
 }
 
 std::string TextFor(int count) {
-    return std::string(count % 50 * 200, 'x') + std::to_string(count);
+    return std::string(static_cast<std::size_t>(count % 50) * 200, 'x') + std::to_string(count);
 }
 
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int reports) {

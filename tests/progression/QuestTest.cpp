@@ -16,6 +16,7 @@ protected:
 
     static void SetGoals(const std::vector<Goal>& goals) {
         std::vector<QuestData> rows;
+        rows.reserve(goals.size());
         for (const Goal& goal : goals) rows.push_back({goal.number, goal.type, goal.code, goal.target});
         ReplaceTable(kFile, engine::ToJson(rows).Dump());
     }

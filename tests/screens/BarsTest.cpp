@@ -61,9 +61,9 @@ TEST_F(BarsTest, OnlyButtonsKeepTapsFromTheField) {
     top.StageTextAnimation(3);
     bottom.ShowMaxAirplaneView();
     Wait(0.6f);
-    for (float x = 10.0f; x < engine::kScreenSize.x; x += 40.0f) {
-        for (float y = 10.0f; y < engine::kScreenSize.y; y += 40.0f) {
-            for (const auto& hit : engine::Pointer::Raycast({x, y}))
+    for (int x = 10; static_cast<float>(x) < engine::kScreenSize.x; x += 40) {
+        for (int y = 10; static_cast<float>(y) < engine::kScreenSize.y; y += 40) {
+            for (const auto& hit : engine::Pointer::Raycast({static_cast<float>(x), static_cast<float>(y)}))
                 EXPECT_TRUE(hit->Node().FindInParents<engine::Button>()) << hit->Node().FullName();
         }
     }

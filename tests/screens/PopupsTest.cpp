@@ -62,7 +62,7 @@ TEST_F(Popups, TheCommonOnesBlockWhatIsBehindThem) {
     auto& behind = Make<Button>("ui/Button");
     behind.Node().SetAnchoredPosition({0.0f, -560.0f});
     Note(behind.OnClick, "click");
-    for (auto id : {"screens/CommonView", "screens/CommonSelectView", "screens/CommonRewardView"}) {
+    for (const auto* id : {"screens/CommonView", "screens/CommonSelectView", "screens/CommonRewardView"}) {
         auto& popup = Make<UiView>(id);
         Tap(behind);
         popup.Node().SetActive(false);

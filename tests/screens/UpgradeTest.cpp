@@ -25,7 +25,8 @@ TEST_F(Upgrade, APanelOnlyTakesThePriceOfAnUpgradeThatHappens) {
     auto& panel = MakeReady<ImageUpgradeView>("widgets/DetailPanel");
     Note(panel.OnClickUpgradeBtn, "upgraded");
     Note(panel.OnShowCommonView, "message");
-    struct Case {
+    // The fields read as the case does, what is set before what is heard.
+    struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding)
         int level, gold;
         bool isInteractable;
         std::string heard;

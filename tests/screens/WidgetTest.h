@@ -64,7 +64,7 @@ protected:
     /// Writes `word`, and any numbers that come with it, into what `TakeHeard` gives.
     template <class... Args>
     void Note(const engine::Signal<Args...>& signal, std::string word) {
-        signal.Connect(*this, [this, word](Args... args) {
+        signal.Connect(*this, [this, word = std::move(word)](Args... args) {
             _heard.push_back((word + ... + std::to_string(static_cast<int>(args))));
         });
     }

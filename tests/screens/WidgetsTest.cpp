@@ -316,7 +316,7 @@ TEST_F(Widgets, AListThatIsShownAgainIsBackAtItsStartAndLoweredOnlyOnce) {
     const Vec2 start = content.AnchoredPosition();
     // Hidden while it is still gliding from a flick.
     engine::Input::FeedTouchDown(0, {540.0f, 600.0f});
-    for (float y = 600.0f; y <= 1000.0f; y += 50.0f, Step()) engine::Input::FeedTouchMove(0, {540.0f, y});
+    for (int y = 600; y <= 1000; y += 50, Step()) engine::Input::FeedTouchMove(0, {540.0f, static_cast<float>(y)});
     engine::Input::FeedTouchUp(0);
     Step(2);
     ASSERT_NE(content.AnchoredPosition(), start);

@@ -111,7 +111,7 @@ std::vector<engine::Node*> Target::MatchesBelow(engine::Node& parent, const Step
     });
     // The parent itself only counts when nothing below it does, as for a row that is its own button.
     if (matches.size() > 1) std::erase(matches, &parent);
-    std::ranges::stable_partition(matches, &engine::Node::IsActiveInHierarchy);
+    std::stable_partition(matches.begin(), matches.end(), std::mem_fn(&engine::Node::IsActiveInHierarchy));
     if (!step.index) return matches;
     if (*step.index >= std::ssize(matches)) return {};
     return {matches[*step.index]};

@@ -95,9 +95,7 @@ bool Report(const Request& request) {
     return isMet;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int PlayAndReport(int argc, char** argv) {
     Request request;
     CLI::App parser("Autoplays the game and says when each milestone fell. See docs/balance.md.");
     parser.add_option("--homes", request.homes, "Holds a home for each seed; one that is there is resumed")->required();
@@ -111,4 +109,16 @@ int main(int argc, char** argv) {
 
     const bool hasPlayed = PlayAll(request);
     return Report(request) && hasPlayed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+// A diary that cannot be read, for one, ends the run with its reason rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return PlayAndReport(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

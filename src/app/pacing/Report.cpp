@@ -83,7 +83,7 @@ std::string FindingsTable(const std::vector<Diary>& diaries) {
     std::vector<std::string> lines{"| | Aim |", "|---|---|"};
     for (const Finding& finding : Judge(diaries.front()))
         lines.push_back(fmt::format("| {} | {} |", finding.what, finding.aim));
-    lines.push_back("| Played | |");
+    lines.emplace_back("| Played | |");
 
     for (const Diary& diary : diaries) {
         auto line = lines.begin();

@@ -46,7 +46,8 @@ public:
                 changes.Connect(scope.Inner(), shared);
                 shared(*value);
             });
-    }
+        // The analyzer loses the listener inside std::function, which owns and frees it.
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     std::shared_ptr<T> _value;

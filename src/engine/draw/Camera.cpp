@@ -40,7 +40,8 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
         if (child->IsActive()) Collect(*child, depth + child->LocalDepth(), pieces);
 
     if (!group.sortable) return;
-    group.members.assign(std::move_iterator(pieces.begin() + firstOwn), std::move_iterator(pieces.end()));
+    group.members.assign(std::move_iterator(pieces.begin() + static_cast<std::ptrdiff_t>(firstOwn)),
+                         std::move_iterator(pieces.end()));
     pieces.resize(firstOwn);
     pieces.push_back(std::move(group));
 }

@@ -169,8 +169,8 @@ void FeedKey(Key key, bool isDown) {
     State().keyQueue.push_back({key, isDown});
 }
 
-void FeedText(std::string text) {
-    State().textQueue += std::move(text);
+void FeedText(const std::string& text) {
+    State().textQueue += text;
 }
 
 void BeginFrame() {

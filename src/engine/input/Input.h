@@ -49,7 +49,7 @@ void FeedTouchUp(int fingerId);
 /// Plays a short two-finger pinch about a point, which spreads by `pixels` (negative: together).
 void FeedPinch(Vec2 center, float pixels);
 void FeedKey(Key key, bool isDown);
-void FeedText(std::string text);
+void FeedText(const std::string& text);
 
 /// For the frame loop.
 void BeginFrame();

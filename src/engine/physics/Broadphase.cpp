@@ -142,6 +142,7 @@ std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
     std::vector<int> slots;
     FindOverlaps(shape, slots);
     std::vector<Handle<Collider>> hits;
+    hits.reserve(slots.size());
     for (int slot : slots) hits.emplace_back(_entries[slot].collider);
     return hits;
 }

@@ -116,6 +116,7 @@ void SceneTree::Destroy(const std::vector<Node*>& roots) {
         node->Expire();
     }
     std::vector<std::unique_ptr<Node>> detached;
+    detached.reserve(roots.size());
     for (Node* root : roots) detached.push_back(root->Detach());
 }
 

@@ -63,7 +63,7 @@ void TweenState::ShowLoop(double time, bool isAtEnd) {
 
 void TweenState::ResetLoop() {
     if (_show) _show(0.0f);
-    for (const Entry& entry : std::views::reverse(_entries)) entry.tween->Rewind();
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) entry->tween->Rewind();
 }
 
 void TweenState::Rewind() {

@@ -153,6 +153,7 @@ std::vector<Canvas*> Canvas::PointerOrder() {
     std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return b.first < a.first; });
 
     std::vector<Canvas*> canvases;
+    canvases.reserve(sorted.size());
     for (const auto& [key, canvas] : sorted) canvases.push_back(canvas);
     return canvases;
 }

@@ -38,7 +38,8 @@ void AddSector(std::vector<Vertex>& vertices, const Rect& rect, float degrees, b
         Vec2 direction = HeadingToDirection(isClockwise ? -angle : angle);
         add(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
-    for (float from = 0.0f; from < degrees; from += kEighth) {
+    for (int eighth = 0; static_cast<float>(eighth) * kEighth < degrees; ++eighth) {
+        const float from = static_cast<float>(eighth) * kEighth;
         add(Vec2(0.5f));
         addEdge(from);
         addEdge(std::min(from + kEighth, degrees));

@@ -23,7 +23,9 @@ void Slider::HandleDown(const PointerEvent& event) {
 }
 
 void Slider::HandleDrag(const PointerEvent& event) {
-    const engine::Node& track = _handle ? *_handle->Parent() : Node();
+    // A handle straight under the scene has no parent to slide along.
+    const engine::Node* parent = _handle ? _handle->Parent() : nullptr;
+    const engine::Node& track = parent ? *parent : Node();
     Rect rect = track.LocalRect();
     SetValue(Lerp(_minValue, _maxValue, (ToLocal(track, event.position).x - rect.min.x) / rect.Size().x));
 }

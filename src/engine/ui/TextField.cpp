@@ -23,10 +23,10 @@ Handle<TextField> TextField::Focused() {
     return Global<Keyboard>().owner;
 }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
     if (text == _text) return;
     _caretIndex = DecodeUtf8(text).size();
-    Store(std::move(text));
+    Store(text);
 }
 
 void TextField::TypeOver(std::string_view typed) {
@@ -89,7 +89,7 @@ void TextField::ReadKeys() {
     if (Input::KeyPressed(Key::Home)) _caretIndex = 0;
     if (Input::KeyPressed(Key::End)) _caretIndex = text.size();
 
-    if (std::string edited = EncodeUtf8(text); edited != _text || _caretIndex != caretBefore) Store(std::move(edited));
+    if (std::string edited = EncodeUtf8(text); edited != _text || _caretIndex != caretBefore) Store(edited);
     if (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Tab) || !IsResponsive()) EndEdit();
     double stillFor = Time::Now(Clock::Unscaled) - _caretMovedAt;
     _caret->SetActive(IsFocused() && std::fmod(stillFor, 2.0 * kBlinkSeconds) < kBlinkSeconds);
@@ -106,7 +106,7 @@ bool TextField::Accepts(char32_t codePoint) const {
     return isDigit || codePoint == '-' || (codePoint == '.' && _content == TextContent::Decimal);
 }
 
-void TextField::Store(std::string text) {
+void TextField::Store(const std::string& text) {
     bool hasChanged = std::exchange(_text, text) != text;
     Show();
     if (hasChanged) OnValueChanged.Raise(text);

@@ -22,7 +22,7 @@ public:
     static Handle<TextField> Focused();
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
     /// As if the player had selected everything and typed this.
     void TypeOver(std::string_view typed);
 
@@ -39,7 +39,7 @@ private:
     void ReadKeys();
     void Insert(std::u32string& text, std::string_view typed);
     bool Accepts(char32_t codePoint) const;
-    void Store(std::string text);
+    void Store(const std::string& text);
     float CaretOffset() const;
     void Show();
 

@@ -131,8 +131,8 @@ void Game_GalageManager::InitMergeAirplane() {
     _mergeUtil->SetTimerUpdateObservable(Node().Frames());
     auto& store = UserData::IntData();
     for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade)
-        PlayerMgr->InitMergeAirplaneLevel(grade,
-                                          store.DataDictionary.At(store.NumberedKey(UserKeys::kMergeLevel, grade)));
+        PlayerMgr->InitMergeAirplaneLevel(
+            grade, store.DataDictionary.At(UserDataFormat<int>::NumberedKey(UserKeys::kMergeLevel, grade)));
 }
 
 engine::Task<> Game_GalageManager::LoadBackground() {

@@ -134,7 +134,7 @@ void Game_GalageManager::ConnectResearch() {
         AirplaneMgr->SubscribeAirplanePropertyLevel(property, store.GetValue(key, property));
     });
     for (int grade = 0; grade < kMergeGradeCount; ++grade)
-        store.SubscribeValue(research, store.NumberedKey(UserKeys::kMergeLevel, grade),
+        store.SubscribeValue(research, UserDataFormat<int>::NumberedKey(UserKeys::kMergeLevel, grade),
                              [&research, grade](int level) { research.UpdateMergeLevel(grade, level); });
 }
 
@@ -148,7 +148,8 @@ void Game_GalageManager::ConnectFollowers() {
     store.SubscribeValue(top, UserKeys::kLevel, &TopUiView::UpdateLevel);
     store.SubscribeValue(top, UserKeys::kGold, &TopUiView::UpdateGold);
     store.SubscribeValue(top, UserKeys::kJewel, &TopUiView::UpdateJewel);
-    store.SubscribeValue(top, store.NumberedKey(UserKeys::kHighStage, SavedChapter()), &TopUiView::SetBestStage);
+    store.SubscribeValue(top, UserDataFormat<int>::NumberedKey(UserKeys::kHighStage, SavedChapter()),
+                         &TopUiView::SetBestStage);
     store.SubscribeValue(top, UserKeys::kRebirthPoint, &TopUiView::UpdateRebirthPoint);
     store.SubscribeValue(_questHandler, UserKeys::kQuestValue, &QuestHandler::UpdateQuestValue);
     store.SubscribeValue(_questHandler, UserKeys::kQuestNumber, &QuestHandler::UpdateQuestNumber);

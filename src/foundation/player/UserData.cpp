@@ -263,7 +263,7 @@ void UserData::AddUserData(const std::string& key, int value) {
 }
 
 void UserData::AddUserData(const std::string& key, int index, int value) {
-    AddUserData(IntData().NumberedKey(key, index), value);
+    AddUserData(UserDataFormat<int>::NumberedKey(key, index), value);
 }
 
 void UserData::ReplaceProgress(const std::function<void()>& restore) {

@@ -86,8 +86,8 @@ std::string TextManager::GetCommonSelectText(CommonSelectViewType type) const {
 }
 
 std::string TextManager::GetCostTextType(int index, int iconType, int cost, const std::string& upgradeValue) const {
-    const std::string price = fmt::format("<size={}><sprite={}>X{}</size>", index == kPlainCost ? 26 : 18, iconType,
-                                          engine::FormatThousands(cost));
+    std::string price = fmt::format("<size={}><sprite={}>X{}</size>", index == kPlainCost ? 26 : 18, iconType,
+                                    engine::FormatThousands(cost));
     switch (index) {
         case kUpgradeCost: return fmt::format("{}\n{}", price, GetLocalizeText(kUpgradeText));
         case kUpgradeCostWithValue:

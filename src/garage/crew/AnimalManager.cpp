@@ -116,7 +116,8 @@ void AnimalManager::CombineAnimal(const std::vector<int>& removeList) {
     const std::optional<float> value = kind ? RollAbilityValue(*kind) : std::nullopt;
     if (!value) return LogError("Combining animals of grade {} yields no animal", grade);
 
-    for (int inventoryIndex : std::views::reverse(removeList)) RemoveAnimal(inventoryIndex);
+    for (auto inventoryIndex = removeList.rbegin(); inventoryIndex != removeList.rend(); ++inventoryIndex)
+        RemoveAnimal(*inventoryIndex);
     AddAnimal(*kind, *value);
     OnShowCommonRewardView.Raise({RewardType::Character, kind->index, 0});
 }

@@ -25,6 +25,6 @@ inline constexpr std::array<AdvertProduct, kTimerAdsCount> kAdvertProducts{{
 
 /// Null for an unknown code.
 inline const AdvertProduct* FindAdvertProduct(int rewardCode) {
-    const auto found = std::ranges::find(kAdvertProducts, rewardCode, &AdvertProduct::rewardCode);
+    const auto* const found = std::ranges::find(kAdvertProducts, rewardCode, &AdvertProduct::rewardCode);
     return found == kAdvertProducts.end() ? nullptr : &*found;
 }

@@ -52,10 +52,10 @@ void CircleScroll::WrapElements(float step) {
         CircleScrollElement& last = *CircleElements.back();
         if (step > 0.0f && first.Angle + step > MaxAngle) {
             first.Angle = last.Angle - step;
-            std::ranges::rotate(CircleElements, CircleElements.begin() + 1);
+            std::rotate(CircleElements.begin(), CircleElements.begin() + 1, CircleElements.end());
         } else if (step <= 0.0f && last.Angle + step < MinAngle) {
             last.Angle = first.Angle - step;
-            std::ranges::rotate(CircleElements, CircleElements.end() - 1);
+            std::rotate(CircleElements.begin(), CircleElements.end() - 1, CircleElements.end());
         } else {
             return;
         }

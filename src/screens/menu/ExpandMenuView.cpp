@@ -42,7 +42,7 @@ constexpr MenuEntry kEntries[] = {
 };
 
 const MenuEntry& EntryOf(MenuType type) {
-    const auto entry = std::ranges::find(kEntries, type, &MenuEntry::type);
+    const auto* const entry = std::ranges::find(kEntries, type, &MenuEntry::type);
     if (entry == std::end(kEntries)) throw engine::Error("Not an entry of the menu");
     return *entry;
 }

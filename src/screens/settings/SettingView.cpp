@@ -71,7 +71,7 @@ void SettingView::InitPrivacy() {
 
 void SettingView::InitSwitches() {
     const auto initSwitch = [this](const std::string& path, const std::string& key) {
-        const engine::Handle<BtnTextSlider> slider = GetObject(path)->Get<BtnTextSlider>();
+        engine::Handle<BtnTextSlider> slider = GetObject(path)->Get<BtnTextSlider>();
         slider->Init(UserData::IntData().GetValue(key) == 1, _onSliderSprite, _offSliderSprite);
         return slider;
     };

@@ -10,6 +10,7 @@ void DefaultElement::Init() {
 
 std::vector<engine::Handle<engine::ScrollView>> DefaultElement::GetScrollRects(int count) const {
     std::vector<engine::Handle<engine::ScrollView>> scrollViews;
+    scrollViews.reserve(count);
     for (int i = 0; i < count; ++i)
         scrollViews.push_back(GetObject(fmt::format("Object/Scroll{}", i))->Get<engine::ScrollView>());
     return scrollViews;
@@ -17,6 +18,7 @@ std::vector<engine::Handle<engine::ScrollView>> DefaultElement::GetScrollRects(i
 
 std::vector<engine::Handle<engine::Label>> DefaultElement::GetTMP(int count) const {
     std::vector<engine::Handle<engine::Label>> labels;
+    labels.reserve(count);
     for (int i = 0; i < count; ++i) labels.push_back(GetText(fmt::format("Text/{0}", i)));
     return labels;
 }

@@ -26,7 +26,7 @@ void GameViewBase::ConnectRequests(UiView& view) {
             *this, [this, asker](CommonSelectViewType type, int code) { Ask(asker, type, code); });
 }
 
-void GameViewBase::Ask(engine::Handle<IConnectCommonSelectView> asker, CommonSelectViewType type, int code) {
+void GameViewBase::Ask(const engine::Handle<IConnectCommonSelectView>& asker, CommonSelectViewType type, int code) {
     auto popup = GetView<CommonSelectView>("View/CommonSelect");
     if (!popup) return;
     popup->Show(type, code);

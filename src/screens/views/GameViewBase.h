@@ -34,5 +34,5 @@ protected:
 
 private:
     void ConnectRequests(UiView& view);
-    void Ask(engine::Handle<IConnectCommonSelectView> asker, CommonSelectViewType type, int code);
+    void Ask(const engine::Handle<IConnectCommonSelectView>& asker, CommonSelectViewType type, int code);
 };

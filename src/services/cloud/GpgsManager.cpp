@@ -23,7 +23,7 @@ void GpgsManager::Init() {
 void GpgsManager::SignIn(std::function<void()> onSuccess, std::function<void()> onFail) {
     engine::Log("Sign in GPGS");
     if (GameServices().IsSignedIn()) return;
-    GameServices().SignIn(*this, [onSuccess, onFail](bool isSuccess) {
+    GameServices().SignIn(*this, [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool isSuccess) {
         if (const auto& callback = isSuccess ? onSuccess : onFail) callback();
         engine::Log("{}", isSuccess ? "Sign Success" : "Sign Failed");
     });

@@ -30,7 +30,7 @@ protected:
     /// Takes the fields at these paths, shows 0 in them and listens to them.
     void InitInputFields(const std::vector<std::string>& paths);
 
-    void Show(const std::string& path, std::string text) { _inputFields.At(path)->SetText(std::move(text)); }
+    void Show(const std::string& path, const std::string& text) { _inputFields.At(path)->SetText(text); }
     void Show(const std::string& path, int value) { Show(path, std::to_string(value)); }
     void Show(const std::string& path, float value) { Show(path, engine::FormatFloat(value)); }
 

@@ -5,7 +5,7 @@
 namespace fs = std::filesystem;
 
 fs::path MovementFile::Folder() {
-    const fs::path folder = platform::CurrentSettings().EditorFolder() / "GameData/InGame/Movement";
+    fs::path folder = platform::CurrentSettings().EditorFolder() / "GameData/InGame/Movement";
     // The read or write that follows reports a folder that could not be made.
     std::error_code ignored;
     fs::create_directories(folder, ignored);

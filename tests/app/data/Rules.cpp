@@ -17,7 +17,7 @@ using engine::Template;
 
 namespace {
 
-void Bounds(DataCheck& check) {
+void PositiveNumbers(DataCheck& check) {
     const Columns positives[] = {{"AbilityRateData.json", {"abilityRate"}},
                                  {"AttackPattern.json", {"amount"}},
                                  {"BossData.json", {"BossHp"}},
@@ -38,7 +38,9 @@ void Bounds(DataCheck& check) {
     for (const auto& [file, fields] : positives)
         for (const Row& row : Row::All(check, file))
             for (const char* field : fields) row.Require(row.Number(field) > 0, "{} is not above 0", field);
+}
 
+void NumbersInRange(DataCheck& check) {
     const std::tuple<const char*, const char*, int, int> ranges[] = {
         {"AnimalData.json", "grade", 0, AnimalData::kTopGrade},
         {"HomeObjectData.json", "objGrade", 0, 2},
@@ -52,13 +54,21 @@ void Bounds(DataCheck& check) {
         for (const Row& row : Row::All(check, file))
             row.Require(row.Int(field) >= least && row.Int(field) <= most, "{} is not from {} to {}", field, least,
                         most);
+}
 
+void IndicesInOrder(DataCheck& check) {
     for (const auto& [file, first] : {std::pair{"AnimalData.json", 1}, {"HomeObjectData.json", 0}}) {
         for (int index = first; const Row& row : Row::All(check, file)) {
             row.Require(row.Is("index", index), "index should be {}", index);
             ++index;
         }
     }
+}
+
+void Bounds(DataCheck& check) {
+    PositiveNumbers(check);
+    NumbersInRange(check);
+    IndicesInOrder(check);
 }
 
 /// What the fields "<name>0", "<name>1" ... hold in the rows with those keys, without the empty slots.
@@ -284,7 +294,7 @@ void Missions(DataCheck& check) {
         if (types.empty() || !row.Is("questType", types.back().back().Int("questType"))) types.emplace_back();
         types.back().push_back(row);
     }
-    if (types.size() < std::size(kSavedOrder)) check.faults.push_back("MissionData.json has lost a type");
+    if (types.size() < std::size(kSavedOrder)) check.faults.emplace_back("MissionData.json has lost a type");
     for (std::size_t position = 0; position < types.size(); ++position) {
         const Row& first = types[position].front();
         first.Require(position >= std::size(kSavedOrder) || first.Is("questType", kSavedOrder[position]),

@@ -24,16 +24,19 @@ constexpr int kLastChapter = StageSystem::StageCount - 1;
 
 /// A negative number, or none, stands for "nothing" in such a field.
 RowFilter IsSet(std::string field) {
-    return [field](const Json& row) { return row.Find(field) && row.At(field).AsInt() >= 0; };
+    return [field = std::move(field)](const Json& row) { return row.Find(field) && row.At(field).AsInt() >= 0; };
 }
 
 template <class Value>
 RowFilter Is(std::string field, Value value) {
-    return [=](const Json& row) { return (row.Find(field) ? row.At(field).AsInt() : 0) == static_cast<int>(value); };
+    return [field = std::move(field), value](const Json& row) {
+        return (row.Find(field) ? row.At(field).AsInt() : 0) == static_cast<int>(value);
+    };
 }
 
 RowFilter Both(RowFilter first, RowFilter second) {
-    return [=](const Json& row) { return first(row) && second(row); };
+    return
+        [first = std::move(first), second = std::move(second)](const Json& row) { return first(row) && second(row); };
 }
 
 Names Numbers(std::string description, int first, int last) {
@@ -176,8 +179,8 @@ void CrewAndFurniture(DataCheck& check) {
         if (code == "0") continue;
         // The big ship's panel, the floor and the middle ship's panel.
         for (int offset : {0, 5, 6})
-            check.Require(furniture + ", theme " + code, fmt::format("wall{:02}", (std::stoi(code) - 1) * 100 + offset),
-                          walls);
+            check.Require(fmt::format("{}, theme {}", furniture, code),
+                          fmt::format("wall{:02}", (std::stoi(code) - 1) * 100 + offset), walls);
     }
 
     check.RequireRange("combining", 0, 6, recipes);

@@ -40,7 +40,7 @@ bool HasHangul(const std::string& text) {
 }
 
 bool HasSlot(const std::string& text) {
-    return text.find("%d") != text.npos;
+    return text.find("%d") != std::string::npos;
 }
 
 /// The first number in a text, without its thousands separators.

@@ -20,7 +20,8 @@ protected:
 TEST_F(TileEditor, AStillPressOnFurnitureStartsEditingOnceASecond) {
     Build(R"({"BoxCollider": {}})").Add<Sofa>();
     int edits = 0;
-    tiles->OnEnableObjectEditMode.Connect(*this, [&](Handle<IHomeObject> piece) { edits += bool(piece.As<Sofa>()); });
+    tiles->OnEnableObjectEditMode.Connect(*this,
+                                          [&](const Handle<IHomeObject>& piece) { edits += bool(piece.As<Sofa>()); });
     auto input = tiles->Node().Get<TileInputController>();
     input->LongPressedInputUpdate();
     Vec2 onSofa = camera->WorldToScreen(Vec2(0.0f));

@@ -22,8 +22,8 @@ protected:
         Step(2);
     }
 
-    void Type(std::string text) {
-        Input::FeedText(std::move(text));
+    void Type(const std::string& text) {
+        Input::FeedText(text);
         Step();
     }
 };

@@ -36,7 +36,7 @@ protected:
     /// Writes `word` into `heard` whenever the signal is raised.
     template <class... Args>
     void Note(const engine::Signal<Args...>& signal, std::string word) {
-        signal.Connect(*this, [this, word](Args...) { heard.push_back(word); });
+        signal.Connect(*this, [this, word = std::move(word)](Args...) { heard.push_back(word); });
     }
 
     std::string TakeHeard() { return fmt::format("{}", fmt::join(std::exchange(heard, {}), " ")); }

@@ -52,9 +52,9 @@ TEST_F(StockTest, TheBoostHalvesTheRefillAndKeepsItsProgress) {
 
 TEST_F(StockTest, OnlyACreationByHandIsToldWhyItWasRefused) {
     std::vector<std::string> heard;
-    rules->OnMaxMergeAirplane.Connect(*this, [&] { heard.push_back("full"); });
-    rules->OnNotReadyMergeAirplane.Connect(*this, [&] { heard.push_back("empty"); });
-    rules->OnChangeMergeState.Connect(*this, [&](bool canCreate) { heard.push_back(canCreate ? "on" : "off"); });
+    rules->OnMaxMergeAirplane.Connect(*this, [&] { heard.emplace_back("full"); });
+    rules->OnNotReadyMergeAirplane.Connect(*this, [&] { heard.emplace_back("empty"); });
+    rules->OnChangeMergeState.Connect(*this, [&](bool canCreate) { heard.emplace_back(canCreate ? "on" : "off"); });
     manager->GetRewardMergeFighter(4, 10);
     Create(10);
     Create(1, true);

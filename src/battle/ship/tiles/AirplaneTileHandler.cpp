@@ -3,5 +3,6 @@
 AirplaneTileHandler::AirplaneTileHandler(AirplaneTilemap& tileMap, TileSpawner& tileSpawner,
                                          engine::Handle<IHomeObjectSpawner> homeObjectSpawner)
     : _tileMap(tileMap), _tileSpawner(tileSpawner) {
-    OnReadyTileInput.Connect(*this, [homeObjectSpawner] { homeObjectSpawner->DisableSelectObject(); });
+    OnReadyTileInput.Connect(
+        *this, [homeObjectSpawner = std::move(homeObjectSpawner)] { homeObjectSpawner->DisableSelectObject(); });
 }

@@ -29,7 +29,7 @@ void AirplaneTilemap::SetAirplaneTileColorOfMousePos(AirplaneTileMapType type, C
 
 void AirplaneTilemap::EnableObjectEditMode(Handle<IHomeObject> obj) {
     _gridObj->SetActive(true);
-    OnEnableObjectEditMode.Raise(obj);
+    OnEnableObjectEditMode.Raise(std::move(obj));
 }
 
 void AirplaneTilemap::DisableEditMode() {

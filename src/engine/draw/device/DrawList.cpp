@@ -28,7 +28,7 @@ float Saturate(float value) {
 SDL_Color DeviceColor(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
     float alpha = Saturate(color.a) * 255.0f;
-    auto channel = [alpha](float value) { return static_cast<Uint8>(Saturate(value) * alpha + 0.5f); };
+    auto channel = [alpha](float value) { return static_cast<Uint8>(std::floor(Saturate(value) * alpha + 0.5f)); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(material == Material::Additive ? 0 : 1)};
 }
 
@@ -61,8 +61,8 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     std::array edges{rect.min, rect.min + data.lowBorder * scale, rect.max - data.highBorder * scale, rect.max};
     std::array uvs{Vec2(0.0f), data.lowBorder / data.size, 1.0f - data.highBorder / data.size, Vec2(1.0f)};
 
-    std::array<Vertex, 9 * 6> vertices;
-    auto end = vertices.begin();
+    std::array<Vertex, std::size_t{9} * 6> vertices;
+    auto* end = vertices.begin();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};

@@ -67,7 +67,9 @@ void RibbonRenderer::DrawRibbon(Painter& painter, std::span<const Vec2> worldPoi
                               Vertex{middle + side, {u - tile, 1.0f}, color}};
         };
         // A picture in an atlas cannot wrap around, so the band is cut wherever it starts over.
-        for (float tile = std::floor(fromU); tile < toU; tile += 1.0f) {
+        const float firstTile = std::floor(fromU);
+        for (int step = 0; firstTile + static_cast<float>(step) < toU; ++step) {
+            const float tile = firstTile + static_cast<float>(step);
             auto [nearRight, nearLeft] = crossSection(std::max(fromU, tile), tile);
             auto [farRight, farLeft] = crossSection(std::min(toU, tile + 1.0f), tile);
             vertices.insert(vertices.end(), {nearRight, farRight, farLeft, nearRight, farLeft, nearLeft});

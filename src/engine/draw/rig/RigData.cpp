@@ -116,7 +116,7 @@ RigTrack::Key ReadKey(const Json& json) {
 }
 
 RigTrack ReadTrack(std::size_t bone, std::string_view name, const Json& keys) {
-    auto value = std::ranges::find(kTrackValues, name, [](const auto& entry) { return entry.first; });
+    const auto* value = std::ranges::find(kTrackValues, name, [](const auto& entry) { return entry.first; });
     if (value == std::end(kTrackValues)) throw JsonError(fmt::format("unknown track \"{}\"", name));
     RigTrack track{bone, value->second};
     for (const Json& key : keys.AsArray()) track.keys.push_back(ReadKey(key));

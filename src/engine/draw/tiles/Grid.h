@@ -11,7 +11,8 @@ struct Cell {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const Cell&) const = default;
+    // The check takes the 0 that the defaulted comparison compares with for a null pointer.
+    auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Gives the size of their cells to the tile maps on and below its node.

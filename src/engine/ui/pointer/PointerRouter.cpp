@@ -102,7 +102,8 @@ void PointerRouter::EndGesture() {
     Send(std::exchange(_dragged, {}), &PointerHandler::HandleEndDrag);
 }
 
-void PointerRouter::Send(Handlers handlers, EventMethod method) const {
+// A copy of the list, which a handler may change while it is being told.
+void PointerRouter::Send(Handlers handlers, EventMethod method) const {  // NOLINT(performance-unnecessary-value-param)
     for (const auto& each : handlers)
         if (each) Guarded([&] { (*each.*method)(_event); });
 }

@@ -18,7 +18,7 @@ constexpr int kMeasuringSize = 1000;
 constexpr int kFullCoverage = 255;
 
 std::uint8_t CoverageAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift;
 }
 
@@ -39,7 +39,7 @@ GlyphBitmap GlyphBitmap::Thickened(float radius) const {
     if (coverage.empty()) return {};
     int margin = static_cast<int>(std::ceil(radius));
     GlyphBitmap thick{width + 2 * margin, height + 2 * margin, left - margin, top + margin};
-    thick.coverage.resize(thick.width * thick.height);
+    thick.coverage.resize(static_cast<std::size_t>(thick.width) * thick.height);
 
     // A pixel that is partly covered reaches that part of a pixel further, which keeps the edge smooth.
     for (int dy = -margin; dy <= margin; ++dy) {
@@ -47,8 +47,9 @@ GlyphBitmap GlyphBitmap::Thickened(float radius) const {
             int reach = static_cast<int>((radius - std::hypot(dx, dy)) * kFullCoverage);
             if (reach <= -kFullCoverage) continue;
             for (int y = 0; y < height; ++y) {
-                const std::uint8_t* from = &coverage[y * width];
-                std::uint8_t* to = &thick.coverage[(y + margin + dy) * thick.width + margin + dx];
+                const std::uint8_t* from = &coverage[static_cast<std::size_t>(y) * width];
+                std::uint8_t* to =
+                    &thick.coverage[static_cast<std::size_t>(y + margin + dy) * thick.width + margin + dx];
                 for (int x = 0; x < width; ++x)
                     if (from[x] > 0 && from[x] + reach > to[x]) to[x] = std::min(from[x] + reach, kFullCoverage);
             }

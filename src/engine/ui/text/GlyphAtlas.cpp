@@ -23,7 +23,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize, floa
         _pages.clear();
     }
 
-    auto outlineSteps = static_cast<std::uint8_t>(std::min(outline, kThickestOutline) * kOutlineStepsPerPixel + 0.5f);
+    auto outlineSteps =
+        static_cast<std::uint8_t>(std::floor(std::min(outline, kThickestOutline) * kOutlineStepsPerPixel + 0.5f));
     std::uint64_t key = std::uint64_t{codePoint} << 32 | pixelSize << 8 | outlineSteps;
     if (auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
 

@@ -23,7 +23,8 @@ void Game_GalageManager::AddMissionEvent() {
 void Game_GalageManager::ConnectMissionData() {
     auto& store = UserData::IntData();
     const auto storeUnder = [&store](const std::string& key) {
-        return [&store, key](int type, int value) { store.SetValue(store.NumberedKey(key, type), value); };
+        return
+            [&store, key](int type, int value) { store.SetValue(UserDataFormat<int>::NumberedKey(key, type), value); };
     };
     _missionHandler.OnChangeMissionValue.Connect(*this, storeUnder(UserKeys::kMissionValue));
     _missionHandler.OnChangeCurrentMission.Connect(*this, storeUnder(UserKeys::kMissionCurNumber));

@@ -24,7 +24,7 @@ void Game_GalageManager::AddEventTopUiView() {
 
 void Game_GalageManager::RecordBestStage(int stage) {
     auto& store = UserData::IntData();
-    const std::string bestKey = store.NumberedKey(UserKeys::kHighStage, StageMgr->StageType());
+    const std::string bestKey = UserDataFormat<int>::NumberedKey(UserKeys::kHighStage, StageMgr->StageType());
     if (stage >= store.GetValue(bestKey)) {
         store.SetValue(bestKey, stage);
         GpgsManager::GetInstance()->ReportScore(platform::CurrentSettings().leaderboardId, stage);
