@@ -77,9 +77,7 @@ void CheckLevels(const GameTables& tables, const std::string& file) {
     }
 }
 
-}  // namespace
-
-void AddDataChecks(GameDataChecks& checks) {
+void AddFoundationChecks(GameDataChecks& checks) {
     Keys(checks, "UserLevelupData.json", &UserLevelupData::Level);
     checks.Add("UserLevelupData.json", [](const GameTables& tables) {
         if (tables.GetRows<UserLevelupData>("UserLevelupData.json").empty())
@@ -94,7 +92,9 @@ void AddDataChecks(GameDataChecks& checks) {
     Rows<AbilityRateData>(checks, "AbilityRateData.json");
     Keys(checks, "BuffData.json", &BuffData::index);
     Keys(checks, "BuffConditionData.json", &BuffConditionData::index);
+}
 
+void AddBattleChecks(GameDataChecks& checks) {
     Rows<Tovren::Movement::MovementData>(checks, Tovren::Movement::kStepsFile);
     Rows<Tovren::Movement::MovementGroupData>(checks, Tovren::Movement::kGroupsFile);
     Rows<Tovren::Movement::MovementGroupStartData>(checks, Tovren::Movement::kStartsFile);
@@ -117,19 +117,32 @@ void AddDataChecks(GameDataChecks& checks) {
     for (int size = 0; size < kAirplaneTypeCount; ++size)
         Keys(checks, fmt::format("Grade{}SpaceshipData.json", size + 1), &AirplaneData::index);
     Keys(checks, "SpaceshipData.json", &SpaceshipData::index);
+}
 
+void AddGarageChecks(GameDataChecks& checks) {
     Keys(checks, "AnimalData.json", &AnimalData::index);
     Keys(checks, "HomeObjectData.json", &HomeObjectData::index);
     Keys(checks, "ElementData.json", &ElementData::index);
     checks.Add("MergeData.json", [](const GameTables& tables) { CheckLevels(tables, "MergeData.json"); });
     checks.Add("MergeTypeData.json", [](const GameTables& tables) { CheckGrades(tables, "MergeTypeData.json"); });
+}
 
+void AddProgressionChecks(GameDataChecks& checks) {
     Rows<QuestData>(checks, "QuestData.json");
     Rows<QuestData>(checks, "MissionData.json");
     Rows<PartsShopData>(checks, "PartsShopData.json");
     Rows<ShopData>(checks, "ShopData.json");
     Keys(checks, "SupplyShipRewardData.json", &SupplyShipRewardData::index);
     Rows<TutorialData>(checks, "Tutorial.json");
+}
+
+}  // namespace
+
+void AddDataChecks(GameDataChecks& checks) {
+    AddFoundationChecks(checks);
+    AddBattleChecks(checks);
+    AddGarageChecks(checks);
+    AddProgressionChecks(checks);
 }
 
 }  // namespace app

@@ -41,7 +41,8 @@ void ObjectPriority::RemoveAll(DamagedObjectType objectType, const DamagedObject
     std::vector<Entry>& entries = _objectPrioritys[objectType];
     const auto isOfObject = [&obj](const Entry& entry) { return entry.Object.Get() == &obj; };
     std::vector<engine::Subscription> leaving;
-    for (const Entry& entry : entries | std::views::filter(isOfObject)) leaving.push_back(entry.Leaving);
+    for (const Entry& entry : entries)
+        if (isOfObject(entry)) leaving.push_back(entry.Leaving);
     std::erase_if(entries, isOfObject);
     for (engine::Subscription& watch : leaving) watch.End();
 }

@@ -49,7 +49,7 @@ std::string FormatFloat(float value) {
 }
 
 std::string FormatDecimal(float value) {
-    const std::string general = FormatFloat(value);
+    std::string general = FormatFloat(value);
     const std::size_t exponentAt = general.find('E');
     if (exponentAt == std::string::npos) return general;
 

@@ -1,8 +1,7 @@
 #include "speed/HeavyBattle.h"
 
-#include <time.h>
-
 #include <chrono>
+#include <ctime>
 #include <sstream>
 
 #include "app/driver/Script.h"

@@ -1,10 +1,10 @@
 // Measures how fast the game steps, draws, starts and plays, and prints each figure beside its bound.
 // `./bench speed` runs it with the figures that need a window; docs/speed.md says what they mean.
 
-#include <time.h>
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 
@@ -178,9 +178,7 @@ void MeasurePlay(const std::string& what, const std::string& save, int seconds, 
     report.Add("Ordinary play under the driver, " + what, seconds / wall, Bound::AtLeast, 100.0, "x real time", 0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Measure(int argc, char** argv) {
     CLI::App parser("Measures the speed of the game; prints each figure, its bound and whether it holds.");
     bool isQuick = false;
     parser.add_flag("--quick", isQuick, "A fifth of the samples, to try the program out");
@@ -211,4 +209,15 @@ int main(int argc, char** argv) {
     }
     report.Print();
     return report.AllHold() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Printing the report can fail too, once the output is gone.
+    try {
+        return Measure(argc, argv);
+    } catch (...) {
+        return EXIT_FAILURE;
+    }
 }
