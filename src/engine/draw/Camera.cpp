@@ -46,11 +46,15 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
     pieces.push_back(std::move(group));
 }
 
-void AppendSorted(std::vector<Piece>& pieces, std::vector<Renderer*>& renderers) {
+void Sort(std::vector<Piece>& pieces) {
     std::ranges::stable_sort(pieces, {}, &Piece::Key);
-    for (Piece& piece : pieces) {
+    for (Piece& piece : pieces) Sort(piece.members);
+}
+
+void Append(const std::vector<Piece>& pieces, std::vector<Renderer*>& renderers) {
+    for (const Piece& piece : pieces) {
         if (piece.renderer) renderers.push_back(piece.renderer);
-        AppendSorted(piece.members, renderers);
+        Append(piece.members, renderers);
     }
 }
 
@@ -125,17 +129,37 @@ Vec2 Camera::ViewportToScreen(Vec2 point) const {
     return screen.min + point * screen.Size();
 }
 
-std::vector<Renderer*> Camera::DrawingOrder() const {
+struct Camera::FrameOrder::Sorted {
+    const engine::Node* root = nullptr;
     std::vector<Piece> pieces;
-    Collect(_subject ? *_subject : Scene::Root(), 0.0f, pieces);
-    std::erase_if(pieces, [this](const Piece& piece) {
-        return std::ranges::count(_hiddenLayers, piece.sortable->GetSortingLayer()) > 0;
-    });
+};
 
+Camera::FrameOrder::FrameOrder() = default;
+Camera::FrameOrder::~FrameOrder() = default;
+
+std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
+    const engine::Node& root = camera._subject ? *camera._subject : Scene::Root();
+    auto found = std::ranges::find(_sorted, &root, [](const auto& sorted) { return sorted->root; });
+    if (found == _sorted.end()) {
+        auto sorted = std::make_unique<Sorted>(Sorted{&root, {}});
+        Collect(root, 0.0f, sorted->pieces);
+        Sort(sorted->pieces);
+        found = _sorted.insert(_sorted.end(), std::move(sorted));
+    }
+
+    // Sorting is stable, so leaving out the hidden layers afterwards keeps the order of the rest.
     std::vector<Renderer*> renderers;
-    AppendSorted(pieces, renderers);
-    if (!_showsCanvases) std::erase_if(renderers, [](const Renderer* renderer) { return renderer->IsCanvas(); });
+    for (const Piece& piece : (*found)->pieces) {
+        if (std::ranges::count(camera._hiddenLayers, piece.sortable->GetSortingLayer()) > 0) continue;
+        if (piece.renderer) renderers.push_back(piece.renderer);
+        Append(piece.members, renderers);
+    }
+    if (!camera._showsCanvases) std::erase_if(renderers, [](const Renderer* renderer) { return renderer->IsCanvas(); });
     return renderers;
+}
+
+std::vector<Renderer*> Camera::DrawingOrder() const {
+    return FrameOrder().For(*this);
 }
 
 }  // namespace engine

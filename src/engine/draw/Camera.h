@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/draw/RenderTexture.h"
@@ -58,6 +59,19 @@ public:
 
     /// The renderers that it shows, back to front. The list is only good until the scene changes.
     std::vector<Renderer*> DrawingOrder() const;
+
+    /// The same for each of the cameras of one frame, which sorts a scene only once however many cameras
+    /// film it. Good until the scene changes.
+    class FrameOrder {
+    public:
+        FrameOrder();
+        ~FrameOrder();
+        std::vector<Renderer*> For(const Camera& camera);
+
+    private:
+        struct Sorted;
+        std::vector<std::unique_ptr<Sorted>> _sorted;
+    };
 
 protected:
     void Awake() override;

@@ -23,7 +23,8 @@ Rect Letterbox(Vec2 size) {
 }
 
 /// What the cameras of one target see, within `area` of it.
-DrawList Film(std::span<const Handle<Camera>> cameras, RenderTexture target, Vec2 targetSize, const Rect& area) {
+DrawList Film(std::span<const Handle<Camera>> cameras, Camera::FrameOrder& order, RenderTexture target, Vec2 targetSize,
+              const Rect& area) {
     DrawList list(targetSize);
     for (const Handle<Camera>& camera : cameras) {
         if (camera->Target() != target) continue;
@@ -34,7 +35,7 @@ DrawList Film(std::span<const Handle<Camera>> cameras, RenderTexture target, Vec
         list.Draw(Sprite(), Transform(), pixels, {camera->Background()});
         if (camera->OrthographicSize() <= 0.0f) continue;
         list.SetView(camera->VisibleRect(), pixels);
-        for (Renderer* renderer : camera->DrawingOrder()) Guarded([&] { renderer->Draw(list); });
+        for (Renderer* renderer : order.For(*camera)) Guarded([&] { renderer->Draw(list); });
     }
     return list;
 }
@@ -49,14 +50,15 @@ DrawList PrepareScreen(GraphicsDevice& device, Vec2 size) {
     device.BeginFrame();
     std::vector<Handle<Camera>> cameras = Camera::All();
     Rect area = Letterbox(size);
-    DrawList screen = Film(cameras, RenderTexture(), size, area);
+    Camera::FrameOrder order;
+    DrawList screen = Film(cameras, order, RenderTexture(), size, area);
 
     std::vector<RenderTexture> done;
     for (const Handle<Camera>& camera : cameras) {
         RenderTexture target = camera->Target();
         if (!target || std::ranges::count(done, target) > 0 || !Shows(screen, target.GetTexture())) continue;
         Vec2 pixels = glm::ceil(target.Size() * (area.Size().y / kCanvasHeight));
-        device.DrawToTexture(Film(cameras, target, pixels, {Vec2(0.0f), pixels}), target.GetTexture());
+        device.DrawToTexture(Film(cameras, order, target, pixels, {Vec2(0.0f), pixels}), target.GetTexture());
         done.push_back(target);
     }
     return screen;

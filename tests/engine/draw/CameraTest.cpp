@@ -49,6 +49,28 @@ TEST_F(CameraTest, SortsByLayerOrderDepthAndTreeWithGroupsAsOnePiece) {
     EXPECT_THAT(Order(), ElementsAre("near"));
 }
 
+TEST_F(CameraTest, CamerasThatShareAFrameEachGetTheirOwnOrder) {
+    Node& root = Build(R"({"children": [
+        {"name": "ui", "SpriteRenderer": {"sortingLayer": "Ui"}},
+        {"name": "ship", "SpriteRenderer": {}, "children": [{"name": "cabin", "SpriteRenderer": {"order": -1}}]}]})");
+    root.Add<Monitor>();
+    auto& narrow = Build(R"({"Camera": {"showsCanvases": false}})").Get<Camera>()->Node();
+    narrow.Get<Camera>()->SetHiddenLayers({SortingLayer::Ui});
+    auto& inside = Build(R"({"Camera": {}})").Get<Camera>()->Node();
+    inside.Get<Camera>()->SetSubject(root.FindChild("ship"));
+
+    auto names = [](const std::vector<Renderer*>& renderers) {
+        std::vector<std::string> found;
+        for (Renderer* renderer : renderers) found.push_back(renderer->Node().Name());
+        return found;
+    };
+    Camera::FrameOrder order;
+    for (const Camera* each : {&*camera, &*narrow.Get<Camera>(), &*inside.Get<Camera>(), &*camera})
+        EXPECT_EQ(names(order.For(*each)), names(each->DrawingOrder())) << each->Node().Name();
+    EXPECT_THAT(names(order.For(*narrow.Get<Camera>())), ElementsAre("cabin", "ship"));
+    EXPECT_THAT(names(order.For(*camera)), ElementsAre("cabin", root.Name(), "ship", "ui"));
+}
+
 TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
     EXPECT_EQ(Camera::Main(), camera);
     camera->SetOrthographicSize(1400);

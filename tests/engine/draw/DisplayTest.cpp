@@ -61,6 +61,23 @@ TEST_F(DisplayTest, ClipsNest) {
               (std::array{kRed, kBlack, kBlack, kBlue, kBlack}));
 }
 
+TEST_F(DisplayTest, UnclippedAndClippedShapesTakeTurnsInAFrame) {
+    sketch.draw = [](Painter& painter) {
+        painter.Draw({}, {}, {{-200, -200}, {-100, -100}}, {Color::Rgb(kBlue)});
+        painter.PushClip({{0, 0}, {50, 50}});
+        painter.Draw({}, {}, {{-20, -20}, {100, 100}}, {Color::Rgb(kRed)});
+        painter.PopClip();
+        painter.Draw({}, {}, {{40, 40}, {200, 200}}, {Color::Rgb(kGreen)});
+        painter.PushClip({{-150, -150}, {-120, -120}});
+        painter.Draw({}, {}, {{-300, -300}, {-50, -50}}, {Color::Rgb(kRed)});
+        painter.PopClip();
+    };
+    Shoot();
+    EXPECT_EQ((std::array{At(30, 30), At(-10, 10), At(45, 45), At(150, 150), At(70, 20), At(-135, -135), At(-110, -110),
+                          At(-160, -160), At(-250, -250)}),
+              (std::array{kRed, kBlack, kGreen, kGreen, kBlack, kRed, kBlue, kBlue, kBlack}));
+}
+
 TEST_F(DisplayTest, ATextureShowsLaterWritesAlsoOnANewDisplay) {
     Texture texture(1, 2);
     sketch.draw = [&](Painter& painter) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -122,15 +124,25 @@ void GraphicsDevice::Draw(const DrawList& list, SDL_Texture* target, Uint8 backg
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, backgroundAlpha);
     SDL_RenderClear(renderer);
 
+    // A clip that covers the whole target is left off, and one is only set when it changes: the software
+    // renderer pays for every scissored draw and for every change of state.
+    const Rect whole{Vec2(0.0f), list.TargetSize()};
+    std::optional<Rect> clipSet;
     for (const auto& [state, vertices] : list.Batches()) {
         SDL_Texture* texture = _textures.For(state);
         bool isBlank = state.texture && !texture;
         // A camera may see the very picture that it is taking.
         if (isBlank || (texture && texture == target)) continue;
 
-        Vec2 clipSize = state.clip.Size();
-        SDL_Rect clip{ToInt(state.clip.min.x), ToInt(state.clip.min.y), ToInt(clipSize.x), ToInt(clipSize.y)};
-        SDL_RenderSetClipRect(renderer, &clip);
+        bool coversWhole = glm::all(glm::lessThanEqual(state.clip.min, whole.min)) &&
+                           glm::all(glm::greaterThanEqual(state.clip.max, whole.max));
+        Rect wanted = coversWhole ? whole : state.clip;
+        if (wanted != clipSet) {
+            Vec2 clipSize = wanted.Size();
+            SDL_Rect clip{ToInt(wanted.min.x), ToInt(wanted.min.y), ToInt(clipSize.x), ToInt(clipSize.y)};
+            SDL_RenderSetClipRect(renderer, wanted == whole ? nullptr : &clip);
+            clipSet = wanted;
+        }
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         ++_drawCalls;
     }
