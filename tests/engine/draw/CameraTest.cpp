@@ -61,6 +61,7 @@ TEST_F(CameraTest, CamerasThatShareAFrameEachGetTheirOwnOrder) {
 
     auto names = [](const std::vector<Renderer*>& renderers) {
         std::vector<std::string> found;
+        found.reserve(renderers.size());
         for (Renderer* renderer : renderers) found.push_back(renderer->Node().Name());
         return found;
     };
