@@ -1,7 +1,5 @@
 #include "app/DataChecks.h"
 
-#include <set>
-
 #include "battle/bosses/BossData.h"
 #include "battle/damage/MissileData.h"
 #include "battle/enemies/AttackPattern.h"
@@ -22,7 +20,6 @@
 #include "foundation/rules/RateManager.h"
 #include "foundation/text/TextManager.h"
 #include "garage/fighters/MergeData.h"
-#include "garage/fighters/MergeObject.h"
 #include "progression/quests/QuestData.h"
 #include "progression/shop/ShopData.h"
 #include "progression/supply/SupplyShipView.h"
@@ -32,10 +29,6 @@ namespace app {
 
 namespace {
 
-/// The templates of the merge board's fighters are the grades of this group.
-constexpr int kBoardGroup = 0;
-
-/// Each row reads as a `T`.
 template <class T>
 void Rows(GameDataChecks& checks, const std::string& file) {
     checks.Add(file, [file](const GameTables& tables) { tables.GetRows<T>(file); });
@@ -50,31 +43,6 @@ void Keys(GameDataChecks& checks, const std::string& file, Key T::*key) {
 template <class T>
 void Object(GameDataChecks& checks, const std::string& file) {
     checks.Add(file, [file](const GameTables& tables) { tables.RequireData<T>(file); });
-}
-
-// As the fighters' pools and levels are built; a gap would swallow the two fighters that merge into it.
-
-void CheckGrades(const GameTables& tables, const std::string& file) {
-    std::set<std::pair<int, int>> grades;
-    for (const MergeTypeData& row : tables.GetRows<MergeTypeData>(file))
-        if (!grades.emplace(row.Type, row.Index).second)
-            GameTables::ThrowUnusable(file, fmt::format("two rows have the grade {}", row.Index));
-    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade)
-        if (!grades.contains({kBoardGroup, grade}))
-            GameTables::ThrowUnusable(file, fmt::format("grade {} has no row", grade));
-}
-
-void CheckLevels(const GameTables& tables, const std::string& file) {
-    std::map<int, std::map<int, float>> health;
-    for (const MergeAirplaneData& row : tables.GetRows<MergeAirplaneData>(file)) health[row.type][row.index] = row.hp;
-    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade) {
-        const std::map<int, float>& levels = health[grade];
-        for (int level = 0; levels.empty() || level < std::ssize(levels); ++level) {
-            const auto row = levels.find(level);
-            if (row == levels.end() || row->second <= 0.0f)
-                GameTables::ThrowUnusable(file, fmt::format("grade {} has no health at level {}", grade, level));
-        }
-    }
 }
 
 void AddFoundationChecks(GameDataChecks& checks) {
@@ -123,8 +91,8 @@ void AddGarageChecks(GameDataChecks& checks) {
     Keys(checks, "AnimalData.json", &AnimalData::index);
     Keys(checks, "HomeObjectData.json", &HomeObjectData::index);
     Keys(checks, "ElementData.json", &ElementData::index);
-    checks.Add("MergeData.json", [](const GameTables& tables) { CheckLevels(tables, "MergeData.json"); });
-    checks.Add("MergeTypeData.json", [](const GameTables& tables) { CheckGrades(tables, "MergeTypeData.json"); });
+    checks.Add(MergeTables::kLevelsFile, &MergeTables::CheckLevels);
+    checks.Add(MergeTables::kGradesFile, &MergeTables::CheckGrades);
 }
 
 void AddProgressionChecks(GameDataChecks& checks) {

@@ -34,3 +34,20 @@ struct MergeTypeData {
 
     ENGINE_RECORD(Type, Index, BulletIndex, Name)
 };
+
+class GameTables;
+
+namespace MergeTables {
+
+inline const std::string kLevelsFile = "MergeData.json";
+inline const std::string kGradesFile = "MergeTypeData.json";
+/// The templates of the merge board's fighters are the grades of this group.
+inline constexpr int kBoardGroup = 0;
+
+// Each throws when its file is not one that the fighters could be built from: a grade missing or
+// given twice, or a level without health. Found only later, a gap would swallow the two fighters
+// that merge into it.
+void CheckGrades(const GameTables& tables);
+void CheckLevels(const GameTables& tables);
+
+}  // namespace MergeTables

@@ -8,9 +8,9 @@ using namespace engine;
 
 namespace {
 
-const std::string kLevelsFile = "MergeData.json";
-const std::string kGradesFile = "MergeTypeData.json";
-constexpr int kBoardGroup = 0;
+using MergeTables::kBoardGroup;
+using MergeTables::kGradesFile;
+using MergeTables::kLevelsFile;
 constexpr int kFreshGrade = 0;
 
 /// Whole numbers, without the upper edges.
@@ -47,9 +47,10 @@ Task<> PlayerManager::InitPlayerManager() {
     co_await _playerAssetLoader.LoadAssetsGameObject("MergeAirplane");
     co_await _supplyShipAssetLoader.LoadAssetsGameObject("SupplyShip");
     _supplyShip = Require(_supplyShipAssetLoader, "FurnitureSupplyShip");
+    MergeTables::CheckGrades(*GameDataManager::GetInstance());
+    MergeTables::CheckLevels(*GameDataManager::GetInstance());
     InitMergeData();
     InitMergeTypeData();
-    CheckEveryGrade();
 }
 
 void PlayerManager::InitMergeAirplaneLevel(int mergeIdx, const UserDataFormat<int>::Entry& levelRP) {
@@ -66,28 +67,10 @@ void PlayerManager::InitMergeTypeData() {
     for (const auto& row : GameDataManager::GetInstance()->GetRows<::MergeTypeData>(kGradesFile)) {
         const Template fighter = Require(_playerAssetLoader, fmt::format("Merge{}", position++));
         auto& pools = _mergePools[row.Type];
-        if (!pools.TryAdd(row.Index, Node(), fighter))
-            GameDataManager::ThrowUnusable(kGradesFile, fmt::format("two rows have the grade {}", row.Index));
+        pools.TryAdd(row.Index, Node(), fighter);
         pools.At(row.Index).OnCreateInstance.Connect(
             *this, [this, type = row.Type](Player& player) { CreateInstanceMergeAirplane(type, player); });
         _mergeTypeDatas[row.Index] = row;
-    }
-}
-
-// Found only later, a gap would swallow the two fighters that merge into it.
-void PlayerManager::CheckEveryGrade() const {
-    const auto* pools = _mergePools.Find(kBoardGroup);
-    for (int grade = 0; grade < MergeObject::MaxMergeIndex; ++grade) {
-        if (!pools || !pools->Contains(grade))
-            GameDataManager::ThrowUnusable(kGradesFile, fmt::format("grade {} has no row", grade));
-
-        const LevelTable* levels = _mergeDatas.Find(grade);
-        for (int level = 0; !levels || level < std::ssize(*levels); ++level) {
-            const MergeAirplaneData* row = levels ? levels->Find(level) : nullptr;
-            if (!row || row->hp <= 0.0f)
-                GameDataManager::ThrowUnusable(kLevelsFile,
-                                               fmt::format("grade {} has no health at level {}", grade, level));
-        }
     }
 }
 

@@ -68,7 +68,6 @@ public:
 private:
     void InitMergeData();
     void InitMergeTypeData();
-    void CheckEveryGrade() const;
     void CreateInstanceMergeAirplane(int type, Player& player);
 
     int CurrentLevel(int mergeIdx) const { return _mergeAirplaneLevel.At(mergeIdx)->Value(); }
