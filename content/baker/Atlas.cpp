@@ -74,18 +74,26 @@ private:
 
 struct Placement {
     size_t page;
+    /// The picture's padded rectangle. A silhouette stands to its right, padded alike.
     Rect padded;
+
+    Rect SilhouettePadded() const { return {padded.Right(), padded.y, padded.width, padded.height}; }
 };
 
-Placement Place(std::vector<PageSpace>& spaces, const Bitmap& bitmap) {
+/// Keeps a picture and its silhouette side by side, so that both are on one page.
+Placement Place(std::vector<PageSpace>& spaces, const Bitmap& bitmap, bool withSilhouette) {
     const int width = bitmap.Width() + 2 * kPadding;
     const int height = bitmap.Height() + 2 * kPadding;
+    const int takenWidth = withSilhouette ? 2 * width : width;
+    const auto placed = [&](size_t page, const Rect& taken) {
+        return Placement{page, {taken.x, taken.y, width, height}};
+    };
     for (size_t page = 0; page < spaces.size(); ++page)
-        if (const auto rect = spaces[page].Take(width, height)) return {page, *rect};
+        if (const auto rect = spaces[page].Take(takenWidth, height)) return placed(page, *rect);
 
-    const bool isOversized = std::max(width, height) > kPageSize;
-    spaces.push_back(isOversized ? PageSpace(width, height) : PageSpace(kPageSize, kPageSize));
-    return {spaces.size() - 1, *spaces.back().Take(width, height)};
+    const bool isOversized = std::max(takenWidth, height) > kPageSize;
+    spaces.push_back(isOversized ? PageSpace(takenWidth, height) : PageSpace(kPageSize, kPageSize));
+    return placed(spaces.size() - 1, *spaces.back().Take(takenWidth, height));
 }
 
 /// The padding repeats the picture's edge, so that tiles and slices meet without a seam.
@@ -97,9 +105,34 @@ void Paste(const Bitmap& bitmap, const Rect& padded, Bitmap& page) {
     cairo_fill(canvas.get());
 }
 
+using Json = nlohmann::ordered_json;
+
+/// The picture's entry in the index. A silhouette is pasted on its page here too.
+Json Describe(const std::string& family, const Picture& picture, const Bitmap& bitmap, const Placement& placement,
+              Bitmap& page) {
+    const auto pixels = [&](const Rect& padded) {
+        return Json{padded.x + kPadding, padded.y + kPadding, bitmap.Width(), bitmap.Height()};
+    };
+    Paste(bitmap, placement.padded, page);
+    Json entry{{"id", family + "/" + picture.Id()},
+               {"name", picture.name},
+               {"labels", picture.labels},
+               {"page", placement.page},
+               {"rect", pixels(placement.padded)},
+               {"size", {picture.width, picture.height}},
+               {"pivot", {picture.PivotX(), picture.PivotY()}},
+               {"border", picture.border}};
+    if (picture.hasSilhouette) {
+        Paste(bitmap.Silhouette(), placement.SilhouettePadded(), page);
+        entry["silhouette"] = pixels(placement.SilhouettePadded());
+    }
+    return entry;
+}
+
 }  // namespace
 
 void WriteAtlas(const Family& family, const std::filesystem::path& folder) {
+    const std::vector<Picture>& pictures = family.Pictures();
     const std::vector<Bitmap> bitmaps = RenderPictures(family);
 
     std::vector<size_t> tallestFirst(bitmaps.size());
@@ -107,9 +140,8 @@ void WriteAtlas(const Family& family, const std::filesystem::path& folder) {
     std::ranges::stable_sort(tallestFirst, std::greater(), [&](size_t i) { return bitmaps[i].Height(); });
     std::vector<PageSpace> spaces;
     std::vector<Placement> placements(bitmaps.size());
-    for (size_t i : tallestFirst) placements[i] = Place(spaces, bitmaps[i]);
+    for (size_t i : tallestFirst) placements[i] = Place(spaces, bitmaps[i], pictures[i].hasSilhouette);
 
-    using Json = nlohmann::ordered_json;
     Json index{{"pages", Json::array()}, {"pictures", Json::array()}};
     std::vector<Bitmap> pages;
     for (const PageSpace& space : spaces) {
@@ -117,20 +149,9 @@ void WriteAtlas(const Family& family, const std::filesystem::path& folder) {
             {{"file", PageFileName(family.Name(), pages.size())}, {"size", {space.UsedWidth(), space.UsedHeight()}}});
         pages.emplace_back(space.UsedWidth(), space.UsedHeight());
     }
-    for (size_t i = 0; i < bitmaps.size(); ++i) {
-        const Picture& picture = family.Pictures()[i];
-        const auto& [page, padded] = placements[i];
-        Paste(bitmaps[i], padded, pages[page]);
+    for (size_t i = 0; i < bitmaps.size(); ++i)
         index["pictures"].push_back(
-            {{"id", family.Name() + "/" + picture.Id()},
-             {"name", picture.name},
-             {"labels", picture.labels},
-             {"page", page},
-             {"rect", {padded.x + kPadding, padded.y + kPadding, bitmaps[i].Width(), bitmaps[i].Height()}},
-             {"size", {picture.width, picture.height}},
-             {"pivot", {picture.PivotX(), picture.PivotY()}},
-             {"border", picture.border}});
-    }
+            Describe(family.Name(), pictures[i], bitmaps[i], placements[i], pages[placements[i].page]));
 
     // The build watches the index, so it is written last: an interrupted run is then repeated.
     SavePages(pages, folder, family.Name());

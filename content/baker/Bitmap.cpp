@@ -72,6 +72,20 @@ void Render(const std::string& document, const Picture& picture, Bitmap& bitmap)
 Bitmap::Bitmap(int width, int height)
     : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {}
 
+Bitmap Bitmap::Silhouette() const {
+    Bitmap white(Width(), Height());
+    cairo_surface_flush(Pixels());
+    const auto* source = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Pixels()));
+    auto* target = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(white.Pixels()));
+    // Both surfaces are tightly packed, since cairo pads no row of four-byte pixels.
+    std::transform(source, source + size_t(Width()) * Height(), target, [](uint32_t pixel) {
+        const uint32_t alpha = pixel >> 24;
+        return alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+    });
+    cairo_surface_mark_dirty(white.Pixels());
+    return white;
+}
+
 void Bitmap::Save(const std::filesystem::path& file) const {
     cairo_surface_flush(Pixels());
     const auto* source = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Pixels()));

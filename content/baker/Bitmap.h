@@ -24,6 +24,9 @@ public:
     cairo_surface_t* Pixels() const { return _surface.get(); }
     Canvas Draw() { return {cairo_create(_surface.get()), cairo_destroy}; }
 
+    /// The same shape, filled with opaque white.
+    Bitmap Silhouette() const;
+
     /// Writes a PNG with straight alpha. Clear pixels beside visible ones take their colour, since
     /// filtering would otherwise blend a dark fringe into every edge.
     void Save(const std::filesystem::path& file) const;

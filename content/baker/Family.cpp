@@ -91,6 +91,8 @@ Picture Family::Describe(Source source, size_t variantDepth) const {
     picture.source = source;
     picture.name = own.contains("data-name") ? own.at("data-name") : picture.Id();
     picture.labels = Words(own.contains("data-labels") ? own : root, "data-labels");
+    picture.hasSilhouette =
+        Words(own.contains("data-silhouette") ? own : root, "data-silhouette") == std::vector<std::string>{"yes"};
     if (const auto scale = Numbers<1>(own, "data-scale", where)) picture.scale = scale->front();
     if (const auto border = Numbers<4>(own, "data-border", where)) picture.border = *border;
     if (const auto box = Numbers<4>(own, "viewBox", where))

@@ -21,6 +21,8 @@ struct Picture {
     double left = 0, top = 0, width = 0, height = 0;
     double scale = 1;
     std::array<double, 4> border{};  ///< Left, bottom, right, top.
+    /// Whether its shape in white is baked beside it, so that it can flash in the same draw call.
+    bool hasSilhouette = false;
 
     const std::string& Id() const { return source.definition->id; }
     double PivotX() const { return (0 - left) / width; }

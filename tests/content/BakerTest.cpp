@@ -118,6 +118,28 @@ TEST_F(Baker, VariantsRecolourClassesAndGradientsAndLeaveTheirBaseAlone) {
         EXPECT_EQ(Pixel(id, 4, y) + " " + Pixel(id, 12, y), colors) << id << " at " << y;
 }
 
+TEST_F(Baker, ASilhouetteIsBakedInWhiteBesideItsPictureOnItsPage) {
+    Write("a.svg", R"(<symbol id="plain" viewBox="0 0 16 8"/>
+        <symbol id="half" viewBox="0 0 16 8"><use href="#tile" class="red" opacity=".2"/></symbol>
+        <symbol id="big" viewBox="0 0 2030 8"/>)",
+          R"(data-silhouette="yes")");
+    Write("b.svg",
+          R"(<symbol id="other" viewBox="0 0 16 8"/><symbol id="own" viewBox="0 0 16 8" data-silhouette="yes"/>)");
+    Bake();
+    const json half = Picture("half");
+    EXPECT_EQ(half["silhouette"],
+              json::parse(fmt::format("[{}, {}, 16, 8]", half["rect"][0].get<int>() + 24, half["rect"][1].get<int>())));
+    const json big = Picture("big");
+    EXPECT_EQ(big["silhouette"][0].get<int>(), big["rect"][0].get<int>() + 2038);
+    EXPECT_EQ(_index["pages"][big["page"].get<int>()]["size"][0], 4076) << "too wide for a page, with its silhouette";
+    EXPECT_EQ(Pixel("half", 3, 3), "ff000033");
+    EXPECT_EQ(Pixel("half", 24 + 3, 3), "ffffff33");
+    EXPECT_EQ(Pixel("half", 24 + 8, 3), "ffffff00");
+    EXPECT_FALSE(Picture("other").contains("silhouette"));
+    EXPECT_TRUE(Picture("own").contains("silhouette"));
+    EXPECT_EQ(_index["pages"].size(), 2u);
+}
+
 TEST_F(Baker, FullPagesOverflowAndPagesNoLongerNeededAreRemoved) {
     Write("a.svg", R"(<symbol id="long" viewBox="0 0 10 3000"/><symbol id="a" viewBox="0 0 1100 1100"/>
         <symbol id="b" viewBox="0 0 1100 1100"/><symbol id="dot" viewBox="0 0 2 2"/>)");

@@ -16,39 +16,57 @@ struct Cameras {
 
 /// A renderer, or a sorting group with what it holds.
 struct Piece {
-    const Sortable* sortable = nullptr;
-    float depth = 0.0f;
-    Renderer* renderer = nullptr;
+    Piece(const Sortable* sortable, float depth, Renderer* renderer = nullptr)
+        : layer(sortable->GetSortingLayer()), order(sortable->Order()), depth(depth), renderer(renderer) {}
+
+    /// Kept here rather than read through the component, since sorting compares them many times.
+    SortingLayer layer;
+    int order;
+    float depth;
+    Renderer* renderer;
     std::vector<Piece> members;
 
-    auto Key() const { return std::tuple(sortable->GetSortingLayer(), sortable->Order(), -depth); }
+    auto Key() const { return std::tuple(layer, order, -depth); }
 };
 
 void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
-    Piece group{.depth = depth};
+    const Sortable* group = nullptr;
     std::size_t firstOwn = pieces.size();
     for (const auto& component : node.Components()) {
         Sortable* sortable = component->IsLive() ? component->AsSortable() : nullptr;
         if (!sortable) continue;
         if (Renderer* renderer = sortable->AsRenderer()) {
-            pieces.push_back({renderer, depth, renderer});
+            pieces.emplace_back(renderer, depth, renderer);
         } else {
-            group.sortable = sortable;
+            group = sortable;
         }
     }
     for (const auto& child : node.Children())
         if (child->IsActive()) Collect(*child, depth + child->LocalDepth(), pieces);
 
-    if (!group.sortable) return;
-    group.members.assign(std::move_iterator(pieces.begin() + static_cast<std::ptrdiff_t>(firstOwn)),
+    if (!group) return;
+    Piece whole(group, depth);
+    whole.members.assign(std::move_iterator(pieces.begin() + static_cast<std::ptrdiff_t>(firstOwn)),
                          std::move_iterator(pieces.end()));
-    pieces.resize(firstOwn);
-    pieces.push_back(std::move(group));
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(firstOwn), pieces.end());
+    pieces.push_back(std::move(whole));
 }
 
 void Sort(std::vector<Piece>& pieces) {
-    std::ranges::stable_sort(pieces, {}, &Piece::Key);
     for (Piece& piece : pieces) Sort(piece.members);
+    // Most groups are in order already, the bullets and particles of one pool above all.
+    if (std::ranges::is_sorted(pieces, {}, &Piece::Key)) return;
+
+    // The places are sorted rather than the pieces, which are slow to move. With its place in the
+    // tree last, each key is unique, and ties keep the tree's order.
+    std::vector<std::pair<decltype(pieces[0].Key()), std::size_t>> places;
+    places.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) places.emplace_back(pieces[i].Key(), i);
+    std::ranges::sort(places);
+    std::vector<Piece> sorted;
+    sorted.reserve(pieces.size());
+    for (const auto& [key, place] : places) sorted.push_back(std::move(pieces[place]));
+    pieces = std::move(sorted);
 }
 
 void Append(const std::vector<Piece>& pieces, std::vector<Renderer*>& renderers) {
@@ -150,7 +168,7 @@ std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
     // Sorting is stable, so leaving out the hidden layers afterwards keeps the order of the rest.
     std::vector<Renderer*> renderers;
     for (const Piece& piece : (*found)->pieces) {
-        if (std::ranges::count(camera._hiddenLayers, piece.sortable->GetSortingLayer()) > 0) continue;
+        if (std::ranges::count(camera._hiddenLayers, piece.layer) > 0) continue;
         if (piece.renderer) renderers.push_back(piece.renderer);
         Append(piece.members, renderers);
     }

@@ -107,6 +107,26 @@ TEST_F(DisplayTest, SharingBatchesKeepsTheOrderOfWhatOverlaps) {
     EXPECT_EQ(Screen().DrawCalls(), 4) << "the background and three layers";
 }
 
+TEST_F(DisplayTest, APictureFlashesFromItsOwnPageWhenItsSilhouetteIsBaked) {
+    // A red flag, and beside it on the same page its shape in white.
+    assets.Write("atlases/flashing.json", R"({"pages": [{"file": "flashing.png", "size": [128, 64]}],
+        "pictures": [{"id": "flag", "name": "flag", "labels": [], "page": 0, "rect": [0, 0, 64, 64],
+                      "silhouette": [64, 0, 64, 64], "size": [64, 64], "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}]})");
+    Bitmap page = Bitmap::Blank(128, 64);
+    for (int i = 0; i < 128 * 32; ++i) {
+        std::uint8_t other = i % 128 < 64 ? 0 : 255;
+        std::ranges::copy(std::array<std::uint8_t, 4>{255, other, other, 255}, &page.rgba[std::size_t{4} * i]);
+    }
+    page.Save(assets.Path() / "atlases" / "flashing.png");
+
+    Build(R"({"children": [{"SpriteRenderer": {"sprite": "flag"}},
+        {"at": [20, 0], "SpriteRenderer": {"sprite": "flag", "material": "Silhouette", "color": "#00ff00"}},
+        {"at": [40, 0], "SpriteRenderer": {"sprite": "flag"}}]})");
+    Shoot();
+    EXPECT_EQ((std::array{At(-20, 10), At(0, 10), At(30, 10), At(0, -10)}), (std::array{kRed, kGreen, kRed, kBlack}));
+    EXPECT_EQ(Screen().DrawCalls(), 2) << "the background and the page";
+}
+
 TEST_F(DisplayTest, AHeavyBattleTakesFewDrawCalls) {
     assets.Write("rigs/enemy.json", R"({"bones": [{"name": "body", "picture": "red"},
         {"name": "arm", "at": [10, 0], "picture": "halves"}, {"name": "head", "picture": "red", "additive": true}]})");

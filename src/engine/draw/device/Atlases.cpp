@@ -53,13 +53,18 @@ void Atlases::AddFamily(const Json& index) {
     for (const Json& page : index.At("pages").AsArray())
         _pages.emplace_back(AssetFolder() / "atlases" / page.At("file").AsString(), FromJson<Vec2>(page.At("size")));
 
+    auto pixelsOf = [](const Json& rect) {
+        auto numbers = FromJson<std::vector<int>>(rect);
+        return PixelRect{numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3)};
+    };
     for (const Json& picture : index.At("pictures").AsArray()) {
-        auto rect = FromJson<std::vector<int>>(picture.At("rect"));
+        const Json* silhouette = picture.Find("silhouette");
         auto border = FromJson<std::vector<float>>(picture.At("border"));
         _pictures.push_back({.name = picture.At("name").AsString(),
                              .labels = FromJson<std::vector<std::string>>(picture.At("labels")),
                              .page = &_pages.at(firstPage + picture.At("page").AsInt()),
-                             .pixels = {rect.at(0), rect.at(1), rect.at(2), rect.at(3)},
+                             .pixels = pixelsOf(picture.At("rect")),
+                             .silhouette = silhouette ? pixelsOf(*silhouette) : PixelRect(),
                              .size = FromJson<Vec2>(picture.At("size")),
                              .pivot = FromJson<Vec2>(picture.At("pivot")),
                              .lowBorder = {border.at(0), border.at(1)},

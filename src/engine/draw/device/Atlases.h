@@ -48,6 +48,8 @@ struct Sprite::Data {
     std::vector<std::string> labels;
     AtlasPage* page = nullptr;
     PixelRect pixels;
+    /// The same shape in white, on the same page, if it has been baked. Empty otherwise.
+    PixelRect silhouette;
     Vec2 size{0.0f};
     Vec2 pivot{0.0f};
     /// The widths of the left and bottom, and of the right and top borders, in units.

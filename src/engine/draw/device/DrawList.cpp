@@ -20,7 +20,8 @@ Rect Snapped(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max)};
 }
 
-/// Written so that NaN gives 0.
+/// Written so that NaN gives 0. Texture coordinates go through it too, since SDL refuses a whole
+/// batch over one of them outside the texture.
 float Saturate(float value) {
     return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
 }
@@ -28,7 +29,10 @@ float Saturate(float value) {
 SDL_Color DeviceColor(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
     float alpha = Saturate(color.a) * 255.0f;
-    auto channel = [alpha](float value) { return static_cast<Uint8>(std::floor(Saturate(value) * alpha + 0.5f)); };
+    // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor, without a call.
+    auto channel = [alpha](float value) {
+        return static_cast<Uint8>(Saturate(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(material == Material::Additive ? 0 : 1)};
 }
 
@@ -37,7 +41,26 @@ PageLook LookOf(Material material) {
     return material == Material::Silhouette ? PageLook::Silhouette : PageLook::Colored;
 }
 
+/// The vertex buffers of lists that are done with. A frame's batches start out with the room
+/// that the last frame's needed, and their vertices go to memory that is already at hand.
+std::vector<std::vector<SDL_Vertex>>& SpareVertices() {
+    thread_local std::vector<std::vector<SDL_Vertex>> spare;
+    return spare;
+}
+
+/// Enough for the batches of several lists.
+constexpr std::size_t kMostSpareBuffers = 256;
+
 }  // namespace
+
+DrawList::~DrawList() {
+    std::vector<std::vector<SDL_Vertex>>& spare = SpareVertices();
+    // From the last, so that the next list's first batch gets back this one's first buffer.
+    for (auto batch = _batches.rbegin(); batch != _batches.rend() && spare.size() < kMostSpareBuffers; ++batch) {
+        batch->vertices.clear();
+        spare.push_back(std::move(batch->vertices));
+    }
+}
 
 void DrawList::SetView(const Rect& world, const Rect& pixels) {
     Vec2 scale = pixels.Size() / world.Size();
@@ -47,7 +70,28 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
 }
 
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
-    if (paint.color.a > 0.0f) DrawTriangles(sprite, transform, Quad(rect, kWholePicture, paint.color), paint.material);
+    // Written so that NaN draws nothing.
+    if (!(paint.color.a > 0.0f)) return;
+    // The most common shape by far, so it skips building vertices that would only be read once.
+    auto [state, uvs] = SourceOf(sprite, paint.material);
+    Transform toPixels = _toPixels * transform;
+    std::array corners{toPixels.Point(rect.min), toPixels.Point({rect.max.x, rect.min.y}), toPixels.Point(rect.max),
+                       toPixels.Point({rect.min.x, rect.max.y})};
+    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
+    if (!std::isfinite(sum.x + sum.y)) return;
+    Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+    std::vector<SDL_Vertex>* batch = BatchFor(state, bounds);
+    if (!batch) return;
+
+    SDL_Color color = DeviceColor(paint.color, paint.material);
+    std::array uvCorners{uvs.min, Vec2(uvs.max.x, uvs.min.y), uvs.max, Vec2(uvs.min.x, uvs.max.y)};
+    auto vertex = [&](int corner) -> SDL_Vertex {
+        Vec2 position = corners[corner];
+        Vec2 uv = uvCorners[corner];
+        return {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
+    };
+    batch->insert(batch->end(), {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
@@ -76,12 +120,18 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
 
 void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                              Material material) {
-    if (!sprite) return Add({}, kWholePicture, transform, vertices, material);
+    auto [state, uvs] = SourceOf(sprite, material);
+    Add(state, uvs, transform, vertices, material);
+}
 
-    AtlasPage* page = sprite.GetData()->page;
-    auto [x, y, width, height] = sprite.GetData()->pixels;
-    Rect uvs{Vec2(x, y + height) / page->Size(), Vec2(x + width, y) / page->Size()};
-    Add({.page = page, .look = LookOf(material)}, uvs, transform, vertices, material);
+std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
+    if (!sprite) return {{}, kWholePicture};
+    const Sprite::Data& data = *sprite.GetData();
+    // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
+    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
+    auto [x, y, width, height] = hasOwnSilhouette ? data.silhouette : data.pixels;
+    Rect uvs{Vec2(x, y + height) / data.page->Size(), Vec2(x + width, y) / data.page->Size()};
+    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)}, uvs};
 }
 
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
@@ -98,41 +148,57 @@ void DrawList::PopClip() {
 
 void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
                    Material material) {
+    vertices = vertices.first(vertices.size() / 3 * 3);
+    if (vertices.empty()) return;
     Transform toPixels = _toPixels * transform;
+    Vec2 uvSize = uvs.Size();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    _shape.clear();
-    for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) {
+    // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
+    Color color = vertices.front().color;
+    SDL_Color deviceColor = DeviceColor(color, material);
+    _shape.resize(vertices.size());
+    SDL_Vertex* out = _shape.data();
+    for (const Vertex& vertex : vertices) {
         Vec2 position = toPixels.Point(vertex.position);
         if (!std::isfinite(position.x + position.y)) return;
         bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-        // SDL refuses a whole batch over one coordinate outside the texture.
-        Vec2 uv = uvs.min + uvs.Size() * vertex.uv;
-        _shape.push_back(
-            {{position.x, position.y}, DeviceColor(vertex.color, material), {Saturate(uv.x), Saturate(uv.y)}});
+        if (vertex.color != color) {
+            color = vertex.color;
+            deviceColor = DeviceColor(color, material);
+        }
+        Vec2 uv = uvs.min + uvSize * vertex.uv;
+        *out++ = {{position.x, position.y}, deviceColor, {Saturate(uv.x), Saturate(uv.y)}};
     }
 
-    Rect seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
-    // A shape that its clip does not cut can share a batch with those outside the clip.
-    state.clip = seen == Intersection(bounds, _clips.front()) ? _clips.front() : _clips.back();
-    std::vector<SDL_Vertex>& batch = BatchFor(state, seen).vertices;
-    batch.insert(batch.end(), _shape.begin(), _shape.end());
+    std::vector<SDL_Vertex>* batch = BatchFor(std::move(state), bounds);
+    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
 }
 
-Batch& DrawList::BatchFor(const Batch::State& state, const Rect& pixels) {
-    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel / _targetSize * float{kZones}), kZones - 1); };
-    glm::ivec2 first = zoneOf(pixels.min);
-    glm::ivec2 last = zoneOf(pixels.max);
+std::vector<SDL_Vertex>* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
+    // A shape that its clip does not cut can share a batch with those outside the clip.
+    state.clip = seen == Intersection(bounds, _clips.front()) ? _clips.front() : _clips.back();
 
+    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel / _targetSize * float{kZones}), kZones - 1); };
+    glm::ivec2 first = zoneOf(seen.min);
+    glm::ivec2 last = zoneOf(seen.max);
+    // The shape can join any batch from the last one that has drawn where it goes.
     int index = 0;
     for (int y = first.y; y <= last.y; ++y)
-        for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
+        index = std::max(index, *std::max_element(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1));
     while (index < std::ssize(_batches) && _batches[index].state != state) ++index;
-    if (index == std::ssize(_batches)) _batches.push_back({state});
+    if (index == std::ssize(_batches)) {
+        std::vector<std::vector<SDL_Vertex>>& spare = SpareVertices();
+        _batches.push_back({std::move(state)});
+        if (!spare.empty()) {
+            _batches.back().vertices = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
 
-    for (int y = first.y; y <= last.y; ++y)
-        for (int x = first.x; x <= last.x; ++x) _topBatch[y][x] = index;
-    return _batches[index];
+    for (int y = first.y; y <= last.y; ++y) std::fill(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1, index);
+    return &_batches[index].vertices;
 }
 
 }  // namespace engine

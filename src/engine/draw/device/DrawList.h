@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -40,6 +41,10 @@ struct Batch {
 class DrawList final : public Painter {
 public:
     explicit DrawList(Vec2 targetSize) : _targetSize(targetSize) {}
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(DrawList&&) = default;
+    /// Hands its vertex buffers on to the lists that come after it on this thread.
+    ~DrawList() override;
 
     /// From now on `world` fills `pixels`, which are measured from the target's lower left.
     void SetView(const Rect& world, const Rect& pixels);
@@ -63,12 +68,15 @@ public:
 
 private:
     /// The target is divided into this many zones each way to tell what touches what.
-    static constexpr int kZones = 48;
+    static constexpr int kZones = 32;
 
     /// `uvs` leads from the vertices' texture coordinates to the device's.
     void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
-    Batch& BatchFor(const Batch::State& state, const Rect& pixels);
+    /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
+    std::vector<SDL_Vertex>* BatchFor(Batch::State state, const Rect& bounds);
+    /// What a sprite is drawn from, and where it lies there.
+    static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
     Vec2 _targetSize;
     Transform _toPixels;

@@ -42,32 +42,40 @@ void ReadValue(const Json& json, LifeCurve& value, const ReadContext&) {
         throw JsonError("a curve needs points in rising order");
 }
 
+Particle ParticleStyle::Launch(double birth, float lifetime, int seed, const Transform& emitter) const {
+    RandomGenerator random(seed);
+    Particle particle{.birth = birth, .life = lifetime, .emitter = emitter};
+    particle.heading = direction + spread * random.Range(-0.5f, 0.5f);
+    Vec2 outwards = HeadingToDirection(particle.heading);
+    particle.start = outwards * radius.Pick(random);
+    particle.start.x += box.x * random.Range(-0.5f, 0.5f);
+    particle.start.y += box.y * random.Range(-0.5f, 0.5f);
+    particle.velocity = outwards * speed.Pick(random);
+    particle.angle = angle.Pick(random);
+    particle.spin = spin.Pick(random);
+    particle.size = size.Pick(random);
+    particle.color = colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))];
+    return particle;
+}
+
 void ParticleStyle::Draw(Painter& painter, const Particle& particle, float age, const Transform& emitter,
                          Paint paint) const {
-    RandomGenerator random(particle.seed);
-    float heading = direction + spread * random.Range(-0.5f, 0.5f);
-    Vec2 outwards = HeadingToDirection(heading);
-    Vec2 start = outwards * radius.Pick(random);
-    start.x += box.x * random.Range(-0.5f, 0.5f);
-    start.y += box.y * random.Range(-0.5f, 0.5f);
-
     // Things fall down the screen however the emitter is turned.
-    Vec2 localGravity = emitter.Inverse().Vector(gravity) * glm::length(emitter.y);
-    Flight flight = FlightAfter(age, outwards * speed.Pick(random), localGravity, drag);
+    Vec2 localGravity = gravity == Vec2(0.0f) ? gravity : emitter.Inverse().Vector(gravity) * glm::length(emitter.y);
+    Flight flight = FlightAfter(age, particle.velocity, localGravity, drag);
 
-    float degrees = angle.Pick(random);
-    degrees += spin.Pick(random) * age;
-    if (alignToVelocity) degrees += flight.velocity == Vec2(0.0f) ? heading : HeadingTo(Vec2(0.0f), flight.velocity);
+    float degrees = particle.angle + particle.spin * age;
+    if (alignToVelocity)
+        degrees += flight.velocity == Vec2(0.0f) ? particle.heading : HeadingTo(Vec2(0.0f), flight.velocity);
 
     float fraction = age / particle.life;
-    float scale = size.Pick(random) * sizeOverLife.At(fraction) / sprite.Size().x;
-    Color color = colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))];
-    if (endColor) color = Lerp(color, *endColor, fraction);
+    float scale = particle.size * sizeOverLife.At(fraction) / sprite.Size().x;
+    Color color = endColor ? Lerp(particle.color, *endColor, fraction) : particle.color;
     paint.color = paint.color * color.WithAlpha(color.a * alphaOverLife.At(fraction));
     if (additive) paint.material = Material::Additive;
 
-    painter.Draw(sprite, emitter * Transform::From(start + flight.offset, degrees, Vec2(scale)), sprite.Bounds(),
-                 paint);
+    painter.Draw(sprite, emitter * Transform::From(particle.start + flight.offset, degrees, Vec2(scale)),
+                 sprite.Bounds(), paint);
 }
 
 }  // namespace engine

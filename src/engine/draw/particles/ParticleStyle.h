@@ -26,13 +26,20 @@ struct LifeCurve {
 void ReadValue(const Json& json, FloatRange& value, const ReadContext& context);
 void ReadValue(const Json& json, LifeCurve& value, const ReadContext& context);
 
-/// All that is ever stored of a particle: its flight follows from this and its age.
+/// All that is ever stored of a particle: its flight follows from this and its age. What was
+/// drawn at random for it is drawn once, at its birth.
 struct Particle {
     double birth = 0.0;
     float life = 0.0f;
-    int seed = 0;
     /// Where the emitter was at the time.
     Transform emitter;
+    float heading = 0.0f;
+    Vec2 start{0.0f};
+    Vec2 velocity{0.0f};
+    float angle = 0.0f;
+    float spin = 0.0f;
+    float size = 0.0f;
+    Color color;
 };
 
 /// How particles look and fly. See docs/assets.md.
@@ -56,6 +63,8 @@ struct ParticleStyle {
     LifeCurve alphaOverLife{{{0.6f, 1.0f}, {1.0f, 0.0f}}};
     bool additive = false;
 
+    /// Everything random about one particle follows from its seed.
+    Particle Launch(double birth, float lifetime, int seed, const Transform& emitter) const;
     void Draw(Painter& painter, const Particle& particle, float age, const Transform& emitter, Paint paint) const;
 
     ENGINE_RECORD(sprite, life, speed, size, direction, spread, radius, box, gravity, drag, angle, spin,

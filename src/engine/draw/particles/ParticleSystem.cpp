@@ -115,9 +115,12 @@ void ParticleSystem::EmitEvery(double period, int count, double from) {
     for (double turn = std::max(0.0, std::floor((from - _emitStart) / period));; ++turn) {
         double birth = _emitStart + turn * period;
         if (birth > Now() || birth >= _emitEnd) return;
-        for (int i = 0; birth > from && i < count; ++i)
-            _particles.push_back(
-                {birth, _style.life.Pick(_random), _random.Range(0, kSeedLimit), Node().WorldTransform()});
+        for (int i = 0; birth > from && i < count; ++i) {
+            // In this order, which arguments to one call would not keep.
+            float life = _style.life.Pick(_random);
+            int seed = _random.Range(0, kSeedLimit);
+            _particles.push_back(_style.Launch(birth, life, seed, Node().WorldTransform()));
+        }
     }
 }
 
