@@ -7,6 +7,7 @@
 #include "battle/movement/MovementData.h"
 #include "battle/ship/PilotData.h"
 #include "battle/stages/StageData.h"
+#include "battle/stages/StageSystem.h"
 #include "foundation/player/UserDataManager.h"
 #include "foundation/records/AirplaneData.h"
 #include "foundation/records/AirplaneType.h"
@@ -46,16 +47,8 @@ void Object(GameDataChecks& checks, const std::string& file) {
 }
 
 void AddFoundationChecks(GameDataChecks& checks) {
-    Keys(checks, "UserLevelupData.json", &UserLevelupData::Level);
-    checks.Add("UserLevelupData.json", [](const GameTables& tables) {
-        if (tables.GetRows<UserLevelupData>("UserLevelupData.json").empty())
-            GameTables::ThrowUnusable("UserLevelupData.json", "it has no rows");
-    });
-    checks.Add("ContentText.json", [](const GameTables& tables) {
-        const TextData texts = tables.RequireData<TextData>("ContentText.json");
-        if (texts.text.size() < texts.index.size())
-            GameTables::ThrowUnusable("ContentText.json", "it has more ids than texts");
-    });
+    checks.Add(UserDataManager::kLevelsFile, [](const GameTables& tables) { UserDataManager::ReadLevels(tables); });
+    checks.Add(TextManager::kTextsFile, [](const GameTables& tables) { TextManager::ReadTexts(tables); });
     Rows<RecycleData>(checks, "RecycleData.json");
     Rows<AbilityRateData>(checks, "AbilityRateData.json");
     Keys(checks, "BuffData.json", &BuffData::index);
@@ -74,10 +67,8 @@ void AddBattleChecks(GameDataChecks& checks) {
     Rows<BossStateData>(checks, "BossStateData.json");
     Object<EnemyPatternGroup>(checks, "EnemyPatternGroup.json");
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
-        const std::string file = fmt::format("StageData{}.json", chapter);
-        checks.Add(file, [file](const GameTables& tables) {
-            if (tables.RequireData<StageData>(file).Count() == 0) GameTables::ThrowUnusable(file, "it has no stages");
-        });
+        checks.Add(StageSystem::StagesFile(chapter),
+                   [chapter](const GameTables& tables) { StageSystem::ReadStages(tables, chapter); });
     }
     Rows<MissileData>(checks, "MissileData.json");
     Keys(checks, "PilotData.json", &PilotData::code);

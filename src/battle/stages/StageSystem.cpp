@@ -24,11 +24,20 @@ void StageSystem::Awake() {
 
 void StageSystem::LoadGameStageData(int stageType) {
     const GameDataManager& tables = *GameDataManager::GetInstance();
-    const std::string file = fmt::format("StageData{}.json", stageType);
     _enemyPatternGroup = tables.RequireData<EnemyPatternGroup>("EnemyPatternGroup.json");
-    _stageData = tables.RequireData<StageData>(file);
-    if (_stageData.Count() == 0) GameDataManager::ThrowUnusable(file, "it has no stages");
+    _stageData = ReadStages(tables, stageType);
     _stageType = stageType;
+}
+
+std::string StageSystem::StagesFile(int stageType) {
+    return fmt::format("StageData{}.json", stageType);
+}
+
+StageData StageSystem::ReadStages(const GameTables& tables, int stageType) {
+    const std::string file = StagesFile(stageType);
+    StageData stages = tables.RequireData<StageData>(file);
+    if (stages.Count() == 0) GameTables::ThrowUnusable(file, "it has no stages");
+    return stages;
 }
 
 void StageSystem::SetupStage(int stage) {

@@ -6,6 +6,8 @@
 #include "foundation/records/RewardData.h"
 #include "foundation/util/Timer.h"
 
+class GameTables;
+
 /// Runs the stages of one chapter. It calls for each enemy group at its time and for the boss after
 /// them, pays for a cleared stage and sets up the next. It knows no manager: the hub answers its
 /// events and reports back. The chapter's last stage repeats.
@@ -38,6 +40,11 @@ public:
     float StageMaxHp = 0.0f;
 
     void LoadGameStageData(int stageType);
+    /// The file of a chapter's stages.
+    static std::string StagesFile(int stageType);
+    /// A chapter's stages, as `LoadGameStageData` takes them. Throws `engine::Error` when the file is
+    /// unusable or has no stages.
+    static StageData ReadStages(const GameTables& tables, int stageType);
     /// The chapter that is loaded.
     int StageType() const { return _stageType; }
     int LastStage() const { return _stageData.Count() - 1; }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* kLevelsFile = "UserLevelupData.json";
-
 struct TopLevel {
     int level = 0;
 };
@@ -18,12 +16,17 @@ int UserDataManager::UserMaxLevel() {
 }
 
 void UserDataManager::LoadGameLevelupData() {
-    auto levels = GameDataManager::GetInstance()->GetTable(kLevelsFile, &UserLevelupData::Level);
-    if (levels.empty()) GameDataManager::ThrowUnusable(kLevelsFile, "it has no rows");
+    auto levels = ReadLevels(*GameDataManager::GetInstance());
     int top = levels.begin()->first;
     for (const auto& [level, row] : levels) top = std::max(top, level);
     engine::Global<TopLevel>().level = top;
     _levelupDatas = std::move(levels);
+}
+
+engine::OrderedMap<int, UserLevelupData> UserDataManager::ReadLevels(const GameTables& tables) {
+    auto levels = tables.GetTable(kLevelsFile, &UserLevelupData::Level);
+    if (levels.empty()) GameTables::ThrowUnusable(kLevelsFile, "it has no rows");
+    return levels;
 }
 
 void UserDataManager::UpdateExp(int nowExp) {

@@ -4,6 +4,8 @@
 #include "engine/core/Signal.h"
 #include "engine/data/Record.h"
 
+class GameTables;
+
 /// A row of "UserLevelupData.json". Levels give no reward, whatever the row says.
 struct UserLevelupData {
     int Level = 0;
@@ -25,8 +27,13 @@ public:
     /// The highest level of the table that was loaded last; 0 before that.
     static int UserMaxLevel();
 
+    static constexpr const char* kLevelsFile = "UserLevelupData.json";
+
     /// Throws `engine::Error`, and keeps the table it had, when the file is unusable or empty.
     void LoadGameLevelupData();
+    /// The levels, as `LoadGameLevelupData` takes them. Throws `engine::Error` when the file is unusable
+    /// or empty.
+    static engine::OrderedMap<int, UserLevelupData> ReadLevels(const GameTables& tables);
     /// Meant to be subscribed to the experience, which it also sets.
     void UpdateExp(int nowExp);
 

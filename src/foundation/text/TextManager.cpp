@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* kTextsFile = "ContentText.json";
-
 // An enumeration's texts follow one another from these ids on.
 constexpr int kFirstAbilityText = 0;
 constexpr int kFirstRewardText = 100;
@@ -36,10 +34,15 @@ std::string TextManager::GetLanguageCode() const {
 }
 
 void TextManager::LoadTextData() {
-    TextData data = GameDataManager::GetInstance()->RequireData<TextData>(kTextsFile);
-    if (data.text.size() < data.index.size()) GameDataManager::ThrowUnusable(kTextsFile, "it has more ids than texts");
+    TextData data = ReadTexts(*GameDataManager::GetInstance());
     for (std::size_t i = 0; i < data.index.size(); ++i) _localizeTexts[data.index[i]] = std::move(data.text[i]);
     IsLoaded.Set(true);
+}
+
+TextData TextManager::ReadTexts(const GameTables& tables) {
+    TextData data = tables.RequireData<TextData>(kTextsFile);
+    if (data.text.size() < data.index.size()) GameTables::ThrowUnusable(kTextsFile, "it has more ids than texts");
+    return data;
 }
 
 std::string TextManager::GetLocalizeText(int key) const {

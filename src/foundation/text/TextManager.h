@@ -10,6 +10,8 @@
 #include "foundation/records/CommonViewType.h"
 #include "foundation/records/RewardData.h"
 
+class GameTables;
+
 /// Only the first two are ever chosen.
 enum class LanguageTag { Korean, English, Japan, China_gan, China_bun, Non };
 
@@ -32,6 +34,7 @@ public:
     // The layouts of `GetCostTextType`.
     static constexpr int kUpgradeCost = 0;
     static constexpr int kUpgradeCostWithValue = 1;
+    static constexpr const char* kTextsFile = "ContentText.json";
     static constexpr int kResearchCost = 2;
     static constexpr int kPlainCost = 3;
 
@@ -45,6 +48,9 @@ public:
     std::string GetLanguageCode() const;
     /// After the game data have been loaded. Throws `engine::Error` when the file is missing or unusable.
     void LoadTextData();
+    /// The file's texts, as `LoadTextData` takes them. Throws `engine::Error` when they are unusable: more
+    /// ids than texts.
+    static TextData ReadTexts(const GameTables& tables);
 
     /// Empty, with an error in the log, when there is no such text.
     std::string GetLocalizeText(int key) const;

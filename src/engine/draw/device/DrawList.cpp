@@ -180,7 +180,7 @@ std::vector<SDL_Vertex>* DrawList::BatchFor(Batch::State state, const Rect& boun
     // A shape that its clip does not cut can share a batch with those outside the clip.
     state.clip = seen == Intersection(bounds, _clips.front()) ? _clips.front() : _clips.back();
 
-    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel / _targetSize * float{kZones}), kZones - 1); };
+    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
     glm::ivec2 last = zoneOf(seen.max);
     // The shape can join any batch from the last one that has drawn where it goes.

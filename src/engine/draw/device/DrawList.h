@@ -40,7 +40,7 @@ struct Batch {
 /// premultiplied, which makes an additive shape an ordinary one with no alpha.
 class DrawList final : public Painter {
 public:
-    explicit DrawList(Vec2 targetSize) : _targetSize(targetSize) {}
+    explicit DrawList(Vec2 targetSize) : _targetSize(targetSize), _zonesPerPixel(float{kZones} / targetSize) {}
     DrawList(DrawList&&) = default;
     DrawList& operator=(DrawList&&) = default;
     /// Hands its vertex buffers on to the lists that come after it on this thread.
@@ -68,7 +68,7 @@ public:
 
 private:
     /// The target is divided into this many zones each way to tell what touches what.
-    static constexpr int kZones = 32;
+    static constexpr int kZones = 48;
 
     /// `uvs` leads from the vertices' texture coordinates to the device's.
     void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
@@ -79,6 +79,7 @@ private:
     static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
     Vec2 _targetSize;
+    Vec2 _zonesPerPixel;
     Transform _toPixels;
     std::vector<Rect> _clips{Rect()};
     std::vector<Batch> _batches;
