@@ -17,6 +17,12 @@ struct Paint {
     Material material = Material::Normal;
 };
 
+/// One of many copies of a sprite, drawn in one go.
+struct SpriteCopy {
+    Transform transform;
+    Color color;
+};
+
 struct Vertex {
     Vec2 position{0.0f};
     /// From 0 to 1 across the sprite or texture, from the lower left.
@@ -35,6 +41,10 @@ public:
     /// The same, but its borders keep their size times `borderScale`, shrinking when they do not fit.
     virtual void DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
                             float borderScale) = 0;
+    /// Stretches the sprite over `rect` once for each copy, in order: the pieces of an effect.
+    virtual void DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
+        for (const SpriteCopy& copy : copies) Draw(sprite, copy.transform, rect, {copy.color, material});
+    }
     /// Three vertices to a triangle. An empty sprite gives plain colour.
     virtual void DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                                Material material) = 0;

@@ -72,26 +72,46 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
     // Written so that NaN draws nothing.
     if (!(paint.color.a > 0.0f)) return;
-    // The most common shape by far, so it skips building vertices that would only be read once.
     auto [state, uvs] = SourceOf(sprite, paint.material);
+    _shape.clear();
+    std::optional<Rect> bounds = AddQuad(transform, rect, uvs, DeviceColor(paint.color, paint.material));
+    std::vector<SDL_Vertex>* batch = bounds ? BatchFor(std::move(state), *bounds) : nullptr;
+    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
+}
+
+void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
+    auto [state, uvs] = SourceOf(sprite, material);
+    _shape.clear();
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const SpriteCopy& copy : copies) {
+        if (!(copy.color.a > 0.0f)) continue;
+        if (std::optional<Rect> own = AddQuad(copy.transform, rect, uvs, DeviceColor(copy.color, material)))
+            bounds = {glm::min(bounds.min, own->min), glm::max(bounds.max, own->max)};
+    }
+    // They share a state and follow one another, so the batch that would take the first takes them all.
+    std::vector<SDL_Vertex>* batch = _shape.empty() ? nullptr : BatchFor(std::move(state), bounds);
+    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
+}
+
+std::optional<Rect> DrawList::AddQuad(const Transform& transform, const Rect& rect, const Rect& uvs, SDL_Color color) {
     Transform toPixels = _toPixels * transform;
     std::array corners{toPixels.Point(rect.min), toPixels.Point({rect.max.x, rect.min.y}), toPixels.Point(rect.max),
                        toPixels.Point({rect.min.x, rect.max.y})};
     Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
-    if (!std::isfinite(sum.x + sum.y)) return;
+    if (!std::isfinite(sum.x + sum.y)) return std::nullopt;
     Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
                 glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    std::vector<SDL_Vertex>* batch = BatchFor(state, bounds);
-    if (!batch) return;
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return std::nullopt;
 
-    SDL_Color color = DeviceColor(paint.color, paint.material);
     std::array uvCorners{uvs.min, Vec2(uvs.max.x, uvs.min.y), uvs.max, Vec2(uvs.min.x, uvs.max.y)};
     auto vertex = [&](int corner) -> SDL_Vertex {
         Vec2 position = corners[corner];
         Vec2 uv = uvCorners[corner];
         return {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
     };
-    batch->insert(batch->end(), {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
+    _shape.insert(_shape.end(), {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
+    return bounds;
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
@@ -183,9 +203,10 @@ std::vector<SDL_Vertex>* DrawList::BatchFor(Batch::State state, const Rect& boun
     auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
     glm::ivec2 last = zoneOf(seen.max);
-    // The shape can join any batch from the last one that has drawn where it goes.
+    // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
     int index = 0;
-    for (int y = first.y; y <= last.y; ++y)
+    int newest = static_cast<int>(_batches.size()) - 1;
+    for (int y = first.y; y <= last.y && index < newest; ++y)
         index = std::max(index, *std::max_element(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1));
     while (index < std::ssize(_batches) && _batches[index].state != state) ++index;
     if (index == std::ssize(_batches)) {

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     void Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) override;
     void DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
                     float borderScale) override;
+    /// As one shape, which takes one batch.
+    void DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) override;
     void DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                        Material material) override;
     void DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) override;
@@ -75,6 +78,9 @@ private:
              Material material);
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
     std::vector<SDL_Vertex>* BatchFor(Batch::State state, const Rect& bounds);
+    /// Appends the two triangles of `rect` to `_shape` and gives their bounds in pixels, unless they
+    /// cannot be seen.
+    std::optional<Rect> AddQuad(const Transform& transform, const Rect& rect, const Rect& uvs, SDL_Color color);
     /// What a sprite is drawn from, and where it lies there.
     static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 

@@ -58,8 +58,7 @@ Particle ParticleStyle::Launch(double birth, float lifetime, int seed, const Tra
     return particle;
 }
 
-void ParticleStyle::Draw(Painter& painter, const Particle& particle, float age, const Transform& emitter,
-                         Paint paint) const {
+SpriteCopy ParticleStyle::Place(const Particle& particle, float age, const Transform& emitter, Color tint) const {
     // Things fall down the screen however the emitter is turned.
     Vec2 localGravity = gravity == Vec2(0.0f) ? gravity : emitter.Inverse().Vector(gravity) * glm::length(emitter.y);
     Flight flight = FlightAfter(age, particle.velocity, localGravity, drag);
@@ -71,11 +70,8 @@ void ParticleStyle::Draw(Painter& painter, const Particle& particle, float age, 
     float fraction = age / particle.life;
     float scale = particle.size * sizeOverLife.At(fraction) / sprite.Size().x;
     Color color = endColor ? Lerp(particle.color, *endColor, fraction) : particle.color;
-    paint.color = paint.color * color.WithAlpha(color.a * alphaOverLife.At(fraction));
-    if (additive) paint.material = Material::Additive;
-
-    painter.Draw(sprite, emitter * Transform::From(particle.start + flight.offset, degrees, Vec2(scale)),
-                 sprite.Bounds(), paint);
+    return {emitter * Transform::From(particle.start + flight.offset, degrees, Vec2(scale)),
+            tint * color.WithAlpha(color.a * alphaOverLife.At(fraction))};
 }
 
 }  // namespace engine

@@ -65,7 +65,8 @@ struct ParticleStyle {
 
     /// Everything random about one particle follows from its seed.
     Particle Launch(double birth, float lifetime, int seed, const Transform& emitter) const;
-    void Draw(Painter& painter, const Particle& particle, float age, const Transform& emitter, Paint paint) const;
+    /// Where the particle is at that age, and in which colour under `tint`.
+    SpriteCopy Place(const Particle& particle, float age, const Transform& emitter, Color tint) const;
 
     ENGINE_RECORD(sprite, life, speed, size, direction, spread, radius, box, gravity, drag, angle, spin,
                   alignToVelocity, colors, endColor, sizeOverLife, alphaOverLife, additive)

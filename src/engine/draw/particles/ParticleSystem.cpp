@@ -64,10 +64,14 @@ void ParticleSystem::Draw(Painter& painter) {
     if (!_style.sprite) return;
     CatchUp();
     double now = Now();
+    Paint paint = GetPaint();
+    _copies.clear();
     for (const Particle& particle : _particles) {
         const Transform& emitter = _worldSpace ? particle.emitter : Node().WorldTransform();
-        _style.Draw(painter, particle, static_cast<float>(now - particle.birth), emitter, GetPaint());
+        _copies.push_back(_style.Place(particle, static_cast<float>(now - particle.birth), emitter, paint.color));
     }
+    painter.DrawCopies(_style.sprite, _style.sprite.Bounds(), _style.additive ? Material::Additive : paint.material,
+                       _copies);
 }
 
 void ParticleSystem::ReadFields(FieldReader& reader) {
