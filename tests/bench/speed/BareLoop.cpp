@@ -5,42 +5,16 @@
 #include <chrono>
 
 #include "engine/Core.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/Filming.h"
 
 namespace {
 
 using engine::Vec2;
 
-/// Render textures are measured in the units of the interface.
-constexpr float kCanvasHeight = 1280.0f;
-
 SDL_Window* DisplayWindow() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     if (!window) throw engine::Error("there is no display to draw on");
     return window;
-}
-
-/// As the display films the cameras of one target. A hidden display has the screen's shape, so
-/// the screen's letterbox is the whole window.
-engine::DrawList Film(engine::RenderTexture target, Vec2 size) {
-    engine::DrawList list(size);
-    for (const engine::Handle<engine::Camera>& camera : engine::Camera::All()) {
-        if (camera->Target() != target) continue;
-        engine::Rect viewport = camera->Viewport();
-        engine::Rect pixels{viewport.min * size, viewport.max * size};
-        list.SetView(pixels, pixels);
-        list.Draw(engine::Sprite(), engine::Transform(), pixels, {camera->Background()});
-        if (camera->OrthographicSize() <= 0.0f) continue;
-        list.SetView(camera->VisibleRect(), pixels);
-        for (engine::Renderer* renderer : camera->DrawingOrder()) renderer->Draw(list);
-    }
-    return list;
-}
-
-bool Shows(const engine::DrawList& list, const engine::Texture& texture) {
-    return std::ranges::any_of(list.Batches(),
-                               [&](const engine::Batch& batch) { return batch.state.texture.Get() == &texture; });
 }
 
 }  // namespace
@@ -50,18 +24,11 @@ BareLoop::BareLoop() : _window(DisplayWindow()), _renderer(SDL_GetRenderer(_wind
 void BareLoop::Capture() {
     glm::ivec2 window(0);
     SDL_GL_GetDrawableSize(_window, &window.x, &window.y);
-    Vec2 size(window);
     _passes.clear();
-    engine::DrawList screen = Film(engine::RenderTexture(), size);
-    std::vector<engine::RenderTexture> done;
-    for (const engine::Handle<engine::Camera>& camera : engine::Camera::All()) {
-        engine::RenderTexture target = camera->Target();
-        if (!target || std::ranges::count(done, target) > 0 || !Shows(screen, target.GetTexture())) continue;
-        Vec2 pixels = glm::ceil(target.Size() * (size.y / kCanvasHeight));
-        _passes.push_back({Film(target, pixels), TargetFor(target.GetTexture(), pixels)});
-        done.push_back(target);
+    for (engine::FilmedPass& pass : engine::FilmFrame(Vec2(window))) {
+        SDL_Texture* target = pass.target ? TargetFor(pass.target.GetTexture(), pass.list.TargetSize()) : nullptr;
+        _passes.push_back({std::move(pass.list), target});
     }
-    _passes.push_back({std::move(screen), nullptr});
     // Made now, as the display makes its copies before the frame that first needs them.
     for (const Pass& pass : _passes)
         for (const engine::Batch& batch : pass.list.Batches()) TextureFor(batch.state);

@@ -15,7 +15,7 @@ public:
     /// Needs an open display, on whose window and renderer it draws.
     BareLoop();
 
-    /// Films what the cameras show now, as the display does, and keeps the batches.
+    /// Films what the cameras show now, with the display's own filming, and keeps the batches.
     void Capture();
     /// Draws the batches and presents; gives the seconds.
     double Draw();
