@@ -70,13 +70,7 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
 }
 
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
-    // Written so that NaN draws nothing.
-    if (!(paint.color.a > 0.0f)) return;
-    auto [state, uvs] = SourceOf(sprite, paint.material);
-    _shape.clear();
-    std::optional<Rect> bounds = AddQuad(transform, rect, uvs, DeviceColor(paint.color, paint.material));
-    std::vector<SDL_Vertex>* batch = bounds ? BatchFor(std::move(state), *bounds) : nullptr;
-    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
+    DrawCopies(sprite, rect, paint.material, std::array{SpriteCopy{transform, paint.color}});
 }
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
@@ -84,6 +78,7 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     _shape.clear();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const SpriteCopy& copy : copies) {
+        // Written so that NaN draws nothing.
         if (!(copy.color.a > 0.0f)) continue;
         if (std::optional<Rect> own = AddQuad(copy.transform, rect, uvs, DeviceColor(copy.color, material)))
             bounds = {glm::min(bounds.min, own->min), glm::max(bounds.max, own->max)};
@@ -95,8 +90,8 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
 
 std::optional<Rect> DrawList::AddQuad(const Transform& transform, const Rect& rect, const Rect& uvs, SDL_Color color) {
     Transform toPixels = _toPixels * transform;
-    std::array corners{toPixels.Point(rect.min), toPixels.Point({rect.max.x, rect.min.y}), toPixels.Point(rect.max),
-                       toPixels.Point({rect.min.x, rect.max.y})};
+    std::array corners = CornersOf(rect);
+    for (Vec2& corner : corners) corner = toPixels.Point(corner);
     Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
     if (!std::isfinite(sum.x + sum.y)) return std::nullopt;
     Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
@@ -104,13 +99,12 @@ std::optional<Rect> DrawList::AddQuad(const Transform& transform, const Rect& re
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return std::nullopt;
 
-    std::array uvCorners{uvs.min, Vec2(uvs.max.x, uvs.min.y), uvs.max, Vec2(uvs.min.x, uvs.max.y)};
-    auto vertex = [&](int corner) -> SDL_Vertex {
+    std::array uvCorners = CornersOf(uvs);
+    for (int corner : kQuadTriangles) {
         Vec2 position = corners[corner];
         Vec2 uv = uvCorners[corner];
-        return {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
-    };
-    _shape.insert(_shape.end(), {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
+        _shape.push_back({{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}});
+    }
     return bounds;
 }
 
