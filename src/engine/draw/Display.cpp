@@ -1,6 +1,5 @@
 #include "engine/draw/Display.h"
 
-
 #include "engine/core/Global.h"
 #include "engine/draw/Filming.h"
 #include "engine/draw/device/Atlases.h"
