@@ -1,7 +1,8 @@
 #include "engine/draw/Camera.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
@@ -14,35 +15,49 @@ struct Cameras {
     std::vector<Handle<Camera>> inCreationOrder;
 };
 
+/// Sorting compares these many times, so they are kept in the pieces as two numbers: the layer and
+/// the order, then the depth, farthest first, and the place among the pieces.
+struct SortKey {
+    std::uint64_t layerAndOrder;
+    std::uint64_t depthAndPlace;
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
 /// A renderer, or a sorting group with what it holds.
 struct Piece {
     Piece(const Sortable* sortable, float depth, Renderer* renderer = nullptr)
         : layer(sortable->GetSortingLayer()), order(sortable->Order()), depth(depth), renderer(renderer) {}
 
-    /// Kept here rather than read through the component, since sorting compares them many times.
     SortingLayer layer;
     int order;
     float depth;
     Renderer* renderer;
     std::vector<Piece> members;
 
-    auto Key() const { return std::tuple(layer, order, -depth); }
+    SortKey Key(std::size_t place) const {
+        // Flipping the sign bit makes the order of the numbers that of their bits, and adding
+        // nought turns -0 into 0, which must sort alike.
+        auto order32 = std::bit_cast<std::uint32_t>(order) ^ 0x8000'0000U;
+        auto farness = std::bit_cast<std::uint32_t>(-depth + 0.0f);
+        farness = (farness & 0x8000'0000U) != 0 ? ~farness : farness | 0x8000'0000U;
+        return {(std::uint64_t{static_cast<std::uint8_t>(layer)} << 32U) | order32,
+                (std::uint64_t{farness} << 32U) | place};
+    }
 };
 
 void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
     const Sortable* group = nullptr;
     std::size_t firstOwn = pieces.size();
-    for (const auto& component : node.Components()) {
-        Sortable* sortable = component->IsLive() ? component->AsSortable() : nullptr;
-        if (!sortable) continue;
+    for (Sortable* sortable : node.Sortables()) {
+        if (!sortable->IsLive()) continue;
         if (Renderer* renderer = sortable->AsRenderer()) {
             pieces.emplace_back(renderer, depth, renderer);
         } else {
             group = sortable;
         }
     }
-    for (const auto& child : node.Children())
-        if (child->IsActive()) Collect(*child, depth + child->LocalDepth(), pieces);
+    node.ForEachActiveChild([&](const Node& child) { Collect(child, depth + child.LocalDepth(), pieces); });
 
     if (!group) return;
     Piece whole(group, depth);
@@ -54,18 +69,19 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
 
 void Sort(std::vector<Piece>& pieces) {
     for (Piece& piece : pieces) Sort(piece.members);
-    // Most groups are in order already, the bullets and particles of one pool above all.
-    if (std::ranges::is_sorted(pieces, {}, &Piece::Key)) return;
+    if (pieces.size() < 2) return;
 
-    // The places are sorted rather than the pieces, which are slow to move. With its place in the
-    // tree last, each key is unique, and ties keep the tree's order.
-    std::vector<std::pair<decltype(pieces[0].Key()), std::size_t>> places;
-    places.reserve(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) places.emplace_back(pieces[i].Key(), i);
-    std::ranges::sort(places);
+    // The keys are sorted rather than the pieces, which are slow to move. With its place last each
+    // key is unique, so ties keep the tree's order.
+    thread_local std::vector<SortKey> keys;
+    keys.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) keys.push_back(pieces[i].Key(i));
+    // Most groups are in order already, the bullets and particles of one pool above all.
+    if (std::ranges::is_sorted(keys)) return;
+    std::ranges::stable_sort(keys);
     std::vector<Piece> sorted;
     sorted.reserve(pieces.size());
-    for (const auto& [key, place] : places) sorted.push_back(std::move(pieces[place]));
+    for (const SortKey& key : keys) sorted.push_back(std::move(pieces[key.depthAndPlace & 0xFFFF'FFFFU]));
     pieces = std::move(sorted);
 }
 

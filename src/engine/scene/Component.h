@@ -39,7 +39,7 @@ public:
     virtual void ReadFields(FieldReader& reader) { reader.Field("enabled", _isEnabled); }
     /// A collider of this node has begun to touch `other`.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    /// Cameras ask every component of the scene in every frame, which a cast makes slow.
+    /// Asked once, as the component joins its node, which keeps those that cameras sort apart.
     virtual Sortable* AsSortable() { return nullptr; }
 
 protected:

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneTree.h"
 
 namespace engine {
+namespace {
+
+/// For `Adopt`: after the children that are there.
+constexpr std::size_t kLastPlace = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
 
 Node& Node::Create(std::string name, Node* parent) {
     if (!parent) parent = &SceneTree::Get().Root();
-    Node& node = *parent->_children.emplace_back(new Node(std::move(name)));
-    node._parent = parent;
-    ++parent->_childRevision;
+    std::unique_ptr<Node> created(new Node(std::move(name)));
+    Node& node = *created;
+    parent->Adopt(std::move(created), kLastPlace);
     node._isActiveInHierarchy = parent->_isActiveInHierarchy;
     return node;
 }
@@ -24,6 +31,7 @@ std::string Node::FullName() const {
 void Node::SetActive(bool isActive) {
     if (isActive == _isActive) return;
     _isActive = isActive;
+    _parent->_childIsActive[SiblingIndex()] = isActive;
     ++_parent->_childRevision;
     RefreshActivity();
 }
@@ -82,9 +90,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     const float angle = Angle();
     const Vec2 scale = WorldScale();
     const float depth = Depth();
-    parent->_children.push_back(Detach());
-    _parent = parent;
-    ++parent->_childRevision;
+    parent->Adopt(Detach(), kLastPlace);
     MarkDirty();
     if (keep == Keep::WorldPose) {
         const Vec2 parentScale = parent->WorldScale();
@@ -97,23 +103,35 @@ void Node::SetParent(Node* parent, Keep keep) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    auto place = static_cast<std::ptrdiff_t>(SiblingIndex());
     auto& siblings = _parent->_children;
-    auto slot = siblings.begin() + SiblingIndex();
-    std::unique_ptr<Node> self = std::move(*slot);
-    siblings.erase(slot);
+    std::unique_ptr<Node> self = std::move(siblings[place]);
+    siblings.erase(siblings.begin() + place);
+    _parent->_childIsActive.erase(_parent->_childIsActive.begin() + place);
     ++_parent->_childRevision;
     return self;
 }
 
+void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
+    index = std::min(index, _children.size());
+    child->_parent = this;
+    child->_siblingHint = index;
+    _childIsActive.insert(_childIsActive.begin() + static_cast<std::ptrdiff_t>(index), child->_isActive);
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    ++_childRevision;
+}
+
 int Node::SiblingIndex() const {
     const auto& siblings = _parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    if (_siblingHint >= siblings.size() || siblings[_siblingHint].get() != this)
+        _siblingHint =
+            static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(_siblingHint);
 }
 
 void Node::SetSiblingIndex(int index) {
-    auto& siblings = _parent->_children;
-    std::unique_ptr<Node> self = Detach();
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    Node& parent = *_parent;
+    parent.Adopt(Detach(), static_cast<std::size_t>(std::max(index, 0)));
 }
 
 void Node::SetAsLastSibling() {
@@ -132,15 +150,14 @@ Handle<Node> Node::FindChild(std::string_view name) const {
 
 bool Node::Walk(Search search, const std::function<bool(Node&)>& visit) {
     if (!visit(*this)) return false;
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        Node& child = *_children[i];
-        if ((search == Search::All || child._isActive) && !child.Walk(search, visit)) return false;
-    }
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        if ((search == Search::All || _childIsActive[i]) && !_children[i]->Walk(search, visit)) return false;
     return true;
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
+    if (Sortable* sortable = component->AsSortable()) _sortables.push_back(sortable);
     return *_components.emplace_back(std::move(component));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,14 @@ public:
     Node* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
     void SetParent(Node* parent, Keep keep = Keep::WorldPose);
     const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
+    /// Calls `visit` with each active child, in order, without touching the others: a pool keeps
+    /// thousands of idle ones, which the cameras would otherwise look at in every frame. `visit`
+    /// must not add, remove or reorder this node's children.
+    template <class Visit>
+    void ForEachActiveChild(Visit&& visit) const {
+        for (std::size_t i = 0; i < _children.size(); ++i)
+            if (_childIsActive[i]) visit(*_children[i]);
+    }
     /// Grows when a child comes, goes, or changes its place in the order, its activity, size or pivot.
     unsigned ChildRevision() const { return _childRevision; }
     int SiblingIndex() const;
@@ -78,6 +87,9 @@ public:
     // Components. `T` may be a base class or an interface.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Those of its components that have a place in the drawing order, in the order they came. The
+    /// cameras go through them in every frame, which is quicker than asking every component.
+    std::span<Sortable* const> Sortables() const { return _sortables; }
 
     template <class T>
     T& Add() {
@@ -184,6 +196,8 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
+    /// Puts a child at `index`, or last.
+    void Adopt(std::unique_ptr<Node> child, std::size_t index);
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Node*>& changed);
     Vec2 AnchorPoint() const;
@@ -197,7 +211,12 @@ private:
     std::string _layer;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
+    /// Beside `_children`, each child's `IsActive`.
+    std::vector<bool> _childIsActive;
+    /// Where it last was among its siblings, which is mostly where it still is.
+    mutable std::size_t _siblingHint = 0;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Sortable*> _sortables;
     unsigned _childRevision = 0;
 
     Vec2 _anchoredPosition{0.0f};

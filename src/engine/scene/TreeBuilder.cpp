@@ -120,6 +120,7 @@ void TreeBuilder::ReadProperties(Node& node, const Json& description) {
     reader("at, angle, scale, depth", node._anchoredPosition, node._angle, node._scale, node._depth);
     reader("size, pivot", node._sizeDelta, node._pivot);
     node._isActiveInHierarchy &= node._isActive;
+    node._parent->_childIsActive[node.SiblingIndex()] = node._isActive;
     if (const Json* anchor = description.Find("anchor")) {
         const Rect anchors = ReadAnchors(*anchor);
         node.SetAnchors(anchors.min, anchors.max);

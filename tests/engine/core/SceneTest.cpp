@@ -149,6 +149,37 @@ TEST_F(Scenes, ReparentingCanKeepTheWorldPose) {
     EXPECT_EQ(child.WorldScale(), Vec2(1.0f));
 }
 
+// Cameras and walks skip idle children by what the parent keeps beside them, which every change of
+// place or activity has to keep in step with the children themselves.
+TEST_F(Scenes, TheActiveChildrenFollowEveryChangeOfPlaceAndActivity) {
+    Node& a = Build(R"({"children": [{"name": "b"}, {"name": "c", "active": false}, {"name": "d"}]})");
+    Node& e = Build(R"({"children": [{"name": "f", "active": false}]})");
+    auto active = [](const Node& node) {
+        std::vector<std::string> names;
+        node.ForEachActiveChild([&names](const Node& child) { names.push_back(child.Name()); });
+        return names;
+    };
+    EXPECT_THAT(active(a), ElementsAre("b", "d"));
+
+    a.FindChild("d")->SetSiblingIndex(0);
+    a.FindChild("c")->SetActive(true);
+    a.FindChild("b")->SetActive(false);
+    EXPECT_THAT(active(a), ElementsAre("d", "c"));
+
+    Node::Create("g", &a);
+    a.FindChild("d")->SetParent(&e);
+    e.FindChild("f")->SetAsLastSibling();
+    EXPECT_THAT(active(a), ElementsAre("c", "g"));
+    EXPECT_THAT(active(e), ElementsAre("d"));
+
+    a.FindChild("c")->Destroy();
+    Step();
+    EXPECT_THAT(active(a), ElementsAre("g"));
+    a.FindChild("b")->SetActive(true);
+    EXPECT_THAT(active(a), ElementsAre("b", "g"));
+    EXPECT_EQ(a.FindChild("g")->SiblingIndex(), 1);
+}
+
 TEST_F(Scenes, ContactsAreReportedOnEntryOnlyAndForgottenOnDeactivation) {
     Node& wall = Build(R"({"name": "wall", "angle": 45, "BoxCollider": {"size": [200, 20]}})");
     Node& ball = Build(R"({"name": "ball", "at": [50, -50], "CircleCollider": {"radius": 10}, "Probe": {}})");

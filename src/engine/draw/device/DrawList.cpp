@@ -75,37 +75,46 @@ void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect,
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
     auto [state, uvs] = SourceOf(sprite, material);
-    _shape.clear();
+    // They share a state and follow one another, so the batch that would take the first takes them
+    // all. Which one that is depends on where they all lie, so their corners are found first.
+    std::vector<PlacedCopy>& placed = _placed;
+    placed.clear();
+    const std::array rectCorners = CornersOf(rect);
+    const Rect& clip = _clips.back();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const SpriteCopy& copy : copies) {
         // Written so that NaN draws nothing.
         if (!(copy.color.a > 0.0f)) continue;
-        if (std::optional<Rect> own = AddQuad(copy.transform, rect, uvs, DeviceColor(copy.color, material)))
-            bounds = {glm::min(bounds.min, own->min), glm::max(bounds.max, own->max)};
+        Transform toPixels = _toPixels * copy.transform;
+        std::array<Vec2, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
+        Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
+        if (!std::isfinite(sum.x + sum.y)) continue;
+        Rect own{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                 glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+        Rect seen = Intersection(own, clip);
+        if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) continue;
+        placed.push_back({corners, DeviceColor(copy.color, material)});
+        bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
-    // They share a state and follow one another, so the batch that would take the first takes them all.
-    std::vector<SDL_Vertex>* batch = _shape.empty() ? nullptr : BatchFor(std::move(state), bounds);
-    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
-}
+    std::vector<SDL_Vertex>* batch = placed.empty() ? nullptr : BatchFor(std::move(state), bounds);
+    if (!batch) return;
 
-std::optional<Rect> DrawList::AddQuad(const Transform& transform, const Rect& rect, const Rect& uvs, SDL_Color color) {
-    Transform toPixels = _toPixels * transform;
-    std::array corners = CornersOf(rect);
-    for (Vec2& corner : corners) corner = toPixels.Point(corner);
-    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
-    if (!std::isfinite(sum.x + sum.y)) return std::nullopt;
-    Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-                glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    Rect seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return std::nullopt;
-
-    std::array uvCorners = CornersOf(uvs);
-    for (int corner : kQuadTriangles) {
-        Vec2 position = corners[corner];
-        Vec2 uv = uvCorners[corner];
-        _shape.push_back({{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}});
+    const std::array uvCorners = CornersOf(uvs);
+    std::array<SDL_FPoint, kQuadTriangles.size()> uvPoints;
+    for (std::size_t i = 0; i < uvPoints.size(); ++i) {
+        Vec2 uv = uvCorners[kQuadTriangles[i]];
+        uvPoints[i] = {Saturate(uv.x), Saturate(uv.y)};
     }
-    return bounds;
+    std::size_t start = batch->size();
+    batch->resize(start + placed.size() * kQuadTriangles.size());
+    SDL_Vertex* out = batch->data() + start;
+    for (const PlacedCopy& quad : placed) {
+        for (std::size_t i = 0; i < kQuadTriangles.size(); ++i) {
+            Vec2 position = quad.corners[kQuadTriangles[i]];
+            *out++ = {{position.x, position.y}, quad.color, uvPoints[i]};
+        }
+    }
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,

@@ -3,7 +3,6 @@
 #include <SDL_render.h>
 
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,9 +77,6 @@ private:
              Material material);
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
     std::vector<SDL_Vertex>* BatchFor(Batch::State state, const Rect& bounds);
-    /// Appends the two triangles of `rect` to `_shape` and gives their bounds in pixels, unless they
-    /// cannot be seen.
-    std::optional<Rect> AddQuad(const Transform& transform, const Rect& rect, const Rect& uvs, SDL_Color color);
     /// What a sprite is drawn from, and where it lies there.
     static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
@@ -92,6 +88,12 @@ private:
     /// For each zone, the last batch that draws in it.
     std::array<std::array<int, kZones>, kZones> _topBatch{};
     std::vector<SDL_Vertex> _shape;
+    /// A copy's corners in pixels, and its colour.
+    struct PlacedCopy {
+        std::array<Vec2, 4> corners;
+        SDL_Color color;
+    };
+    std::vector<PlacedCopy> _placed;
 };
 
 }  // namespace engine
