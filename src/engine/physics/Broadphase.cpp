@@ -50,20 +50,35 @@ bool AreApart(const Rect& a, const Rect& b) {
            b.min.y > a.max.y + kApartUnits;
 }
 
+/// Whether two circles touch, exactly as Box2D's general test finds it, without its search: the
+/// distance of the centres, less both radii, within ten of its epsilon.
+bool CirclesTouch(const b2Vec2& a, float radiusA, const b2Vec2& b, float radiusB) {
+    const float distance = (a - b).Length();
+    const float radii = radiusA + radiusB;
+    return !(distance > radii && distance > b2_epsilon) || distance - radii < 10.0f * b2_epsilon;
+}
+
 /// A `ColliderShape` as Box2D tests it.
 class TestShape {
 public:
     explicit TestShape(const ColliderShape& shape) : _isCircle(shape.isCircle) {
         const b2Vec2 half = ToMetres(shape.halfSize);
-        _circle.m_radius = half.x;
-        _box.SetAsBox(half.x, half.y);
-        _box.m_radius = 0.0f;
+        if (_isCircle) {
+            _circle.m_radius = half.x;
+        } else {
+            _box.SetAsBox(half.x, half.y);
+            _box.m_radius = 0.0f;
+        }
         _pose.p = ToMetres(shape.center);
         _pose.q.c = shape.axis.x;
         _pose.q.s = shape.axis.y;
     }
 
-    bool Overlaps(const TestShape& other) const { return b2TestOverlap(Get(), 0, other.Get(), 0, _pose, other._pose); }
+    bool Overlaps(const TestShape& other) const {
+        if (_isCircle && other._isCircle)
+            return CirclesTouch(_pose.p, _circle.m_radius, other._pose.p, other._circle.m_radius);
+        return b2TestOverlap(Get(), 0, other.Get(), 0, _pose, other._pose);
+    }
 
 private:
     const b2Shape* Get() const { return _isCircle ? static_cast<const b2Shape*>(&_circle) : &_box; }

@@ -194,6 +194,19 @@ TEST_F(Scenes, ContactsAreReportedOnEntryOnlyAndForgottenOnDeactivation) {
     EXPECT_THAT(TakeCalls(), ElementsAre("ball touches wall"));
 }
 
+// Two circles are tested without the general search, and must touch where it would say they do: up to
+// about a ten-thousandth of a unit apart.
+TEST_F(Scenes, CirclesTouchUpToTheSameTinyGapAsOtherShapes) {
+    const std::vector<std::pair<float, bool>> gaps = {{-30.0f, true},   {-5.0f, true},    {0.0f, true},
+                                                      {0.00005f, true}, {0.0005f, false}, {0.05f, false}};
+    Build(R"({"CircleCollider": {"radius": 10}})");
+    Node& moving = Build(R"({"CircleCollider": {"radius": 15}})");
+    for (auto [gap, touches] : gaps) {
+        moving.SetPosition({0.6f * (25.0f + gap), 0.8f * (25.0f + gap)});
+        EXPECT_EQ(Physics::Overlap(*moving.Get<Collider>()).size(), touches ? 1u : 0u) << "apart by " << gap;
+    }
+}
+
 TEST_F(Scenes, ASensorDeactivatedByItsFirstContactGetsNoMoreAndQueriesPassItOver) {
     Build(R"({"name": "far", "depth": 1, "layer": "Touch", "BoxCollider": {}})");
     Build(R"({"name": "near", "BoxCollider": {}})");
