@@ -135,13 +135,14 @@ void Broadphase::Refresh(bool includeSensors) {
     }
 }
 
-void Broadphase::FindOverlaps(const ColliderShape& shape, std::vector<int>& slots) const {
+void Broadphase::FindOverlaps(const ColliderShape& shape, std::vector<int>& slots, int firstSlot) const {
     slots.clear();
     if (!HasArea(shape)) return;
     const Rect extent = ExtentOf(shape);
     const TestShape self(shape);
     auto test = [&](int proxy) {
         const int slot = static_cast<Collider*>(_tree->GetUserData(proxy))->_slot;
+        if (slot < firstSlot) return;
         const Entry& entry = _entries[slot];
         const ColliderShape& other = entry.shape;
         if (&other != &shape && HasArea(other) && !AreApart(extent, entry.extent) && self.Overlaps(TestShape(other)))
@@ -169,9 +170,9 @@ void Broadphase::ReportNewContacts() {
     std::vector<std::pair<int, int>> contacts;
     std::vector<int> others;
     for (int slot = 0; Entry & entry : _entries) {
-        FindOverlaps(entry.shape, others);
-        // Two colliders of the tree find each other, and the older one keeps the pair.
-        if (!entry.collider->IsSensor()) std::erase_if(others, [slot](int other) { return other < slot; });
+        // Two colliders of the tree find each other, and the older one keeps the pair, so the newer
+        // need not test it again.
+        FindOverlaps(entry.shape, others, entry.collider->IsSensor() ? 0 : slot);
         for (int other : others)
             if (std::ranges::count(entry.touching, _entries[other].serial) == 0) contacts.emplace_back(slot, other);
         entry.touching.clear();

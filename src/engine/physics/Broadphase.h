@@ -38,7 +38,8 @@ private:
 
     void Refresh(bool includeSensors);
     void Compact();
-    void FindOverlaps(const ColliderShape& shape, std::vector<int>& slots) const;
+    /// The slots, in order, of the colliders from `firstSlot` on that touch `shape`.
+    void FindOverlaps(const ColliderShape& shape, std::vector<int>& slots, int firstSlot = 0) const;
     void Report(int slot, int otherSlot);
 
     std::unique_ptr<b2DynamicTree> _tree;

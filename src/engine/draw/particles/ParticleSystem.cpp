@@ -18,14 +18,25 @@ struct EffectSeeds {
     RandomGenerator random;
 };
 
+/// Calls `action` with the first particle system of `node` and of each active node below it. Pools
+/// ask this of every effect that they have lent out in every frame, so it looks only at the drawn
+/// components and goes without the general walk.
+template <class F>
+void ForEachSystemFrom(const Node& node, F& action) {
+    for (Sortable* sortable : node.Sortables()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(sortable)) {
+            action(*system);
+            break;
+        }
+    }
+    node.ForEachActiveChild([&action](const Node& child) { ForEachSystemFrom(child, action); });
+}
+
 }  // namespace
 
 template <class F>
 void ParticleSystem::ForEachSystem(F action) const {
-    Node().Walk(Search::Active, [&action](engine::Node& node) {
-        if (Handle<ParticleSystem> system = node.Get<ParticleSystem>()) action(*system);
-        return true;
-    });
+    ForEachSystemFrom(Node(), action);
 }
 
 void ParticleSystem::Play() {
