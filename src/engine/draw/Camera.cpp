@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
@@ -15,14 +16,9 @@ struct Cameras {
     std::vector<Handle<Camera>> inCreationOrder;
 };
 
-/// Sorting compares these many times, so they are kept in the pieces as two numbers: the layer and
-/// the order, then the depth, farthest first, and the place among the pieces.
-struct SortKey {
-    std::uint64_t layerAndOrder;
-    std::uint64_t depthAndPlace;
-
-    auto operator<=>(const SortKey&) const = default;
-};
+/// Sorting compares these many times, so they are made of two numbers: the layer and the order, then
+/// the depth, farthest first, and the place among the pieces.
+using SortKey = std::pair<std::uint64_t, std::uint64_t>;
 
 /// A renderer, or a sorting group with what it holds.
 struct Piece {
@@ -81,7 +77,7 @@ void Sort(std::vector<Piece>& pieces) {
     std::ranges::stable_sort(keys);
     std::vector<Piece> sorted;
     sorted.reserve(pieces.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(pieces[key.depthAndPlace & 0xFFFF'FFFFU]));
+    for (const SortKey& key : keys) sorted.push_back(std::move(pieces[key.second & 0xFFFF'FFFFU]));
     pieces = std::move(sorted);
 }
 

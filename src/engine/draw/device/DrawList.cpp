@@ -77,8 +77,7 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     auto [state, uvs] = SourceOf(sprite, material);
     // They share a state and follow one another, so the batch that would take the first takes them
     // all. Which one that is depends on where they all lie, so their corners are found first.
-    std::vector<PlacedCopy>& placed = _placed;
-    placed.clear();
+    _placed.clear();
     const std::array rectCorners = CornersOf(rect);
     const Rect& clip = _clips.back();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -94,22 +93,24 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
                  glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
         Rect seen = Intersection(own, clip);
         if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) continue;
-        placed.push_back({corners, DeviceColor(copy.color, material)});
+        _placed.push_back({corners, DeviceColor(copy.color, material)});
         bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
-    std::vector<SDL_Vertex>* batch = placed.empty() ? nullptr : BatchFor(std::move(state), bounds);
-    if (!batch) return;
+    if (std::vector<SDL_Vertex>* batch = _placed.empty() ? nullptr : BatchFor(std::move(state), bounds))
+        AddPlaced(*batch, uvs);
+}
 
+void DrawList::AddPlaced(std::vector<SDL_Vertex>& batch, const Rect& uvs) const {
     const std::array uvCorners = CornersOf(uvs);
     std::array<SDL_FPoint, kQuadTriangles.size()> uvPoints;
     for (std::size_t i = 0; i < uvPoints.size(); ++i) {
         Vec2 uv = uvCorners[kQuadTriangles[i]];
         uvPoints[i] = {Saturate(uv.x), Saturate(uv.y)};
     }
-    std::size_t start = batch->size();
-    batch->resize(start + placed.size() * kQuadTriangles.size());
-    SDL_Vertex* out = batch->data() + start;
-    for (const PlacedCopy& quad : placed) {
+    std::size_t start = batch.size();
+    batch.resize(start + _placed.size() * kQuadTriangles.size());
+    SDL_Vertex* out = batch.data() + start;
+    for (const PlacedCopy& quad : _placed) {
         for (std::size_t i = 0; i < kQuadTriangles.size(); ++i) {
             Vec2 position = quad.corners[kQuadTriangles[i]];
             *out++ = {{position.x, position.y}, quad.color, uvPoints[i]};

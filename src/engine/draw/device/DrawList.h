@@ -77,6 +77,8 @@ private:
              Material material);
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
     std::vector<SDL_Vertex>* BatchFor(Batch::State state, const Rect& bounds);
+    /// Appends the two triangles of each of `_placed`, showing the part `uvs` of the page.
+    void AddPlaced(std::vector<SDL_Vertex>& batch, const Rect& uvs) const;
     /// What a sprite is drawn from, and where it lies there.
     static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
