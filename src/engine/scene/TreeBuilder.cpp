@@ -116,11 +116,12 @@ void TreeBuilder::CreateNode(const Json& description, Node& parent) {
 
 void TreeBuilder::ReadProperties(Node& node, const Json& description) {
     FieldReader reader(description, {});
-    reader("name, active, tag, layer", node._name, node._isActive, node._tag, node._layer);
+    bool isActive = true;
+    reader("name, active, tag, layer", node._name, isActive, node._tag, node._layer);
     reader("at, angle, scale, depth", node._anchoredPosition, node._angle, node._scale, node._depth);
     reader("size, pivot", node._sizeDelta, node._pivot);
-    node._isActiveInHierarchy &= node._isActive;
-    node._parent->_childIsActive[node.SiblingIndex()] = node._isActive;
+    // Before its components and children come, so nothing hears of it.
+    node.SetActive(isActive);
     if (const Json* anchor = description.Find("anchor")) {
         const Rect anchors = ReadAnchors(*anchor);
         node.SetAnchors(anchors.min, anchors.max);

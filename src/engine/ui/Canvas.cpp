@@ -79,11 +79,10 @@ void DrawNode(Painter& painter, const Node& root, const Node& node, Inherited st
     if (parts.graphic) parts.graphic->Draw(painter, transform, state.alpha);
 
     if (parts.mask) painter.PushClip(transform.Bounds(node.LocalRect()));
-    for (const auto& child : node.Children()) {
-        if (!child->IsActive()) continue;
-        if (&node == state.scrollContent && IsOutOfSight(*child, painter.VisibleRect())) continue;
-        DrawNode(painter, root, *child, state);
-    }
+    node.ForEachActiveChild([&](const Node& child) {
+        if (&node != state.scrollContent || !IsOutOfSight(child, painter.VisibleRect()))
+            DrawNode(painter, root, child, state);
+    });
     if (parts.mask) painter.PopClip();
 }
 

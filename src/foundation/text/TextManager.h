@@ -34,7 +34,6 @@ public:
     // The layouts of `GetCostTextType`.
     static constexpr int kUpgradeCost = 0;
     static constexpr int kUpgradeCostWithValue = 1;
-    static constexpr const char* kTextsFile = "ContentText.json";
     static constexpr int kResearchCost = 2;
     static constexpr int kPlainCost = 3;
 
@@ -46,6 +45,7 @@ public:
     static LanguageTag GetSystemLanguage();
     /// "kr" or "en".
     std::string GetLanguageCode() const;
+    static constexpr const char* kTextsFile = "ContentText.json";
     /// After the game data have been loaded. Throws `engine::Error` when the file is missing or unusable.
     void LoadTextData();
     /// The file's texts, as `LoadTextData` takes them. Throws `engine::Error` when they are unusable: more
