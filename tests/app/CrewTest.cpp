@@ -5,6 +5,7 @@
 #include "foundation/data/GameDataManager.h"
 #include "foundation/player/StoredText.h"
 #include "foundation/player/UserKeys.h"
+#include "foundation/rules/RateManager.h"
 #include "garage/combine/CombineView.h"
 #include "garage/crew/AnimalManager.h"
 #include "garage/crew/AnimalSorting.h"
@@ -151,6 +152,49 @@ TEST_F(CrewTest, ACombinationThatCannotBeDrawnChangesNothing) {
     Manager().CombineAnimal({0, 1, 2, 3, 4});
     EXPECT_THAT(Manager().InventoryData()->Indexs, testing::ElementsAre(1, 2, 3, 4, 5));
     Play("expect visible View/CommonReward == false");
+}
+
+TEST_F(CrewTest, ANewAnimalDrawsItsAbilitysTypeBeforeItsValue) {
+    const std::string five = Crew({{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}});
+    Start(five);
+    // Each kind may roll any type, so that the type's draw shows.
+    for (auto& [index, kind] : const_cast<AnimalTable&>(Manager().AnimalData()))
+        std::tie(kind.randomMin, kind.randomMax) = std::pair(0, 2);
+    const RateManager& rates = *RateManager::GetInstance();
+    auto draw = [&](int index, bool isTypeFirst) {
+        const AnimalData& kind = Manager().AnimalData().At(index);
+        auto type = [&] { return Random().Range(kind.randomMin, kind.randomMax + 1); };
+        auto value = [&] { return rates.GetRandomAbilityData(kind.abilityDefaultRate)->abilityValue; };
+        if (isTypeFirst) {
+            const int first = type();
+            return std::tuple(index, first, value());
+        }
+        const float first = value();
+        return std::tuple(index, type(), first);
+    };
+
+    int seedsThatTellTheOrdersApart = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        for (bool isCombined : {false, true}) {
+            Manager().SubscribeAnimalInventoryData(five);
+            // A combination first draws the grade, then the kind.
+            auto kind = [&] {
+                return isCombined ? Manager().GetRandomGradeAnimal(rates.GetRandomRecycleData(0)->grade) : kFox;
+            };
+            Random() = RandomGenerator(seed);
+            const auto expected = draw(kind(), true);
+            Random() = RandomGenerator(seed);
+            seedsThatTellTheOrdersApart += draw(kind(), false) != expected;
+
+            Random() = RandomGenerator(seed);
+            isCombined ? Manager().CombineAnimal({0, 1, 2, 3, 4}) : Manager().CreateAnimal(kFox);
+            const AnimalInventoryData& crew = *Manager().InventoryData();
+            EXPECT_EQ(std::tuple(crew.Indexs.back(), static_cast<int>(crew.Passives.back()), crew.AbilityValues.back()),
+                      expected)
+                << "seed " << seed << (isCombined ? ", combined" : "");
+        }
+    }
+    EXPECT_GT(seedsThatTellTheOrdersApart, 0);
 }
 
 TEST_F(CrewTest, TheFingerLeadsToAnUnseatedAnimalsEquipButton) {

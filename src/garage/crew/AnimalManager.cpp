@@ -32,6 +32,14 @@ std::optional<float> RollAbilityValue(const AnimalData& kind) {
     return std::nullopt;
 }
 
+/// The ability that a new animal brings: its type is drawn first, then its value, an order that
+/// decides what a seed gives.
+std::optional<std::pair<AbilityType, float>> RollAbility(const AnimalData& kind) {
+    const auto type = static_cast<AbilityType>(Random().Range(kind.randomMin, kind.randomMax + 1));
+    if (const std::optional<float> value = RollAbilityValue(kind)) return std::pair(type, *value);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Task<> AnimalManager::Init() {
@@ -91,16 +99,15 @@ const AnimalData& AnimalManager::Kind(int inventoryIndex) const {
 void AnimalManager::CreateAnimal(int animalIndex) {
     const ::AnimalData* kind = _animalDatas.Find(animalIndex);
     if (!kind) return;
-    if (const std::optional<float> value = RollAbilityValue(*kind)) AddAnimal(*kind, *value);
+    if (const auto ability = RollAbility(*kind)) AddAnimal(*kind, *ability);
 }
 
 void AnimalManager::CreateRandomAnimal() {
     CreateAnimal(Random().Range(0, static_cast<int>(_animalDatas.size())));
 }
 
-void AnimalManager::AddAnimal(const ::AnimalData& kind, float abilityValue) {
-    const auto ability = static_cast<AbilityType>(Random().Range(kind.randomMin, kind.randomMax + 1));
-    _animalInventoryData->AddAnimal(kind.index, ability, abilityValue, 0, CrewSeat::kNone);
+void AnimalManager::AddAnimal(const ::AnimalData& kind, std::pair<AbilityType, float> ability) {
+    _animalInventoryData->AddAnimal(kind.index, ability.first, ability.second, 0, CrewSeat::kNone);
     OnUpdateAnimalInventory.Raise();
     SaveInventory();
     OnGetAnimal.Raise(_animalInventoryData->Count() - 1);
@@ -113,12 +120,12 @@ void AnimalManager::CombineAnimal(const std::vector<int>& removeList) {
     const int recycleCode = grade >= 1 && grade <= ::AnimalData::kTopGrade ? grade : 0;
     const RecycleData* recycle = RateManager::GetInstance()->GetRandomRecycleData(recycleCode);
     const ::AnimalData* kind = recycle ? _animalDatas.Find(GetRandomGradeAnimal(recycle->grade)) : nullptr;
-    const std::optional<float> value = kind ? RollAbilityValue(*kind) : std::nullopt;
-    if (!value) return LogError("Combining animals of grade {} yields no animal", grade);
+    const auto ability = kind ? RollAbility(*kind) : std::nullopt;
+    if (!ability) return LogError("Combining animals of grade {} yields no animal", grade);
 
     for (auto inventoryIndex = removeList.rbegin(); inventoryIndex != removeList.rend(); ++inventoryIndex)
         RemoveAnimal(*inventoryIndex);
-    AddAnimal(*kind, *value);
+    AddAnimal(*kind, *ability);
     OnShowCommonRewardView.Raise({RewardType::Character, kind->index, 0});
 }
 

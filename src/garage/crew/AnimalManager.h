@@ -73,7 +73,7 @@ public:
 private:
     AnimalInventoryData ReadInventory(const std::string& data) const;
     const ::AnimalData& Kind(int inventoryIndex) const;
-    void AddAnimal(const ::AnimalData& kind, float abilityValue);
+    void AddAnimal(const ::AnimalData& kind, std::pair<AbilityType, float> ability);
     void RemoveAnimal(int inventoryIndex);
     void EmptySeat(int seat);
 

@@ -56,6 +56,8 @@ void IllustrationFurnitureElement::ShowFurnitureInfo(int furnitureIndex) {
 }
 
 void IllustrationFurnitureElement::OnEnable() {
+    // The first theme's tab is lit again, while the list stays that of the theme chosen last.
+    SetThemeBtnColor(0);
     for (const auto& [index, icon] : _homeObjs) icon->InventoryIndex = IllustSmallBtn::kNotOwned;
     for (int position = 0; _inventoryData && position < _inventoryData->Count(); ++position)
         if (auto icon = _homeObjs.find(_inventoryData->HomeObjectIndex[position]); icon != _homeObjs.end())

@@ -33,10 +33,24 @@ Autoplayer::Autoplayer(app::Hand& hand) : _controls(hand) {
     _habits = MakeHabits<CatchSupplyShip, ClaimQuest, ClaimMissions, BuildParts, ChangeShip, SeatCrew, PlaceFurniture,
                          LoadElements, CombineCrew, CombineFurniture, SpendJewels, TrainCrew, ImproveFurniture,
                          Research, ReturnWhenStuck, Aim, CreateFighters, MergeFighters, LineUp>(tools);
-    hand.OnFrame.Connect(*this, [this] { _sight.Watch(); });
+    // A script that waits or taps may lose stages as the game allows, and it checks for itself.
+    hand.OnFrame.Connect(*this, [this] {
+        if (_isPlaying) _sight.Watch();
+    });
 }
 
 void Autoplayer::Play(int frames) {
+    _isPlaying = true;
+    try {
+        PlayFor(frames);
+    } catch (...) {
+        _isPlaying = false;
+        throw;
+    }
+    _isPlaying = false;
+}
+
+void Autoplayer::PlayFor(int frames) {
     const std::uint64_t end = engine::Time::Frame() + frames;
     while (engine::Time::Frame() < end)
         if (!TakeTurn()) _controls.Pause(kIdleSeconds);

@@ -16,13 +16,14 @@ public:
     engine::Signal<std::string_view> OnAct;
 
     /// Finishes what it is doing when the frames are up. Throws `engine::Error` when the game does
-    /// not let it get on.
+    /// not let it get on. It watches the game only meanwhile.
     void Play(int frames);
     /// Drops the habit of that name, to measure what it is worth. Throws when there is none.
     void GiveUp(std::string_view habit);
     Sight& GetSight() { return _sight; }
 
 private:
+    void PlayFor(int frames);
     bool TakeTurn();
     bool Try(Habit& habit);
 
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<Habit> _opening;
     std::unique_ptr<Habit> _tutorial;
     std::vector<std::unique_ptr<Habit>> _habits;
+    bool _isPlaying = false;
 };
 
 }  // namespace autoplay

@@ -16,6 +16,8 @@ namespace {
 constexpr int kFramesPerGlance = 10;
 /// The black hole, and the flight back.
 constexpr double kLostStageSeconds = 6.0;
+/// Down for this much longer, and the stage was lost without ending.
+constexpr double kSlackSeconds = 1.0;
 
 const QuestData* CurrentQuest(Sight& sight) {
     return sight.FindRow("QuestData.json", &QuestData::missonNum, Progress::Value(UserKeys::kQuestNumber));
@@ -24,15 +26,33 @@ const QuestData* CurrentQuest(Sight& sight) {
 }  // namespace
 
 void Sight::Watch() {
-    if (engine::Time::Frame() % kFramesPerGlance != 0) return;
+    const std::uint64_t frame = engine::Time::Frame();
+    if (frame % kFramesPerGlance != 0) return;
     if (!platform::IsGameReady()) return;
     if (!_stages) WatchStages();
-    if (IsBeingLost() || Ship().Health->Hp() > 0.0f) return;
-    if (!std::ranges::all_of(Fighters(), [](const auto& fighter) { return fighter->IsDead(); })) return;
-    if (Now() - _backAt < 1.0) throw engine::Error("the ship and every fighter have fallen, but the stage goes on");
+    const bool hasLookedAway = std::exchange(_lastGlance, frame) + kFramesPerGlance != frame;
+    if (!HaveAllFallen()) {
+        _fellAt.reset();
+        return;
+    }
+    // Each time that they all go down is a stage lost, however soon after the last came back.
+    if (_fellAt && !hasLookedAway) {
+        if (Now() - *_fellAt >= kLostStageSeconds + kSlackSeconds)
+            throw engine::Error("the ship and every fighter have fallen, but the stage goes on");
+        return;
+    }
+    // After frames that it did not see, they may have been down for a while, in a loss already counted.
+    const bool isKnown = _fellAt && IsBeingLost();
+    _fellAt = Now();
+    if (isKnown) return;
     _backAt = Now() + kLostStageSeconds;
     _stageBeganAt = Now();
     OnStageLost.Raise();
+}
+
+bool Sight::HaveAllFallen() {
+    return Ship().Health->Hp() <= 0.0f &&
+           std::ranges::all_of(Fighters(), [](const auto& fighter) { return fighter->IsDead(); });
 }
 
 void Sight::WatchStages() {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <optional>
 
 #include "app/driver/autoplay/Progress.h"
 #include "engine/Core.h"
@@ -19,7 +20,8 @@ public:
     /// Raised by `Watch`, once for each stage that is lost.
     engine::Signal<> OnStageLost;
 
-    /// To be called every frame. Throws `engine::Error` when a stage that is lost does not end.
+    /// To be called every frame of play. Throws `engine::Error` when a stage that is lost does not
+    /// end. Frames that pass without it are frames that it knows nothing of.
     void Watch();
 
     /// The scene's first component of a class, shown or not.
@@ -66,6 +68,7 @@ public:
 
 private:
     void WatchStages();
+    bool HaveAllFallen();
 
     template <class T>
     T& Slot(const std::string& name) {
@@ -76,6 +79,9 @@ private:
 
     std::map<std::string, std::any> _remembered;
     double _backAt = 0.0;
+    /// Since when every glance has found the ship and every fighter down.
+    std::optional<double> _fellAt;
+    std::uint64_t _lastGlance = 0;
     double _stageBeganAt = 0.0;
     engine::Handle<StageSystem> _stages;
 };
