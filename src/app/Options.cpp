@@ -6,6 +6,7 @@
 
 #include "app/Installation.h"
 #include "engine/core/Error.h"
+#include "engine/data/Files.h"
 #include "platform/Http.h"
 
 namespace app {
@@ -13,6 +14,9 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A line for each of some thirty options comes to a few kilobytes, even with long addresses.
+constexpr std::size_t kMostConfigBytes = 64 * engine::kKilobyte;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -77,6 +81,18 @@ void DescribeServices(CLI::App& parser, platform::Settings& settings) {
     add("--store-app-id", settings.storeAppId, "The game's identifier in the store");
 }
 
+/// Read here rather than by the parser, which would wait for ever on a pipe and fill memory from a device.
+/// What the command line gave wins.
+void ReadConfig(CLI::App& parser, const fs::path& file) {
+    engine::FileRead read = engine::ReadFileOrFault(file, kMostConfigBytes);
+    if (!read.content) {
+        throw engine::Error(fmt::format("cannot read the configuration file {}: {}", file.string(),
+                                        read.fault.empty() ? "there is no such file" : read.fault));
+    }
+    std::istringstream lines(*read.content);
+    parser.parse_from_stream(lines);
+}
+
 void Complete(platform::Settings& settings) {
     if (settings.home.empty()) settings.home = DefaultHome();
     settings.dataUrl =
@@ -94,7 +110,10 @@ Options ParseOptions(Program program, const std::vector<std::string>& arguments)
     parser.option_defaults()->take_last();
     DescribeGame(parser, options.settings);
     DescribeServices(parser, options.settings);
-    parser.set_config("--config", "", "A file of `name = \"value\"` lines for any of these")->type_name("FILE");
+    fs::path config;
+    parser.add_option("--config", config, "A file of `name = \"value\"` lines for any of these")
+        ->type_name("FILE")
+        ->configurable(false);
     parser.allow_config_extras(CLI::config_extras_mode::error);
     parser.set_version_flag("--version", "Velmora " VELMORA_VERSION);
     if (program == Program::Driver) {
@@ -108,6 +127,7 @@ Options ParseOptions(Program program, const std::vector<std::string>& arguments)
 
     try {
         parser.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+        if (!config.empty()) ReadConfig(parser, config);
         Complete(options.settings);
     } catch (const CLI::CallForHelp&) {
         options.reply = parser.help();

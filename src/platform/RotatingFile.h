@@ -1,17 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
-namespace spdlog {
-class logger;
-}
-
 namespace platform {
 
 /// A file of lines that never grows past a megabyte: a full one becomes "<name>.1.<extension>",
-/// in place of the one before. Each line is handed to the system at once.
+/// in place of the one before. Each line is handed to the system at once; one that cannot be is lost.
+/// Only a regular file is written: a link, a pipe or anything else in its place is refused.
 class RotatingFile {
 public:
     /// Appends to `path`. Throws `engine::Error` when it cannot.
@@ -20,7 +18,9 @@ public:
     void WriteLine(std::string_view line);
 
 private:
-    std::shared_ptr<spdlog::logger> _logger;
+    struct Output;
+    // Shared, since a copy of the file writes into the same one.
+    std::shared_ptr<Output> _output;
 };
 
 }  // namespace platform

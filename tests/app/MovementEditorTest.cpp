@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyManager.h"
 #include "engine/data/Files.h"
@@ -194,6 +197,31 @@ TEST_F(MovementEditor, AnUnreadableFileIsKeptAndCostsTheGroupsNothing) {
     EXPECT_EQ(Saved<MovementData>(kStepsFile).size(), 1u);
     EXPECT_EQ(Text("MovementData.json.damaged0"), "{broken");
     EXPECT_FALSE(fs::exists(File("MovementData.json.damaged1")));
+}
+
+TEST_F(MovementEditor, WhatOthersLayInTheFolderIsKeptAsideAndNeitherFollowedNorWaitedFor) {
+    // The folder itself may well be a link, to the tables.
+    fs::create_directories(Home() / "tables");
+    fs::create_directories(Home() / "GameData/InGame");
+    fs::create_directory_symlink(Home() / "tables", Home() / "GameData/InGame/Movement");
+    OpenWithAPattern();
+    engine::WriteFileAtomically(Home() / "outside", "the player's");
+    fs::remove(File(kStepsFile));
+    ASSERT_EQ(mkfifo(File(kStepsFile).c_str(), 0644), 0);
+    fs::remove(File(kStartsFile));
+    fs::create_symlink("/dev/zero", File(kStartsFile));
+    // Where a draft used to be written.
+    fs::create_symlink(Home() / "outside", File(fmt::format("{}.{}.tmp", kStepsFile, getpid())));
+    Open();
+    EXPECT_THAT(Get("errors").Dump(), HasSubstr("it is a pipe"));
+    EXPECT_THAT(Get("errors").Dump(), HasSubstr("it is a device"));
+    EXPECT_THAT(SavedEntries(), ElementsAre(4, 7));
+
+    Play("tap View/Move>Button/Add\ntap Button/Save");
+    EXPECT_EQ(Saved<MovementData>(kStepsFile).size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(File("MovementData.json.damaged0")));
+    EXPECT_EQ(engine::ReadFile(Home() / "outside"), "the player's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Home() / "tables" / kStepsFile)));
 }
 
 TEST_F(MovementEditor, AFailedWriteIsReportedAndTheOtherFilesAreSaved) {

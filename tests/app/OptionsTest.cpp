@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/window/FramePacer.h"
 #include "engine/core/Error.h"
@@ -48,15 +49,26 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgram) {
 TEST(Options, MistakesAreRefused) {
     TemporaryFolder folder;
     folder.Write("typo.toml", "hom = \"/x\"\n");
+    // Neither may hold the start up, or fill the memory.
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe.toml").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "endless.toml");
     const std::vector<std::string> mistakes[] = {{"--unknown"},
                                                  {"--seed", "many"},
                                                  {"--home"},
                                                  {"a.drive"},
                                                  {"--config", folder.Path() / "missing.toml"},
                                                  {"--config", folder.Path() / "typo.toml"},
+                                                 {"--config", folder.Path() / "pipe.toml"},
+                                                 {"--config", folder.Path() / "endless.toml"},
                                                  {"--frames", "0"}};
     for (const auto& arguments : mistakes)
         EXPECT_THROW(ParseOptions(Program::Window, arguments), engine::Error) << arguments.back();
+    const std::string pipe = folder.Path() / "pipe.toml";
+    EXPECT_THAT(
+        [&pipe] {
+            ParseOptions(Program::Window, {"--config", pipe});
+        },
+        testing::ThrowsMessage<engine::Error>(testing::HasSubstr(pipe + ": it is a pipe")));
     EXPECT_EQ(ParseOptions(Program::Window, {"--frames", "2"}).frames, 2);
     EXPECT_THROW(ParseOptions(Program::Driver, {"--frames", "2"}), engine::Error);
 }

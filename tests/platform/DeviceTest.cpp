@@ -1,6 +1,11 @@
 #include "platform/Device.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/GameLog.h"
+#include "platform/RotatingFile.h"
 #include "platform/WallClock.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -53,6 +58,22 @@ TEST_F(DeviceTest, TheLogIsBoundedAndKeepsItsErrors) {
     EXPECT_TRUE(engine::ReadFile(folder.Path() / "game.log")->ends_with(" 20000\n"));
     EXPECT_LT(std::ssize(GameLog::Lines()), kLines);
     EXPECT_THAT(GameLog::Errors(), ElementsAre("an error, on purpose", "Not found sound : Beep"));
+}
+
+TEST_F(DeviceTest, TheLogIsWrittenOnlyIntoARegularFile) {
+    TemporaryFolder folder;
+    const auto file = [&folder](const char* name) { return folder.Path() / name; };
+    folder.Write("outside", "the player's");
+    std::filesystem::create_symlink(file("outside"), file("linked.log"));
+    // A pipe that nobody reads would hold the game up; one that is read would take its lines away.
+    ASSERT_EQ(mkfifo(file("unread.log").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(file("read.log").c_str(), 0644), 0);
+    const int reader = open(file("read.log").c_str(), O_RDONLY | O_NONBLOCK);
+
+    for (const char* name : {"linked.log", "unread.log", "read.log"})
+        EXPECT_THROW(RotatingFile{file(name)}, engine::Error) << name;
+    EXPECT_EQ(engine::ReadFile(file("outside")), "the player's");
+    close(reader);
 }
 
 }  // namespace

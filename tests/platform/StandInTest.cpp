@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/PlatformComponents.h"
 #include "platform/Settings.h"
 #include "platform/adverts/AdvertCard.h"
@@ -163,6 +166,23 @@ TEST_F(LocalGameServicesTest, ANameCannotLeadOutOfTheFolder) {
     EXPECT_EQ(Save("../escaped", "bytes"), true);
     EXPECT_EQ(Load("../escaped"), "bytes");
     EXPECT_EQ(std::distance(fs::directory_iterator(_home.Path()), {}), 1);
+}
+
+TEST_F(LocalGameServicesTest, OthersInTheFolderCanNeitherRedirectNorHoldUpTheGame) {
+    const fs::path folder = CurrentSettings().CloudFolder();
+    _home.Write("outside", "the player's");
+    // Where a draft used to be written.
+    fs::create_symlink(_home.Path() / "outside", folder / fmt::format("game.save.{}.tmp", getpid()));
+    EXPECT_EQ(Save("game", "bytes"), true);
+    EXPECT_EQ(Load("game"), "bytes");
+    EXPECT_EQ(engine::ReadFile(_home.Path() / "outside"), "the player's");
+
+    ASSERT_EQ(mkfifo((folder / "pipe.save").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "endless.save");
+    for (const char* name : {"pipe", "endless"}) {
+        EXPECT_EQ(Load(name), std::nullopt) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot read"))) << name;
+    }
 }
 
 TEST_F(LocalGameServicesTest, NoAnswerComesToAnOwnerThatIsGone) {

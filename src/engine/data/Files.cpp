@@ -1,12 +1,14 @@
 #include "engine/data/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <random>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -14,35 +16,123 @@ namespace engine {
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+/// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
 
-bool WriteDurably(const std::filesystem::path& path, std::string_view content) {
-    File file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    int Get() const { return _descriptor; }
+    /// Whether it closed cleanly; a write that the system had still to make may fail only here.
+    bool Close() { return close(std::exchange(_descriptor, -1)) == 0; }
+
+private:
+    int _descriptor;
+};
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "no regular file";
+}
+
+/// Why a file of this status is not read, if it is not: it must be a regular file of at most `mostBytes`.
+std::string FaultOf(const struct stat& status, std::size_t mostBytes) {
+    if (!S_ISREG(status.st_mode)) return fmt::format("it is {}", KindOf(status.st_mode));
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        return fmt::format("its {} bytes are more than such a file can hold ({})", status.st_size, mostBytes);
+    return {};
+}
+
+bool WriteAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// A name beside the file that nobody can guess, so that no draft that somebody has laid in wait can
+/// keep the file from being written.
+std::filesystem::path DraftName(const std::filesystem::path& path) {
+    thread_local std::mt19937_64 generator{std::random_device()()};
+    return fmt::format("{}.{}.{:016x}.tmp", path.string(), getpid(), generator());
+}
+
+/// Opens a draft that did not exist before, so that neither a link nor another file can be written
+/// through it. Its permissions are those of any new file, as the user's mask of them allows.
+int CreateDraft(const std::filesystem::path& path, std::filesystem::path& draft) {
+    constexpr mode_t kAnyoneMay = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    constexpr int kTries = 8;
+    for (int tries = 0; tries < kTries; ++tries) {
+        draft = DraftName(path);
+        const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kAnyoneMay);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    std::string content;
-    std::array<char, 16384> buffer;
-    while (std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
-        content.append(buffer.data(), count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return content;
+FileRead ReadFileOrFault(const std::filesystem::path& path, std::size_t mostBytes) {
+    const auto refused = [](std::string fault) { return FileRead{std::nullopt, std::move(fault)}; };
+    const auto failed = [&refused] { return errno == ENOENT ? FileRead() : refused(std::strerror(errno)); };
+    // Looked at before it is opened, since opening a device may already do something, and again after,
+    // since something else may have taken its place in between.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno == ENOTDIR ? FileRead() : failed();
+    if (std::string fault = FaultOf(status, mostBytes); !fault.empty()) return refused(std::move(fault));
+    // Not held up by a pipe.
+    Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0) return failed();
+    if (std::string fault = FaultOf(status, mostBytes); !fault.empty()) return refused(std::move(fault));
+
+    // A file that grows while it is read stops one byte beyond the bound, and is refused.
+    std::string content(std::min(static_cast<std::size_t>(status.st_size), mostBytes) + 1, '\0');
+    std::size_t size = 0;
+    while (true) {
+        if (size == content.size()) {
+            if (size > mostBytes)
+                return refused(fmt::format("it grows beyond what such a file can hold ({})", mostBytes));
+            content.resize(std::min(2 * size, mostBytes + 1));
+        }
+        const ssize_t count = read(file.Get(), content.data() + size, content.size() - size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return failed();
+        if (count == 0) break;
+        size += static_cast<std::size_t>(count);
+    }
+    content.resize(size);
+    return {std::move(content), {}};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t mostBytes) {
+    FileRead read = ReadFileOrFault(path, mostBytes);
+    if (!read.fault.empty()) LogError("Cannot read {} : {}", path.string(), read.fault);
+    return std::move(read.content);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    const std::filesystem::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
-    if (WriteDurably(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    std::filesystem::path draft;
+    Descriptor file(CreateDraft(path, draft));
+    const bool isDrafted = file.Get() >= 0;
+    if (isDrafted && WriteAll(file.Get(), content) && fsync(file.Get()) == 0 && file.Close() &&
+        std::rename(draft.c_str(), path.c_str()) == 0)
+        return true;
 
     LogError("Cannot write {} : {}", path.string(), std::strerror(errno));
-    std::filesystem::remove(draft, ignored);
+    // Only a draft of its own: whatever was in the way is not this writer's to remove.
+    if (isDrafted) unlink(draft.c_str());
     return false;
 }
 

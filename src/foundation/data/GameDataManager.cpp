@@ -1,6 +1,7 @@
 #include "foundation/data/GameDataManager.h"
 
 #include "engine/data/Files.h"
+#include "foundation/data/JsonIO.h"
 #include "foundation/text/TextManager.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -57,8 +58,9 @@ bool IsUsable(const std::string& name, const std::string& text) {
     }
 }
 
+/// A cached file is one that a download brought, which a table larger than a download may be cannot.
 std::optional<std::string> ReadCached(const std::filesystem::path& file) {
-    std::optional<std::string> text = engine::ReadFile(file);
+    std::optional<std::string> text = engine::ReadFile(file, Tovren::Json::JsonIO::kMostTableBytes);
     if (!text) engine::LogWarning("Offline, and there is no copy of {}", file.filename().string());
     return text;
 }

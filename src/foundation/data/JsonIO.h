@@ -15,12 +15,20 @@ namespace Tovren::Json {
 /// Reads and writes table files. A text that is no such table throws `engine::JsonError`.
 class JsonIO {
 public:
-    /// Nothing, and an error in the log, when there is no such file.
+    /// A table of the game data, or one that becomes one, is no larger than a download of it may be.
+    static constexpr std::size_t kMostTableBytes = 8 * engine::kMegabyte;
+
+    /// Nothing, and an error in the log, when there is no such file or it is no regular file of a
+    /// table's size.
     template <class T>
     static std::optional<std::vector<T>> LoadArrayData(const std::filesystem::path& path) {
-        std::optional<std::string> text = engine::ReadFile(path);
-        if (text) return ParseRows<T>(*text);
-        engine::LogError("File not found : {}", path.string());
+        engine::FileRead read = engine::ReadFileOrFault(path, kMostTableBytes);
+        if (read.content) return ParseRows<T>(*read.content);
+        if (read.fault.empty()) {
+            engine::LogError("File not found : {}", path.string());
+        } else {
+            engine::LogError("Cannot read {} : {}", path.string(), read.fault);
+        }
         return std::nullopt;
     }
 

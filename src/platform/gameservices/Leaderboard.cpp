@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+/// Eight places, each with a name that may be as long as a profile can hold (64 KB).
+constexpr std::size_t kMostScoresBytes = engine::kMegabyte;
+
 Leaderboard::Entry ReadEntry(const engine::Json& json) {
     Leaderboard::Entry entry{json.At("player").AsString(), 0, json.At("date").AsString()};
     // By way of its digits, since a score may be larger than an int.
@@ -23,7 +26,7 @@ Leaderboard::Entry ReadEntry(const engine::Json& json) {
 
 Leaderboard::Leaderboard(std::filesystem::path file) : _file(std::move(file)) {
     try {
-        engine::Json entries = engine::Json::Parse(engine::ReadFile(_file).value_or("[]"));
+        engine::Json entries = engine::Json::Parse(engine::ReadFile(_file, kMostScoresBytes).value_or("[]"));
         for (const engine::Json& entry : entries.AsArray()) _entries.push_back(ReadEntry(entry));
     } catch (const engine::JsonError& error) {
         engine::LogWarning("{}: {}", _file.string(), error.what());

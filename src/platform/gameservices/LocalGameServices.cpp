@@ -34,9 +34,17 @@ std::filesystem::path CloudFile(std::string_view name, const char* extension) {
     return CurrentSettings().CloudFolder() / (Http::Escape(name) + extension);
 }
 
+/// The bounds on what is read from the folder, which others may write to as well. A bundle of a late game
+/// is some 3 KB. Its board holds at most 20 fighters; its other lists grow by an entry for each animal,
+/// piece of furniture or part that is gained, about 30 bytes, and years of play would not fill 4 MB.
+constexpr std::size_t kMostBundleBytes = 4 * engine::kMegabyte;
+/// The profile and the details of a saved game are a name and a description, both far shorter.
+constexpr std::size_t kMostRecordBytes = 64 * engine::kKilobyte;
+
+/// The defaults when the file is missing, damaged or refused.
 template <class T>
 T ReadRecord(const std::filesystem::path& file) {
-    return engine::TryFromJsonText<T>(engine::ReadFile(file).value_or("{}")).value_or(T());
+    return engine::TryFromJsonText<T>(engine::ReadFile(file, kMostRecordBytes).value_or("{}")).value_or(T());
 }
 
 template <class T>
@@ -106,7 +114,7 @@ void LocalGameServices::ReadSavedGame(const engine::Lifetime& owner, SavedGame g
     Request(owner, std::move(answer), [this, game]() -> std::optional<std::string> {
         if (!IsSignedIn()) return std::nullopt;
         auto file = CloudFile(game.name, ".save");
-        return IsAbsent(file) ? std::string() : engine::ReadFile(file);
+        return IsAbsent(file) ? std::string() : engine::ReadFile(file, kMostBundleBytes);
     });
 }
 

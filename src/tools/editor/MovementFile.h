@@ -6,7 +6,7 @@
 
 #include "foundation/data/JsonIO.h"
 
-/// One of the editor's three files. One that could not be read counts as empty, and is copied
+/// One of the editor's three files. One that could not be read counts as empty, and is moved
 /// aside before a save replaces it. Every failure is logged as an error.
 class MovementFile {
 public:
