@@ -25,6 +25,12 @@ Game::~Game() {
     platform::Preferences::Flush();
 }
 
+void Game::Step() {
+    // An action that stores several values, a purchase with its price and its goods, is never found
+    // half stored after a kill: the frame in which it happens writes all of it, or nothing.
+    platform::Preferences::AsOneWrite([this] { _world.Step(); });
+}
+
 void Game::Start() {
     engine::Scene::Load(platform::CurrentSettings().scene);
     Step();

@@ -17,7 +17,8 @@ public:
 
     /// Opens the first scene, which takes a frame. Like `Step`, throws `engine::AuthoringError`.
     void Start();
-    void Step() { _world.Step(); }
+    /// Runs one frame, and writes what it has changed of the save at its end, as one write.
+    void Step();
 
 private:
     HomeLock _lock;

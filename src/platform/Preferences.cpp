@@ -144,6 +144,21 @@ void AllOrNothing(const std::function<void()>& change) {
     Flush();
 }
 
+void AsOneWrite(const std::function<void()>& run) {
+    const bool wasHeld = std::exchange(TheStore().isFlushHeld, true);
+    auto release = [wasHeld] {
+        TheStore().isFlushHeld = wasHeld;
+        if (!wasHeld) Flush();
+    };
+    try {
+        run();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
 std::optional<fs::path> Open(const fs::path& file) {
     try {
         return OpenOrReplace(file);

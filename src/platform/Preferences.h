@@ -27,11 +27,16 @@ void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Writes all changes, or none. A failure is logged and gives false; the next flush tries again.
+/// Writes all changes, or none. A failure is logged and gives false; the next flush tries again. While
+/// flushes are held, by the two below, it writes nothing and gives true.
 bool Flush();
 
 /// Runs `change` and flushes what it sets as one write. If it throws, none of that is kept.
 void AllOrNothing(const std::function<void()>& change);
+
+/// Runs `run` with every flush held, then flushes once, so that all it sets reaches the file in one
+/// write or none of it does. Unlike `AllOrNothing`, what it has set is kept, and written, when it throws.
+void AsOneWrite(const std::function<void()>& run);
 
 /// Replaces what is in memory with the file's entries, creating the file when there is none.
 /// A damaged file is renamed and a new one begun with the entries that could still be read: the

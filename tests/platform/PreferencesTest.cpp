@@ -167,6 +167,31 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
     EXPECT_TRUE(fs::is_directory(_file));
 }
 
+TEST_F(PreferencesTest, OneWriteHoldsTheFlushesWithinItAndKeepsWhatAFailureLeft) {
+    Preferences::Open(_file);
+    Outsider outsider(_file);
+    auto stored = [&outsider] {
+        return outsider.Run("SELECT coalesce(group_concat(key), '') FROM (SELECT key FROM prefs ORDER BY key)");
+    };
+    Preferences::AsOneWrite([&stored] {
+        Preferences::SetInt("price", 1);
+        EXPECT_TRUE(Preferences::Flush());
+        Preferences::AllOrNothing([] { Preferences::SetInt("goods", 1); });
+        EXPECT_EQ(stored(), "");
+    });
+    EXPECT_EQ(stored(), "goods,price");
+
+    auto failing = [] {
+        Preferences::SetInt("half", 1);
+        throw engine::Error("the action failed");
+    };
+    EXPECT_THROW(Preferences::AsOneWrite(failing), engine::Error);
+    EXPECT_EQ(stored(), "goods,half,price");
+    Preferences::SetInt("later", 1);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(stored(), "goods,half,later,price");
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeUpFor) {
     Preferences::Open(_file);
     Outsider outsider(_file);

@@ -8,7 +8,8 @@
 #include "foundation/records/CostData.h"
 #include "foundation/records/RewardData.h"
 
-/// The player's progress. Every change is written to the preferences at once; there is no other save.
+/// The player's progress. Every change is set in the preferences at once; there is no other save. A frame
+/// of the game holds their flushes and writes all it has changed at its end, in one transaction.
 /// Sums saturate. The currency operations throw `engine::Error` for a kind that has no balance.
 class UserData {
 public:
