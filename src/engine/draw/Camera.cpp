@@ -63,6 +63,51 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
     pieces.push_back(std::move(whole));
 }
 
+/// Sorts unique keys. A scene has only a few pairs of layer and order, and within each pair the pieces
+/// mostly come in order, while the pairs alternate (a bullet, then its trail on another layer): so
+/// the keys are dealt out by their first half, and only the piles that are out of order are sorted.
+void SortKeys(std::vector<SortKey>& keys) {
+    constexpr std::size_t kMostPiles = 32;
+    thread_local std::vector<std::pair<std::uint64_t, std::size_t>> piles;
+    piles.clear();
+    std::size_t last = 0;
+    for (const SortKey& key : keys) {
+        if (last < piles.size() && piles[last].first == key.first) {
+            ++piles[last].second;
+            continue;
+        }
+        auto found = std::ranges::find(piles, key.first, [](const auto& pile) { return pile.first; });
+        if (found == piles.end()) {
+            if (piles.size() == kMostPiles) {
+                std::ranges::stable_sort(keys);
+                return;
+            }
+            found = piles.insert(found, {key.first, 0});
+        }
+        ++found->second;
+        last = static_cast<std::size_t>(found - piles.begin());
+    }
+    std::ranges::sort(piles);
+    // Each pile's first place, counted from the start.
+    std::size_t start = 0;
+    for (auto& pile : piles) start += std::exchange(pile.second, start);
+
+    thread_local std::vector<SortKey> dealt;
+    dealt.resize(keys.size());
+    for (const SortKey& key : keys) {
+        auto pile = std::ranges::lower_bound(piles, key.first, {}, [](const auto& each) { return each.first; });
+        dealt[pile->second++] = key;
+    }
+    start = 0;
+    for (const auto& pile : piles) {
+        auto begin = dealt.begin() + static_cast<std::ptrdiff_t>(start);
+        auto end = dealt.begin() + static_cast<std::ptrdiff_t>(pile.second);
+        if (!std::is_sorted(begin, end)) std::stable_sort(begin, end);
+        start = pile.second;
+    }
+    keys.swap(dealt);
+}
+
 void Sort(std::vector<Piece>& pieces) {
     for (Piece& piece : pieces) Sort(piece.members);
     if (pieces.size() < 2) return;
@@ -74,7 +119,7 @@ void Sort(std::vector<Piece>& pieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i) keys.push_back(pieces[i].Key(i));
     // Most groups are in order already, the bullets and particles of one pool above all.
     if (std::ranges::is_sorted(keys)) return;
-    std::ranges::stable_sort(keys);
+    SortKeys(keys);
     std::vector<Piece> sorted;
     sorted.reserve(pieces.size());
     for (const SortKey& key : keys) sorted.push_back(std::move(pieces[key.second & 0xFFFF'FFFFU]));

@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
@@ -20,20 +23,49 @@ constexpr Rect kViewAtRest{{-787.5f, -1400.0f}, {787.5f, 1400.0f}};
 /// How far, in canvas units, a row's badge or glow may stick out of it and still be drawn.
 constexpr float kRowOverhang = 40.0f;
 
+// What a kind of component can be to a canvas, as flags.
+constexpr std::uint8_t kCanvas = 1U << 0U;
+constexpr std::uint8_t kGraphic = 1U << 1U;
+constexpr std::uint8_t kControl = 1U << 2U;
+constexpr std::uint8_t kGroup = 1U << 3U;
+constexpr std::uint8_t kMask = 1U << 4U;
+constexpr std::uint8_t kScrollView = 1U << 5U;
+
+template <class T>
+std::uint8_t FlagIf(Component& component, std::uint8_t flag) {
+    return dynamic_cast<T*>(&component) ? flag : std::uint8_t{0};
+}
+
+/// Canvases look at every component of every node that they draw in every frame, and most of them are
+/// none of these, so each kind is asked once: a cast that fails costs more than drawing the node.
+std::uint8_t KindsOf(Component& component) {
+    thread_local std::unordered_map<const std::type_info*, std::uint8_t> known;
+    auto [found, isNew] = known.try_emplace(&typeid(component), std::uint8_t{0});
+    if (isNew)
+        found->second = FlagIf<Canvas>(component, kCanvas) | FlagIf<Graphic>(component, kGraphic) |
+                        FlagIf<Control>(component, kControl) | FlagIf<CanvasGroup>(component, kGroup) |
+                        FlagIf<Mask>(component, kMask) | FlagIf<ScrollView>(component, kScrollView);
+    return found->second;
+}
+
 /// A node's components that matter to a canvas.
 struct Parts {
     explicit Parts(const Node& node) {
         for (const auto& component : node.Components()) {
-            if (auto* nested = dynamic_cast<Canvas*>(component.get())) canvas = nested;
+            std::uint8_t kinds = KindsOf(*component);
+            if (kinds == 0) continue;
+            if ((kinds & kCanvas) != 0) canvas = dynamic_cast<Canvas*>(component.get());
             if (!component->IsEnabled()) continue;
-            if (Take(graphic, *component) || Take(control, *component) || Take(group, *component)) continue;
-            if (!Take(mask, *component)) Take(scrollView, *component);
+            if (Take(graphic, kinds & kGraphic, *component) || Take(control, kinds & kControl, *component) ||
+                Take(group, kinds & kGroup, *component))
+                continue;
+            if (!Take(mask, kinds & kMask, *component)) Take(scrollView, kinds & kScrollView, *component);
         }
     }
 
     template <class T>
-    static bool Take(T*& part, Component& component) {
-        return !part && (part = dynamic_cast<T*>(&component));
+    static bool Take(T*& part, unsigned canBe, Component& component) {
+        return canBe != 0 && !part && (part = dynamic_cast<T*>(&component));
     }
 
     /// Whether the node is none of the business of the canvas on `root`.

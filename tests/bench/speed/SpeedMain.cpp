@@ -13,6 +13,7 @@
 #include "app/driver/Driver.h"
 #include "app/driver/Script.h"
 #include "engine/Core.h"
+#include "engine/draw/Filming.h"
 #include "platform/Readiness.h"
 #include "speed/BareLoop.h"
 #include "speed/HeavyBattle.h"
@@ -138,6 +139,29 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     report.Add("Drawn frame against the bare loop, work", drawn.Median() / plain.Median(), Bound::AtMost, 1.5, "x");
 }
 
+/// Its own function, so that a profiler can count the measured frames alone.
+[[gnu::noinline]] double FilmOnce(engine::Vec2 size) {
+    double start = ProcessSeconds();
+    engine::FilmFrame(size);
+    return ProcessSeconds() - start;
+}
+
+/// Films the heavy battle's frames as the display does, but draws nothing: with no device, a profiler
+/// sees the engine's own work alone (`--toggle-collect='*FilmOnce*'`).
+void MeasureFilming(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+    constexpr engine::Vec2 kFrame{720.0f, 1280.0f};
+    for (int frame = 0; frame < lengths.warmSteps; ++frame) {
+        battle.Step(HeavyBattle::kBullets);
+        engine::FilmFrame(kFrame);
+    }
+    Samples filming;
+    for (int frame = 0; frame < lengths.rounds * lengths.framesPerRound; ++frame) {
+        battle.Step(HeavyBattle::kBullets);
+        filming.Add(FilmOnce(kFrame));
+    }
+    report.Note("Heavy battle: filming alone, work, median", filming.Median() * kMilliseconds, "ms", 3);
+}
+
 /// Steps from the frame in which the scene is built until it has faded in. Gives the work and the wall time.
 std::pair<double, double> BuildGameScene(app::Game& game) {
     double startWork = ProcessSeconds();
@@ -184,7 +208,7 @@ int Measure(int argc, char** argv) {
     parser.add_flag("--quick", isQuick, "A fifth of the samples, to try the program out");
     std::string only;
     parser.add_option("--only", only, "One part, to profile it")
-        ->check(CLI::IsMember({"steps", "drawing", "building", "play"}));
+        ->check(CLI::IsMember({"steps", "drawing", "filming", "building", "play"}));
     CLI11_PARSE(parser, argc, argv);
     Lengths lengths;
     if (isQuick) lengths = {1, 100, 30, 60, 2, 120};
@@ -192,10 +216,12 @@ int Measure(int argc, char** argv) {
     Report report;
     try {
         auto wants = [&only](const char* part) { return only.empty() || only == part; };
-        if (wants("steps") || wants("drawing")) {
+        if (wants("steps") || wants("drawing") || only == "filming") {
             HeavyBattle battle;
             if (wants("steps")) MeasureSteps(battle, lengths, report);
             if (wants("drawing")) MeasureDrawing(battle, lengths, report);
+            // Only on its own, for a profiler.
+            if (only == "filming") MeasureFilming(battle, lengths, report);
         }
         if (wants("building")) MeasureBuilding(lengths, report);
         if (wants("play")) {

@@ -49,6 +49,33 @@ TEST_F(CameraTest, SortsByLayerOrderDepthAndTreeWithGroupsAsOnePiece) {
     EXPECT_THAT(Order(), ElementsAre("near"));
 }
 
+TEST_F(CameraTest, SortsManyPiecesWhosePairsOfLayerAndOrderAlternate) {
+    // As bullets and their trails do, in few pairs and in more than are dealt out pair by pair; the
+    // depths put some pieces out of the tree's order within their pair.
+    for (int orders : {2, 40}) {
+        Node& root = Build("{}");
+        using Key = std::tuple<SortingLayer, int, float, int>;
+        std::vector<std::pair<Key, std::string>> expected;
+        for (int i = 0; i < 240; ++i) {
+            auto layer = static_cast<SortingLayer>(1 + i % 3);
+            int order = i * 7 % orders;
+            float depth = i % 11 == 0 ? static_cast<float>(i % 4) : 0.0f;
+            std::string name = fmt::format("{}-{}", orders, i);
+            Build(
+                fmt::format(R"({{"name": "{}", "depth": {}, "SpriteRenderer": {{"sortingLayer": "{}", "order": {}}}}})",
+                            name, depth, EnumName(layer), order),
+                &root);
+            expected.emplace_back(Key(layer, order, -depth, i), name);
+        }
+        std::ranges::sort(expected);
+        std::vector<std::string> names;
+        names.reserve(expected.size());
+        for (const auto& [key, name] : expected) names.push_back(name);
+        EXPECT_EQ(Order(), names) << orders << " orders";
+        root.SetActive(false);
+    }
+}
+
 TEST_F(CameraTest, CamerasThatShareAFrameEachGetTheirOwnOrder) {
     Node& root = Build(R"({"children": [
         {"name": "ui", "SpriteRenderer": {"sortingLayer": "Ui"}},

@@ -43,8 +43,8 @@ PageLook LookOf(Material material) {
 
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
 /// that the last frame's needed, and their vertices go to memory that is already at hand.
-std::vector<std::vector<SDL_Vertex>>& SpareVertices() {
-    thread_local std::vector<std::vector<SDL_Vertex>> spare;
+std::vector<DeviceVertices>& SpareVertices() {
+    thread_local std::vector<DeviceVertices> spare;
     return spare;
 }
 
@@ -54,7 +54,7 @@ constexpr std::size_t kMostSpareBuffers = 256;
 }  // namespace
 
 DrawList::~DrawList() {
-    std::vector<std::vector<SDL_Vertex>>& spare = SpareVertices();
+    std::vector<DeviceVertices>& spare = SpareVertices();
     // From the last, so that the next list's first batch gets back this one's first buffer.
     for (auto batch = _batches.rbegin(); batch != _batches.rend() && spare.size() < kMostSpareBuffers; ++batch) {
         batch->vertices.clear();
@@ -96,11 +96,10 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
         _placed.push_back({corners, DeviceColor(copy.color, material)});
         bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
-    if (std::vector<SDL_Vertex>* batch = _placed.empty() ? nullptr : BatchFor(std::move(state), bounds))
-        AddPlaced(*batch, uvs);
+    if (DeviceVertices* batch = _placed.empty() ? nullptr : BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs);
 }
 
-void DrawList::AddPlaced(std::vector<SDL_Vertex>& batch, const Rect& uvs) const {
+void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs) const {
     const std::array uvCorners = CornersOf(uvs);
     std::array<SDL_FPoint, kQuadTriangles.size()> uvPoints;
     for (std::size_t i = 0; i < uvPoints.size(); ++i) {
@@ -194,11 +193,11 @@ void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transfo
         *out++ = {{position.x, position.y}, deviceColor, {Saturate(uv.x), Saturate(uv.y)}};
     }
 
-    std::vector<SDL_Vertex>* batch = BatchFor(std::move(state), bounds);
+    DeviceVertices* batch = BatchFor(std::move(state), bounds);
     if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
 }
 
-std::vector<SDL_Vertex>* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
+DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
     // A shape that its clip does not cut can share a batch with those outside the clip.
@@ -214,7 +213,7 @@ std::vector<SDL_Vertex>* DrawList::BatchFor(Batch::State state, const Rect& boun
         index = std::max(index, *std::max_element(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1));
     while (index < std::ssize(_batches) && _batches[index].state != state) ++index;
     if (index == std::ssize(_batches)) {
-        std::vector<std::vector<SDL_Vertex>>& spare = SpareVertices();
+        std::vector<DeviceVertices>& spare = SpareVertices();
         _batches.push_back({std::move(state)});
         if (!spare.empty()) {
             _batches.back().vertices = std::move(spare.back());

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,28 @@ class AtlasPage;
 /// The forms in which a page can be on the device.
 enum class PageLook { Colored, Grey, Silhouette };
 
+/// Makes room for vertices without clearing it, since each is written as soon as there is room for it.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <class U>
+    explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) {}
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+using DeviceVertices = std::vector<SDL_Vertex, UnclearedAllocator<SDL_Vertex>>;
+
 /// Triangles that can go to the device in one call. With neither page nor texture they are plain colour.
 struct Batch {
     struct State {
@@ -30,7 +53,7 @@ struct Batch {
     };
 
     State state;
-    std::vector<SDL_Vertex> vertices;
+    DeviceVertices vertices;
 };
 
 /// Collects what is drawn on one target into batches, and drops what cannot be seen.
@@ -76,9 +99,9 @@ private:
     void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
-    std::vector<SDL_Vertex>* BatchFor(Batch::State state, const Rect& bounds);
+    DeviceVertices* BatchFor(Batch::State state, const Rect& bounds);
     /// Appends the two triangles of each of `_placed`, showing the part `uvs` of the page.
-    void AddPlaced(std::vector<SDL_Vertex>& batch, const Rect& uvs) const;
+    void AddPlaced(DeviceVertices& batch, const Rect& uvs) const;
     /// What a sprite is drawn from, and where it lies there.
     static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
@@ -89,7 +112,7 @@ private:
     std::vector<Batch> _batches;
     /// For each zone, the last batch that draws in it.
     std::array<std::array<int, kZones>, kZones> _topBatch{};
-    std::vector<SDL_Vertex> _shape;
+    DeviceVertices _shape;
     /// A copy's corners in pixels, and its colour.
     struct PlacedCopy {
         std::array<Vec2, 4> corners;
