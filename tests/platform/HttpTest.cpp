@@ -37,6 +37,15 @@ protected:
                 return sink.write("half", 4);
             });
         });
+        AddStallingAndFloodingRoutes();
+        _server.Post("/echo", [](const Request& in, Response& out) {
+            out.set_content(in.get_header_value("Content-Type") + " " + in.body, "text/plain");
+        });
+        _server.Start();
+    }
+
+    /// A server that never answers, one that sends a byte a second, and two that send without end.
+    void AddStallingAndFloodingRoutes() {
         _server.Get("/silent", [this](const Request&, Response& out) {
             _mayFinish.wait_for(std::chrono::seconds(60));
             out.set_content("too late", "text/plain");
@@ -61,10 +70,6 @@ protected:
                 }
             });
         }
-        _server.Post("/echo", [](const Request& in, Response& out) {
-            out.set_content(in.get_header_value("Content-Type") + " " + in.body, "text/plain");
-        });
-        _server.Start();
     }
 
     std::string FileUrl() const { return platform::Http::FileUrl(_folder.Path() / "a b#%.json"); }

@@ -41,7 +41,7 @@ bool Rename(const fs::path& from, const fs::path& to) {
 
 const std::string DataCache::kIndexFile = "Init.json";
 
-DataCache::DataCache(fs::path folder, std::string language)
+DataCache::DataCache(const fs::path& folder, const std::string& language)
     : _indexPath(folder / kIndexFile),
       _folder(folder / language),
       _draft(folder / (language + ".draft")),
@@ -50,6 +50,8 @@ DataCache::DataCache(fs::path folder, std::string language)
 
 void DataCache::Recover() const {
     if (Exists(_draft)) RemoveAll(_draft);
+    // Left by a stop just after the new copy took its place.
+    if (Exists(_folder / kIndexFile)) RemoveAll(_folder / kIndexFile);
     if (Exists(_new)) {
         Install();
     } else if (Exists(_old)) {

@@ -20,7 +20,7 @@ public:
 
     static const std::string kIndexFile;
 
-    DataCache(std::filesystem::path folder, std::string language);
+    DataCache(const std::filesystem::path& folder, const std::string& language);
 
     /// Finishes a replacement that a stop interrupted, or throws away a draft. Before any `Read`.
     void Recover() const;
