@@ -17,7 +17,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto kLongestWait = std::chrono::seconds(10);
+/// Every request has ended by then, one way or the other.
+constexpr auto kLongestWait = std::chrono::seconds(Http::kMostSeconds + 1);
 constexpr int kPollMilliseconds = 100;
 constexpr long kMostRedirects = 8;
 
@@ -53,11 +54,6 @@ const std::shared_ptr<Client>& TheClient() {
     return client;
 }
 
-std::size_t Append(char* data, std::size_t, std::size_t size, void* body) {
-    static_cast<std::string*>(body)->append(data, size);
-    return size;
-}
-
 }  // namespace
 
 struct HttpRequest::Transfer {
@@ -70,7 +66,15 @@ struct HttpRequest::Transfer {
         curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, Http::kConnectSeconds);
+        // An average below this many bytes a second over the stall's seconds.
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT,
+                         (Http::kLeastStallBytes + Http::kStallSeconds - 1) / Http::kStallSeconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, Http::kStallSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, Http::kMostSeconds);
+        // Refuses a body that announces its size at once; `Append` refuses the others as they arrive.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMostBodyBytes));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, details);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         if (Network::IsOnThisMachine(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -83,12 +87,27 @@ struct HttpRequest::Transfer {
         curl_easy_cleanup(easy);
     }
 
+    static std::size_t Append(char* data, std::size_t, std::size_t size, void* transfer) {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (size > Http::kMostBodyBytes - self.received.size()) {
+            self.isTooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self.received.append(data, size);
+        return size;
+    }
+
     void Finish(CURLcode result) {
         isDone = true;
-        if (result == CURLE_OK)
+        if (result == CURLE_OK) {
             body = std::move(received);
-        else
+        } else if (isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            error = fmt::format("the answer is larger than {} bytes", Http::kMostBodyBytes);
+        } else {
             error = details[0] ? details : curl_easy_strerror(result);
+        }
+        // What a refused answer brought is no longer needed.
+        std::string().swap(received);
     }
 
     std::shared_ptr<Client> client = TheClient();
@@ -98,6 +117,7 @@ struct HttpRequest::Transfer {
     std::string body;
     std::string error;
     bool isDone = false;
+    bool isTooLarge = false;
 };
 
 void Client::Poll() {

@@ -9,6 +9,10 @@ namespace platform {
 
 /// A request that runs in the background and is abandoned when this object goes. Its state changes
 /// only at the beginning of a frame. Addresses are http, https or file; redirects lead to http(s) only.
+/// A request fails when it cannot connect within `Http::kConnectSeconds`, when less than
+/// `Http::kLeastStallBytes` arrive in `Http::kStallSeconds`, when it takes longer than
+/// `Http::kMostSeconds` in all, and as soon as its body grows beyond `Http::kMostBodyBytes`; so no
+/// server can keep a caller waiting for ever, or fill the memory.
 ///
 ///     auto request = HttpRequest::Get(url);
 ///     while (!request.IsDone()) co_await engine::Frames();
@@ -43,8 +47,16 @@ private:
 
 namespace Http {
 
+inline constexpr long kConnectSeconds = 10;
+inline constexpr long kLeastStallBytes = 1024;
+inline constexpr long kStallSeconds = 15;
+inline constexpr long kMostSeconds = 60;
+/// Many times the largest file of the game's data (60 kB), and as much as the memory can take when it
+/// is read: a table of this size of empty rows takes about 120 MB.
+inline constexpr std::size_t kMostBodyBytes = 2 << 20;
+
 /// Makes each frame begin by waiting for the running requests, so that a game does not depend on
-/// how fast a server is. A request is given some seconds, and after that left to run as usual.
+/// how fast a server is: a frame waits until they have succeeded or failed, which their limits bound.
 void SetFramesWait(bool isWaiting);
 
 /// Percent-encodes everything but letters, digits and "-._~".

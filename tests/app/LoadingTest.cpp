@@ -114,6 +114,51 @@ TEST_F(Downloaded, ATableThatItsReaderCouldNotUseIsRefusedAndTheCacheStillStarts
     }
 }
 
+/// The cached index and files, by their path in the home.
+std::map<std::string, std::string> CachedFiles(const fs::path& home) {
+    std::map<std::string, std::string> files = {{"Init.json", *engine::ReadFile(home / "Init.json")}};
+    for (const fs::directory_entry& file : fs::directory_iterator(home / "en"))
+        files["en/" + file.path().filename().string()] = engine::ReadFile(file.path()).value_or("unreadable");
+    return files;
+}
+
+TEST_F(Downloaded, ADownloadThatTheStartCouldNotUseLeavesTheWholeCacheAsItWas) {
+    const std::map<std::string, std::string> before = CachedFiles(Home());
+    // Changes the first file and the index, which come before the spoiled one, and a table that every
+    // reader takes but the start does not.
+    const engine::Json index = engine::Json::Parse(*engine::ReadFile(Served("Init.json")));
+    const std::string first = index.At("FileName").AsArray().front().AsString();
+    ASSERT_NE(first, "BuffData.json");
+    ASSERT_TRUE(engine::WriteFileAtomically(Served(first), *engine::ReadFile(Served(first)) + "\n"));
+    ASSERT_TRUE(engine::WriteFileAtomically(Served("Init.json"), index.Dump()));
+    ASSERT_TRUE(engine::WriteFileAtomically(Served("BuffData.json"), R"({"Array": []})"));
+
+    Relaunch();
+    Play("start\nuntil 5 visible Object/Failed == true");
+    EXPECT_THAT(Get("errors").Dump(), testing::HasSubstr("BuffData.json cannot be used"));
+    EXPECT_EQ(CachedFiles(Home()), before);
+    EXPECT_FALSE(fs::exists(Home() / "en.draft") || fs::exists(Home() / "en.new"));
+
+    Relaunch();
+    Play("network off\nstart\nready\nexpect errors == []");
+}
+
+TEST_F(Downloaded, AnIndexComesWithAllItsFilesOrNotAtAll) {
+    // A new file that the cache cannot take where the old copy lies.
+    engine::Json index = engine::Json::Parse(*engine::ReadFile(Served("Init.json")));
+    index["FileName"].AsArray().emplace_back("Extra.json");
+    ASSERT_TRUE(engine::WriteFileAtomically(Served("Init.json"), index.Dump()));
+    ASSERT_TRUE(engine::WriteFileAtomically(Served("Extra.json"), R"({"Array": []})"));
+    fs::create_directories(Home() / "en" / "Extra.json" / "in the way");
+
+    Relaunch();
+    Play("start\nready");
+    Relaunch();
+    Play("network off\nstart\nready\nexpect errors == []");
+    EXPECT_EQ(engine::ReadFile(Home() / "Init.json"), index.Dump());
+    EXPECT_EQ(engine::ReadFile(Home() / "en" / "Extra.json"), R"({"Array": []})");
+}
+
 /// How many words a label's last line holds, when it has more than one line.
 int WordsOnTheLastOfLines(const engine::Label& label) {
     const std::vector<engine::PlacedCharacter>& characters = label.LaidOut().characters;

@@ -21,6 +21,16 @@ protected:
             const std::string& body = _files[request.matches[1]];
             if (body.empty()) {
                 response.status = 404;
+            } else if (body == "huge") {
+                // A table of 3 MB, mostly blanks, of which no size is announced.
+                response.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+                    static const std::string blanks(1 << 16, ' ');
+                    if (offset == 0) return sink.write(R"({"Array":[)", 10);
+                    if (offset < (3 << 20)) return sink.write(blanks.data(), blanks.size());
+                    sink.write("]}", 2);
+                    sink.done();
+                    return true;
+                });
             } else if (body == "cut") {
                 response.set_content_provider(100, "text/plain", [](auto, auto, httplib::DataSink& sink) {
                     sink.write(kTable.data(), kTable.size());
@@ -80,13 +90,38 @@ TEST_F(Download, TheCacheSurvivesBadAnswersAndServesAnOfflineStart) {
     EXPECT_EQ(Start(), "failed");
 }
 
+TEST_F(Download, ARefusedDownloadChangesNoCachedFile) {
+    ASSERT_EQ(Start(), "loaded");
+    const std::string index = R"({"FileName":["VariableData.json","A.json","B.json"]})";
+    Serve("Init.json", index);
+    Serve("VariableData.json", R"({"Array":[{"var_Code":1,"var_Value":7}]})");
+    Serve("B.json", kTable);
+    for (const char* answer : {"huge", "cut", "<html>", ""}) {
+        Serve("A.json", answer);
+        EXPECT_EQ(Start(), "failed") << answer;
+        EXPECT_EQ(engine::ReadFile(home.Path() / "Init.json"), kIndex);
+        EXPECT_EQ(engine::ReadFile(home.Path() / "en/VariableData.json"), kVariables);
+        EXPECT_FALSE(std::filesystem::exists(home.Path() / "en/B.json"));
+    }
+    Serve("A.json", kTable);
+    ASSERT_EQ(Start(), "loaded");
+    EXPECT_EQ(engine::ReadFile(home.Path() / "Init.json"), index);
+    EXPECT_EQ(engine::ReadFile(home.Path() / "en/B.json"), kTable);
+    EXPECT_EQ(data->GetVariable(1), 7);
+}
+
 TEST_F(Download, ABadIndexWritesNothing) {
-    std::vector<std::string> indexes = {"<html>", R"({"FileName":["A.json"]})"};
+    std::vector<std::string> indexes = {"<html>", R"({"FileName":["A.json"]})",
+                                        R"({"FileName":["VariableData.json","Init.json"]})"};
+    std::vector<std::string> names = {"VariableData.json"};
+    for (int number = 0; number < 1000; ++number) names.push_back(fmt::format("{}.json", number));
+    indexes.push_back(engine::ToJson(InitData{names}).Dump());
     for (const char* name : {"", ".", "..", "../A.json", R"(a\\b)", R"(a\u0000b)"})
         indexes.push_back(fmt::format(R"({{"FileName":["VariableData.json","{}"]}})", name));
     for (const std::string& index : indexes) {
         Serve("Init.json", index);
         EXPECT_EQ(Start(), "failed") << index;
+        EXPECT_EQ(data->DownloadCount, 0) << index;
         EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << index;
     }
     Serve("Init.json", kIndex);

@@ -37,10 +37,39 @@ protected:
                 return sink.write("half", 4);
             });
         });
+        AddStallingAndFloodingRoutes();
         _server.Post("/echo", [](const Request& in, Response& out) {
             out.set_content(in.get_header_value("Content-Type") + " " + in.body, "text/plain");
         });
         _server.Start();
+    }
+
+    /// A server that never answers, one that sends a byte a second, and two that send without end.
+    void AddStallingAndFloodingRoutes() {
+        _server.Get("/silent", [this](const Request&, Response& out) {
+            _mayFinish.wait_for(std::chrono::seconds(60));
+            out.set_content("too late", "text/plain");
+        });
+        _server.Get("/trickle", [this](const Request&, Response& out) {
+            out.set_content_provider(100, "text/plain", [this](std::size_t, std::size_t, DataSink& sink) {
+                return _mayFinish.wait_for(std::chrono::seconds(1)) != std::future_status::ready && sink.write("x", 1);
+            });
+        });
+        for (bool isAnnounced : {false, true}) {
+            const auto send = [](std::size_t, DataSink& sink) {
+                static const std::string block(1 << 16, 'x');
+                return sink.write(block.data(), block.size());
+            };
+            _server.Get(isAnnounced ? "/huge-announced" : "/huge", [=](const Request&, Response& out) {
+                if (isAnnounced) {
+                    out.set_content_provider(
+                        std::size_t{1} << 30, "text/plain",
+                        [=](std::size_t offset, std::size_t, DataSink& sink) { return send(offset, sink); });
+                } else {
+                    out.set_chunked_content_provider("text/plain", send);
+                }
+            });
+        }
     }
 
     std::string FileUrl() const { return platform::Http::FileUrl(_folder.Path() / "a b#%.json"); }
@@ -89,6 +118,24 @@ TEST_F(HttpTest, AFailureHasAReasonAndNoBody) {
         EXPECT_THAT(request.ErrorText(), testing::HasSubstr(reason));
         EXPECT_EQ(request.Body(), "") << url;
     }
+}
+
+TEST_F(HttpTest, AServerThatStallsOrSendsTooMuchIsGivenUp) {
+    std::vector<std::pair<HttpRequest, std::string>> requests;
+    for (auto [path, reason] : {std::pair{"/silent", "too slow"},
+                                {"/trickle", "too slow"},
+                                {"/huge", "larger than 2097152 bytes"},
+                                {"/huge-announced", "larger than 2097152 bytes"}})
+        requests.emplace_back(HttpRequest::Get(_server.Url(path)), reason);
+    // The stall's 15 s, with time to spare.
+    StepUntil(
+        [&] { return std::ranges::all_of(requests, [](const auto& request) { return request.first.IsDone(); }); });
+    for (const auto& [request, reason] : requests) {
+        EXPECT_TRUE(request.HasFailed()) << reason;
+        EXPECT_THAT(request.ErrorText(), testing::HasSubstr(reason));
+        EXPECT_EQ(request.Body(), "");
+    }
+    _finish.set_value();
 }
 
 TEST_F(HttpTest, PostsAFormInOrder) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::array kSizes{AirplaneType::Small, AirplaneType::Middle, AirplaneType::Big};
 constexpr std::array kProperties{&AirplaneData::damage, &AirplaneData::attackSpeed, &AirplaneData::hp};
-constexpr int kDefaultPilot = 0;
 
 constexpr float kRestingHeight = -700.0f;
 constexpr float kFlightSeconds = 2.0f;

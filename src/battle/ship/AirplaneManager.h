@@ -13,6 +13,9 @@ public:
     /// By ship size, then by research level.
     using LevelTables = engine::OrderedMap<AirplaneType, engine::OrderedMap<int, AirplaneData>>;
 
+    /// The pilot of a ship without a crew member at the wheel.
+    static constexpr int kDefaultPilot = 0;
+
     engine::Handle<AirplaneBase> MainAirplane;
     /// Its listeners give the new ship its pilot, levels and health.
     engine::Signal<AirplaneBase&> OnCreateAirplane;

@@ -1,7 +1,5 @@
 #include "foundation/data/GameDataManager.h"
 
-#include "engine/data/Files.h"
-#include "foundation/data/JsonIO.h"
 #include "foundation/text/TextManager.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -10,8 +8,12 @@
 
 namespace {
 
-const std::string kIndexFile = "Init.json";
+const std::string& kIndexFile = DataCache::kIndexFile;
 const std::string kVariablesFile = "VariableData.json";
+/// Many times the files that the game has: an index that lists more is refused before any is fetched.
+constexpr std::size_t kMostFiles = 1000;
+/// All the files of a download together, each of which is bounded by `platform::Http::kMostBodyBytes`.
+constexpr std::size_t kMostBytes = std::size_t{16} << 20;
 
 using VariableTable = Tovren::Json::JsonArray<VariableData>;
 
@@ -25,8 +27,13 @@ std::optional<InitData> ParseIndex(const std::string& text) {
     std::optional<InitData> index = engine::TryFromJsonText<InitData>(text);
     if (!index) {
         engine::LogError("{} : not an index of game data", kIndexFile);
+    } else if (index->FileName.size() > kMostFiles) {
+        engine::LogError("{} : lists {} files, more than the {} that the game can use", kIndexFile,
+                         index->FileName.size(), kMostFiles);
     } else if (!std::ranges::all_of(index->FileName, IsPlainFileName)) {
         engine::LogError("{} : lists a name that is no plain file name", kIndexFile);
+    } else if (std::ranges::count(index->FileName, kIndexFile) > 0) {
+        engine::LogError("{} : lists itself", kIndexFile);
     } else if (std::ranges::count(index->FileName, kVariablesFile) == 0) {
         engine::LogError("{} : does not list {}", kIndexFile, kVariablesFile);
     } else {
@@ -35,38 +42,41 @@ std::optional<InitData> ParseIndex(const std::string& text) {
     return std::nullopt;
 }
 
+/// Twenty times the longest list of the game's data (500), so that the rows of a table fit the memory.
+constexpr std::size_t kMostEntries = 10000;
+
+bool HasOnlyShortLists(const engine::Json& json) {
+    if (json.IsArray())
+        return json.AsArray().size() <= kMostEntries && std::ranges::all_of(json.AsArray(), HasOnlyShortLists);
+    if (json.IsObject())
+        return std::ranges::all_of(json.AsObject(),
+                                   [](const auto& member) { return HasOnlyShortLists(member.second); });
+    return true;
+}
+
 /// Every data file is an object with a list in it, which a sign-in page or an error message is not.
 bool IsDataFile(const std::string& name, const std::string& text) {
     const auto json = engine::TryFromJsonText<engine::Json>(text);
-    if (!json || !json->IsObject()) return false;
-    if (name == kVariablesFile) return json->Find("Array") && engine::TryFromJsonText<VariableTable>(text);
-    return std::ranges::any_of(json->AsObject(), [](const auto& member) { return member.second.IsArray(); });
+    bool isDataFile = json && json->IsObject() && HasOnlyShortLists(*json);
+    if (isDataFile && name == kVariablesFile) {
+        isDataFile = json->Find("Array") && engine::TryFromJsonText<VariableTable>(text);
+    } else if (isDataFile) {
+        isDataFile = std::ranges::any_of(json->AsObject(), [](const auto& member) { return member.second.IsArray(); });
+    }
+    if (!isDataFile) engine::LogError("{} : not a file of game data", name);
+    return isDataFile;
 }
 
-/// Logs why the text of a listed file cannot be used, if it cannot.
-bool IsUsable(const std::string& name, const std::string& text) {
-    if (!IsDataFile(name, text)) {
-        engine::LogError("{} : not a file of game data", name);
-        return false;
-    }
+/// Logs why the files cannot be used together, if they cannot: the checks of every reader, each of
+/// which reads its files as the start will.
+bool AreUsable(const DataCache::Files& files) {
     try {
-        engine::Global<GameDataChecks>().Run(name, text);
+        engine::Global<GameDataChecks>().RunAll(files);
         return true;
     } catch (const engine::Error& fault) {
-        engine::LogError("{} : not a file of game data, since {}", name, fault.what());
+        engine::LogError("{}, so the game data is not used", fault.what());
         return false;
     }
-}
-
-/// A cached file is one that a download brought, which a table larger than a download may be cannot.
-std::optional<std::string> ReadCached(const std::filesystem::path& file) {
-    std::optional<std::string> text = engine::ReadFile(file, Tovren::Json::JsonIO::kMostTableBytes);
-    if (!text) engine::LogWarning("Offline, and there is no copy of {}", file.filename().string());
-    return text;
-}
-
-void WriteCached(const std::filesystem::path& file, const std::string& text) {
-    if (engine::ReadFile(file) != text) engine::WriteFileAtomically(file, text);
 }
 
 }  // namespace
@@ -82,12 +92,15 @@ engine::Task<> GameDataManager::LoadGameData() {
 }
 
 engine::Task<bool> GameDataManager::Load() {
-    const std::filesystem::path cachedIndex = platform::Device::DataFolder() / kIndexFile;
+    const DataCache cache(platform::Device::DataFolder(), TextManager::GetInstance()->GetLanguageCode());
+    cache.Recover();
     std::optional<std::string> indexText;
-    if (platform::Network::IsReachable(_dataPath)) {
+    const bool isOnline = platform::Network::IsReachable(_dataPath);
+    if (isOnline) {
         indexText = co_await RequestInitFile();
     } else {
-        indexText = ReadCached(cachedIndex);
+        indexText = cache.ReadIndex();
+        if (!indexText) engine::LogWarning("Offline, and there is no copy of {}", kIndexFile);
         // A copy on the device is a request that has finished, or the gauge stays empty to the end.
         DownloadProgress = 1.0f;
     }
@@ -96,10 +109,13 @@ engine::Task<bool> GameDataManager::Load() {
     if (!index) co_return false;
 
     DownloadCount = static_cast<int>(index->FileName.size()) + 1;
-    const bool hasAllFiles = co_await RequestDataFile(*index);
-    if (!hasAllFiles) co_return false;
-    // Only now, or a broken download would leave an index that lists files which the cache lacks.
-    WriteCached(cachedIndex, *indexText);
+    std::optional<DataCache::Files> files = co_await RequestDataFile(*index, cache, isOnline);
+    if (!files || !AreUsable(*files)) co_return false;
+    // Only a download that is whole and usable replaces the copy, and all of it at once: a start after
+    // a refusal or a stop, with a network or without, finds the copy that served before.
+    if (isOnline) cache.Replace(*indexText, *files);
+    for (auto& [name, text] : *files) SetData(name, std::move(text));
+    ++CurrentDownloadCount;
     ReadVariables();
     co_return true;
 }
@@ -108,26 +124,31 @@ engine::Task<std::optional<std::string>> GameDataManager::RequestInitFile() {
     return RequestURL(_dataPath + "/" + kIndexFile);
 }
 
-engine::Task<bool> GameDataManager::RequestDataFile(InitData initData) {
+engine::Task<std::optional<DataCache::Files>> GameDataManager::RequestDataFile(InitData initData, DataCache cache,
+                                                                               bool isOnline) {
     CurrentDownloadCount = 0;
-    const std::filesystem::path cache = platform::Device::DataFolder() / TextManager::GetInstance()->GetLanguageCode();
-    const bool isOnline = platform::Network::IsReachable(_dataPath);
+    DataCache::Files files;
+    std::size_t bytes = 0;
     for (const std::string& name : initData.FileName) {
         std::optional<std::string> text;
         if (isOnline) {
             const std::string url = _dataPath + "/" + platform::Http::Escape(name);
             text = co_await RequestURL(url);
         } else {
-            text = ReadCached(cache / name);
+            text = cache.Read(name);
+            if (!text) engine::LogWarning("Offline, and there is no copy of {}", name);
             DownloadProgress = 1.0f;
         }
-        if (!text || !IsUsable(name, *text)) co_return false;
-        if (isOnline) WriteCached(cache / name, *text);
-        SetData(name, std::move(*text));
+        if (!text || !IsDataFile(name, *text)) co_return std::nullopt;
+        bytes += text->size();
+        if (bytes > kMostBytes) {
+            engine::LogError("{} : the files that it lists come to more than {} bytes", kIndexFile, kMostBytes);
+            co_return std::nullopt;
+        }
+        files[name] = std::move(*text);
         ++CurrentDownloadCount;
     }
-    ++CurrentDownloadCount;
-    co_return true;
+    co_return files;
 }
 
 engine::Task<std::optional<std::string>> GameDataManager::RequestURL(std::string url) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core.h"
+#include "foundation/data/DataCache.h"
 #include "foundation/data/GameTables.h"
 #include "foundation/framework/SingletonBase.h"
 #include "foundation/records/VariableData.h"
@@ -17,7 +18,8 @@ struct InitData {
 };
 
 /// Downloads the tables and texts of the player's language, and keeps a copy of them for starts
-/// without a network. A download that the checks of `GameDataChecks` refuse leaves that copy alone.
+/// without a network. A download that fails, or that the checks of `GameDataChecks` refuse, leaves that
+/// copy alone; one that passes replaces all of it at once (`DataCache`).
 class GameDataManager : public SingletonBase<GameDataManager>, public GameTables {
 public:
     engine::Signal<> OnFailedInitGameData;
@@ -46,7 +48,8 @@ public:
 private:
     engine::Task<bool> Load();
     engine::Task<std::optional<std::string>> RequestInitFile();
-    engine::Task<bool> RequestDataFile(InitData initData);
+    /// The listed files, from the server or else from the copy, as they arrive.
+    engine::Task<std::optional<DataCache::Files>> RequestDataFile(InitData initData, DataCache cache, bool isOnline);
     engine::Task<std::optional<std::string>> RequestURL(std::string url);
     void ReadVariables();
 

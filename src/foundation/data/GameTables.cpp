@@ -2,10 +2,10 @@
 
 namespace {
 
-/// The one file that a check looks at.
-class CandidateFile : public GameTables {
+/// The files that a check looks at.
+class CandidateFiles : public GameTables {
 public:
-    CandidateFile(const std::string& file, std::string text) { _data.emplace(file, std::move(text)); }
+    explicit CandidateFiles(std::map<std::string, std::string> files) { _data = std::move(files); }
 };
 
 }  // namespace
@@ -24,9 +24,8 @@ void GameTables::ThrowUnusable(const std::string& file, const std::string& reaso
     throw engine::Error(fmt::format("{} cannot be used: {}", file, reason));
 }
 
-void GameDataChecks::Run(const std::string& file, std::string text) const {
-    const auto checks = _checks.find(file);
-    if (checks == _checks.end()) return;
-    const CandidateFile candidate(file, std::move(text));
-    for (const Check& check : checks->second) check(candidate);
+void GameDataChecks::RunAll(std::map<std::string, std::string> files) const {
+    const CandidateFiles candidate(std::move(files));
+    for (const auto& [file, checks] : _checks)
+        for (const Check& check : checks) check(candidate);
 }

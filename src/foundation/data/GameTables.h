@@ -79,13 +79,15 @@ protected:
 /// game data.
 class GameDataChecks {
 public:
-    /// Reads the one file that it was added for, as its readers do, and throws where they would.
+    /// Reads the file that it was added for, as its readers do, and throws where they would. It may
+    /// also read the files that the file refers to.
     using Check = std::function<void(const GameTables&)>;
 
     void Add(const std::string& file, Check check) { _checks[file].push_back(std::move(check)); }
 
-    /// Throws the `engine::Error` of the first check that `text` fails as the file `file`.
-    void Run(const std::string& file, std::string text) const;
+    /// Runs every check on the files of a download, by name, and throws the `engine::Error` of the first
+    /// that fails. A file that has checks and is not among them fails, since the game needs it.
+    void RunAll(std::map<std::string, std::string> files) const;
 
 private:
     std::map<std::string, std::vector<Check>> _checks;

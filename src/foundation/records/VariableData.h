@@ -24,4 +24,9 @@ inline constexpr int kTutorialJewels = 12;
 /// The finger points at the return button only while the best stage is below this.
 inline constexpr int kReturnHintStage = 13;
 
+/// Every code above: the game asks for each of them.
+inline constexpr int kAll[] = {kAnimalWalkSpeed,     kStarterFurniture[0], kStarterFurniture[1], kStarterFurniture[2],
+                               kStarterFurniture[3], kBoostReuseSeconds,   kTutorialAnimal,      kTutorialFurniture,
+                               kTutorialJewels,      kReturnHintStage};
+
 }  // namespace VariableCode

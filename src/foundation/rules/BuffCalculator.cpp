@@ -3,10 +3,6 @@
 #include "foundation/data/GameDataManager.h"
 #include "foundation/records/GameLimits.h"
 
-namespace {
-constexpr int kGoldBoostRow = 1000;
-}
-
 void BuffCalculator::LoadData() {
     const auto data = GameDataManager::GetInstance();
     _buffConditionData = data->GetTable("BuffConditionData.json", &BuffConditionData::index);

@@ -39,6 +39,9 @@ struct BuffConditionData {
 /// buff replaces an earlier one of its type.
 class BuffCalculator : public engine::Lifetime {
 public:
+    /// The row of "BuffData.json" of the gold boost; rows 0 to `kChapterCount` - 1 are the chapters'.
+    static constexpr int kGoldBoostRow = 1000;
+
     /// Later updates only; `AllBuff` is the total so far.
     engine::Signal<const BuffCalculateData&> OnUpdateData;
 
