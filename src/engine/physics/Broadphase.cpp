@@ -1,7 +1,6 @@
 #include "engine/physics/Broadphase.h"
 
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
@@ -33,12 +32,6 @@ bool HasArea(const ColliderShape& shape) {
            std::abs(shape.center.x) + std::abs(shape.center.y) + shape.halfSize.x + shape.halfSize.y < kFarthest;
 }
 
-b2AABB BoundsOf(const ColliderShape& shape) {
-    const Transform pose{shape.axis, {-shape.axis.y, shape.axis.x}, shape.center};
-    const Rect bounds = pose.Bounds({-shape.halfSize, shape.halfSize});
-    return {ToMetres(bounds.min), ToMetres(bounds.max)};
-}
-
 /// The bounds in units, around a circle whatever its box.
 Rect ExtentOf(const ColliderShape& shape) {
     if (shape.isCircle) return {shape.center - shape.halfSize.x, shape.center + shape.halfSize.x};
@@ -60,6 +53,15 @@ bool CirclesTouch(const b2Vec2& a, float radiusA, const b2Vec2& b, float radiusB
     return !(distance > radii && distance > b2_epsilon) || distance - radii < 10.0f * b2_epsilon;
 }
 
+/// Closed intervals, unlike `Rect::Overlaps`.
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect Widened(const Rect& rect, float by) {
+    return {rect.min - by, rect.max + by};
+}
+
 /// A circle and a box touch where the general test would find them touching: it is spared wherever the
 /// answer is clear by more than the errors of both, which are far below this.
 constexpr float kClearMetres = kApartUnits * kMetresPerUnit;
@@ -73,6 +75,8 @@ std::optional<bool> CircleTouchesBox(const b2Vec2& center, float radius, const b
     if (distance < radius - kClearMetres) return true;
     return std::nullopt;
 }
+
+}  // namespace
 
 /// A `ColliderShape` as Box2D tests it. Box2D's own shapes are only built for the general test.
 class TestShape {
@@ -112,18 +116,7 @@ private:
     bool _isCircle;
 };
 
-template <class F>
-struct TreeVisitor {
-    bool QueryCallback(int proxy) {
-        visit(proxy);
-        return true;
-    }
-    F visit;
-};
-
-}  // namespace
-
-Broadphase::Broadphase() : _seekers(std::make_unique<b2DynamicTree>()) {}
+Broadphase::Broadphase() = default;
 
 Broadphase::~Broadphase() = default;
 
@@ -134,9 +127,7 @@ void Broadphase::Add(Collider& collider) {
 
 void Broadphase::Remove(Collider& collider) {
     if (collider._slot < 0) return;
-    Entry& entry = _entries[std::exchange(collider._slot, -1)];
-    Unplace(entry);
-    entry = {};
+    _entries[std::exchange(collider._slot, -1)] = {};
 }
 
 void Broadphase::Compact() {
@@ -151,96 +142,136 @@ void Broadphase::Refresh(bool includeSensors) {
         entry.extent = ExtentOf(entry.shape);
         entry.filter = entry.collider->Filter();
         if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
-        if (!entry.collider->IsSensor() && HasArea(entry.shape)) Place(entry);
     }
 }
 
-void Broadphase::Place(Entry& entry) {
-    const b2AABB bounds = BoundsOf(entry.shape);
-    auto tree = std::ranges::find(_trees, entry.filter.category, &Tree::category);
-    if (tree == _trees.end()) {
-        _trees.push_back({.category = entry.filter.category, .tree = std::make_unique<b2DynamicTree>()});
-        tree = std::prev(_trees.end());
+void Broadphase::Group::Build(const std::vector<Entry>& entries) {
+    bounds = entries[members.front()].extent;
+    for (int slot : members) {
+        const Rect& extent = entries[slot].extent;
+        bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
-    const int index = static_cast<int>(tree - _trees.begin());
-    if (entry.tree != index) {
-        if (entry.tree >= 0) _trees[entry.tree].tree->DestroyProxy(entry.proxy);
-        entry.tree = index;
-        entry.proxy = tree->tree->CreateProxy(bounds, entry.collider);
-    } else {
-        tree->tree->MoveProxy(entry.proxy, bounds, {0.0f, 0.0f});
-    }
-    if (entry.filter.mask == 0) {
-        if (entry.seekerProxy >= 0) _seekers->DestroyProxy(std::exchange(entry.seekerProxy, -1));
-    } else if (entry.seekerProxy < 0) {
-        entry.seekerProxy = _seekers->CreateProxy(bounds, entry.collider);
-    } else {
-        _seekers->MoveProxy(entry.seekerProxy, bounds, {0.0f, 0.0f});
-    }
+    // About two cells for each member, fewer where they lie in a line.
+    constexpr int kMostAlong = 64;
+    const Vec2 size = glm::max(bounds.Size(), Vec2(1.0f));
+    const float side = std::sqrt(size.x * size.y / (2.0f * static_cast<float>(members.size())));
+    auto along = [side](float length) { return static_cast<int>(std::clamp(length / side, 1.0f, float{kMostAlong})); };
+    columns = along(size.x);
+    rows = along(size.y);
+    cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
+
+    firsts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (int slot : members) ForEachCell(entries[slot].extent, [this](int cell) { ++firsts[cell + 1]; });
+    for (std::size_t cell = 1; cell < firsts.size(); ++cell) firsts[cell] += firsts[cell - 1];
+    cells.resize(static_cast<std::size_t>(firsts.back()));
+    std::vector<int> filled(firsts.begin(), firsts.end() - 1);
+    for (int slot : members) ForEachCell(entries[slot].extent, [&](int cell) { cells[filled[cell]++] = slot; });
 }
 
-void Broadphase::Unplace(Entry& entry) {
-    if (entry.tree >= 0) _trees[entry.tree].tree->DestroyProxy(entry.proxy);
-    if (entry.seekerProxy >= 0) _seekers->DestroyProxy(entry.seekerProxy);
-    entry.tree = entry.proxy = entry.seekerProxy = -1;
-}
-
-void Broadphase::FindOverlaps(const ColliderShape& shape, const ContactFilter& filter, std::vector<int>& slots,
-                              int firstSlot) const {
-    slots.clear();
-    if (!HasArea(shape)) return;
-    const Rect extent = ExtentOf(shape);
-    const TestShape self(shape);
-    const b2AABB bounds = BoundsOf(shape);
-    // Those of the categories that it looks for, then those that look for it and are not among them.
-    bool isSeeking = false;
-    auto test = [&](int proxy, const b2DynamicTree& tree) {
-        const int slot = static_cast<Collider*>(tree.GetUserData(proxy))->_slot;
-        if (slot < firstSlot) return;
-        const Entry& entry = _entries[slot];
-        if (isSeeking && (entry.filter.mask & filter.category) == 0) return;
-        if (isSeeking && (entry.filter.category & filter.mask) != 0) return;
-        const ColliderShape& other = entry.shape;
-        if (&other != &shape && HasArea(other) && !AreApart(extent, entry.extent) && self.Overlaps(TestShape(other)))
-            slots.push_back(slot);
+template <class F>
+void Broadphase::Group::ForEachCell(const Rect& extent, F visit) const {
+    // The same rounding for members and for those that look for them, so that two that meet share a cell.
+    auto index = [](float at, float from, float cell, int count) {
+        return static_cast<int>(std::clamp((at - from) / cell, 0.0f, static_cast<float>(count - 1)));
     };
-    for (const Tree& tree : _trees) {
-        if ((tree.category & filter.mask) == 0) continue;
-        auto visit = [&](int proxy) { test(proxy, *tree.tree); };
-        TreeVisitor<decltype(visit)> visitor{visit};
-        tree.tree->Query(&visitor, bounds);
+    const int left = index(extent.min.x, bounds.min.x, cellSize.x, columns);
+    const int right = index(extent.max.x, bounds.min.x, cellSize.x, columns);
+    const int bottom = index(extent.min.y, bounds.min.y, cellSize.y, rows);
+    const int top = index(extent.max.y, bounds.min.y, cellSize.y, rows);
+    for (int row = bottom; row <= top; ++row)
+        for (int column = left; column <= right; ++column) visit(row * columns + column);
+}
+
+void Broadphase::Sort() {
+    for (Group& group : _groups) group.members.clear();
+    _seekers.clear();
+    std::uint32_t sought = 0;
+    for (int slot = 0; const Entry& entry : _entries) {
+        sought |= entry.filter.mask;
+        if (!entry.collider->IsSensor() && HasArea(entry.shape)) {
+            auto group = std::ranges::find(_groups, entry.filter.category, &Group::category);
+            if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{.category = entry.filter.category});
+            group->members.push_back(slot);
+            if (entry.filter.mask != 0) _seekers.push_back(slot);
+        }
+        ++slot;
     }
-    if (filter.category != 0) {
-        isSeeking = true;
-        auto visit = [&](int proxy) { test(proxy, *_seekers); };
-        TreeVisitor<decltype(visit)> visitor{visit};
-        _seekers->Query(&visitor, bounds);
+    std::erase_if(_groups, [](const Group& group) { return group.members.empty(); });
+    for (Group& group : _groups) {
+        group.isSought = (group.category & sought) != 0;
+        if (group.isSought) group.Build(_entries);
+    }
+    _stamps.assign(_entries.size(), 0);
+    _stamp = 0;
+}
+
+bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot) const {
+    const Entry& other = _entries[otherSlot];
+    return &other != &entry && !AreApart(entry.extent, other.extent) && self.Overlaps(TestShape(other.shape));
+}
+
+void Broadphase::FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const {
+    slots.clear();
+    const Entry& entry = _entries[slot];
+    if (!HasArea(entry.shape)) return;
+    const ContactFilter& filter = entry.filter;
+    const Rect reach = Widened(entry.extent, kApartUnits);
+    std::optional<TestShape> self;
+    auto test = [&](int other) {
+        if (other < firstSlot) return;
+        if (!self) self.emplace(entry.shape);
+        if (Touch(entry, *self, other)) slots.push_back(other);
+    };
+    // Those of the categories that it looks for, then those that look for it and are not among them.
+    for (const Group& group : _groups) {
+        if ((group.category & filter.mask) == 0 || !Meet(reach, group.bounds)) continue;
+        ++_stamp;
+        group.ForEachCell(reach, [&](int cell) {
+            for (int index = group.firsts[cell]; index < group.firsts[cell + 1]; ++index) {
+                const int other = group.cells[index];
+                if (std::exchange(_stamps[other], _stamp) != _stamp) test(other);
+            }
+        });
+    }
+    for (int other : _seekers) {
+        const ContactFilter& looking = _entries[other].filter;
+        if ((looking.mask & filter.category) != 0 && (looking.category & filter.mask) == 0) test(other);
     }
     std::ranges::sort(slots);
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
     Refresh(false);
-    std::vector<int> slots;
-    FindOverlaps(shape, {.category = 0, .mask = ContactFilter::kEvery}, slots);
     std::vector<Handle<Collider>> hits;
-    hits.reserve(slots.size());
-    for (int slot : slots) hits.emplace_back(_entries[slot].collider);
+    if (!HasArea(shape)) return hits;
+    const Entry probe{.shape = shape, .extent = ExtentOf(shape)};
+    const TestShape self(shape);
+    for (int slot = 0; const Entry& entry : _entries) {
+        if (entry.collider && !entry.collider->IsSensor() && HasArea(entry.shape) && Touch(probe, self, slot))
+            hits.emplace_back(entry.collider);
+        ++slot;
+    }
     return hits;
 }
 
 void Broadphase::ReportNewContacts() {
     Compact();
     Refresh(true);
+    Sort();
 
     std::vector<std::pair<int, int>> contacts;
     std::vector<int> others;
     for (int slot = 0; Entry & entry : _entries) {
-        // Two colliders of the trees find each other, and the older one keeps the pair, so the newer
+        // Two that are not sensors find each other, and the older one keeps the pair, so the newer
         // need not test it again.
-        FindOverlaps(entry.shape, entry.filter, others, entry.collider->IsSensor() ? 0 : slot);
-        for (int other : others)
-            if (std::ranges::count(entry.touching, _entries[other].serial) == 0) contacts.emplace_back(slot, other);
+        FindOverlaps(slot, others, entry.collider->IsSensor() ? 0 : slot);
+        // Both in serial order.
+        auto touched = entry.touching.begin();
+        for (int other : others) {
+            const std::uint64_t serial = _entries[other].serial;
+            while (touched != entry.touching.end() && *touched < serial) ++touched;
+            if (touched == entry.touching.end() || *touched != serial) contacts.emplace_back(slot, other);
+        }
         entry.touching.clear();
         for (int other : others) entry.touching.push_back(_entries[other].serial);
         ++slot;

@@ -2,18 +2,17 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/physics/Collider.h"
 
-class b2DynamicTree;
-
 namespace engine {
 
-/// The live colliders and who touches whom. Only those that are not sensors are in the trees, one for
-/// each category, so that a step costs each sensor one look-up among the few of the categories that it
-/// looks for.
+class TestShape;
+
+/// The live colliders and who touches whom. In each step those that are not sensors are sorted by
+/// their categories into grids, and each collider looks only in the grids of the categories that it
+/// looks for, at the cells that it covers.
 class Broadphase {
 public:
     /// Told of each contact as it is handed to a component: the component, its collider, the other.
@@ -42,34 +41,46 @@ private:
         /// The shape's bounds, in units.
         Rect extent;
         ContactFilter filter;
-        /// Its place in the tree of its category, and among those that look for others.
-        int tree = -1;
-        int proxy = -1;
-        int seekerProxy = -1;
         std::vector<std::uint64_t> touching;
     };
 
-    struct Tree {
-        std::uint32_t category;
-        std::unique_ptr<b2DynamicTree> tree;
+    /// The colliders of one category that are not sensors, in cells of about a member's size.
+    struct Group {
+        std::uint32_t category = 0;
+        std::vector<int> members;
+        /// Whether any collider looks for this category in this step, and so whether the cells are built.
+        bool isSought = false;
+        Rect bounds;
+        Vec2 cellSize{1.0f};
+        int columns = 1;
+        int rows = 1;
+        /// Where each cell's members begin in `cells`, and where the last one ends.
+        std::vector<int> firsts;
+        std::vector<int> cells;
+
+        void Build(const std::vector<Entry>& entries);
+        template <class F>
+        void ForEachCell(const Rect& extent, F visit) const;
     };
 
     void Refresh(bool includeSensors);
-    /// Puts the entry, which is not a sensor, into the trees that its filter calls for.
-    void Place(Entry& entry);
-    void Unplace(Entry& entry);
     void Compact();
-    /// The slots, in order, of the colliders from `firstSlot` on that touch `shape` and that `filter`
-    /// pairs with it.
-    void FindOverlaps(const ColliderShape& shape, const ContactFilter& filter, std::vector<int>& slots,
-                      int firstSlot = 0) const;
+    /// Builds the groups and finds the colliders that look for others.
+    void Sort();
+    bool Touch(const Entry& entry, const TestShape& self, int otherSlot) const;
+    /// The slots, in order, of the colliders from `firstSlot` on that touch the one in `slot` and that
+    /// the filters pair with it.
+    void FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const;
     void Report(int slot, int otherSlot);
 
-    std::vector<Tree> _trees;
+    std::vector<Group> _groups;
     /// Those that are not sensors and look for some category.
-    std::unique_ptr<b2DynamicTree> _seekers;
+    std::vector<int> _seekers;
     /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
     std::vector<Entry> _entries;
+    /// Marks the members that a look-up has met already, as they may lie in several of its cells.
+    mutable std::vector<std::uint32_t> _stamps;
+    mutable std::uint32_t _stamp = 0;
     std::uint64_t _nextSerial = 0;
     bool _isFiltering = true;
     Watch _watch;
