@@ -122,26 +122,28 @@ Broadphase::~Broadphase() = default;
 
 void Broadphase::Add(Collider& collider) {
     collider._slot = static_cast<int>(_entries.size());
-    _entries.push_back({.collider = &collider, .serial = _nextSerial++});
+    _entries.push_back({.collider = &collider, .serial = _nextSerial++, .isSensor = collider.IsSensor()});
 }
 
 void Broadphase::Remove(Collider& collider) {
     if (collider._slot < 0) return;
     _entries[std::exchange(collider._slot, -1)] = {};
+    ++_removed;
 }
 
 void Broadphase::Compact() {
+    // Now and then, so that the many that come and go in every step do not move all the others each time.
+    if (_removed * 4 <= _entries.size()) return;
     std::erase_if(_entries, [](const Entry& entry) { return !entry.collider; });
     for (int slot = 0; Entry & entry : _entries) entry.collider->_slot = slot++;
+    _removed = 0;
 }
 
 void Broadphase::Refresh(bool includeSensors) {
     for (Entry& entry : _entries) {
-        if (!entry.collider || (entry.collider->IsSensor() && !includeSensors)) continue;
+        if (!entry.collider || (entry.isSensor && !includeSensors)) continue;
         entry.shape = entry.collider->Shape();
         entry.extent = ExtentOf(entry.shape);
-        entry.filter = entry.collider->Filter();
-        if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
     }
 }
 
@@ -186,9 +188,18 @@ void Broadphase::Sort() {
     for (Group& group : _groups) group.members.clear();
     _seekers.clear();
     std::uint32_t sought = 0;
-    for (int slot = 0; const Entry& entry : _entries) {
+    for (int slot = 0; Entry & entry : _entries) {
+        if (!entry.collider) {
+            ++slot;
+            continue;
+        }
+        // From the components as they are in the first step of each spell, by when whoever switched it
+        // on has set them up.
+        if (!entry.ownFilter) entry.ownFilter = entry.collider->Filter();
+        entry.filter = *entry.ownFilter;
+        if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
         sought |= entry.filter.mask;
-        if (!entry.collider->IsSensor() && HasArea(entry.shape)) {
+        if (!entry.isSensor && HasArea(entry.shape)) {
             auto group = std::ranges::find(_groups, entry.filter.category, &Group::category);
             if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{.category = entry.filter.category});
             group->members.push_back(slot);
@@ -201,8 +212,13 @@ void Broadphase::Sort() {
         group.isSought = (group.category & sought) != 0;
         if (group.isSought) group.Build(_entries);
     }
-    _stamps.assign(_entries.size(), 0);
-    _stamp = 0;
+    // The marks only grow, so that those of other steps never pass for this one's.
+    constexpr std::uint32_t kLatestStamp = 0xf0000000;
+    if (_stamp > kLatestStamp) {
+        _stamps.clear();
+        _stamp = 0;
+    }
+    _stamps.resize(_entries.size(), 0);
 }
 
 bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot) const {
@@ -213,8 +229,8 @@ bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot)
 void Broadphase::FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const {
     slots.clear();
     const Entry& entry = _entries[slot];
-    if (!HasArea(entry.shape)) return;
     const ContactFilter& filter = entry.filter;
+    if ((filter.mask == 0 && _seekers.empty()) || !HasArea(entry.shape)) return;
     const Rect reach = Widened(entry.extent, kApartUnits);
     std::optional<TestShape> self;
     auto test = [&](int other) {
@@ -247,7 +263,7 @@ std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
     const Entry probe{.shape = shape, .extent = ExtentOf(shape)};
     const TestShape self(shape);
     for (int slot = 0; const Entry& entry : _entries) {
-        if (entry.collider && !entry.collider->IsSensor() && HasArea(entry.shape) && Touch(probe, self, slot))
+        if (entry.collider && !entry.isSensor && HasArea(entry.shape) && Touch(probe, self, slot))
             hits.emplace_back(entry.collider);
         ++slot;
     }
@@ -262,9 +278,13 @@ void Broadphase::ReportNewContacts() {
     std::vector<std::pair<int, int>> contacts;
     std::vector<int> others;
     for (int slot = 0; Entry & entry : _entries) {
+        if (!entry.collider) {
+            ++slot;
+            continue;
+        }
         // Two that are not sensors find each other, and the older one keeps the pair, so the newer
         // need not test it again.
-        FindOverlaps(slot, others, entry.collider->IsSensor() ? 0 : slot);
+        FindOverlaps(slot, others, entry.isSensor ? 0 : slot);
         // Both in serial order.
         auto touched = entry.touching.begin();
         for (int other : others) {

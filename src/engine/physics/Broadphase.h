@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -40,6 +41,9 @@ private:
         ColliderShape shape;
         /// The shape's bounds, in units.
         Rect extent;
+        bool isSensor = false;
+        /// As its components give it, and as it applies in this step.
+        std::optional<ContactFilter> ownFilter;
         ContactFilter filter;
         std::vector<std::uint64_t> touching;
     };
@@ -82,6 +86,7 @@ private:
     mutable std::vector<std::uint32_t> _stamps;
     mutable std::uint32_t _stamp = 0;
     std::uint64_t _nextSerial = 0;
+    std::size_t _removed = 0;
     bool _isFiltering = true;
     Watch _watch;
 };
