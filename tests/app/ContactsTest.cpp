@@ -46,7 +46,7 @@ TEST_F(Contacts, TheFiltersHandOverEveryContactThatAComponentActsOnInTheSameOrde
     const Battle filtered = Play(true);
     // Straight and homing shots, and explosions that hurt.
     for (const char* kind : {"DirectionBullet", "AutoTargetBullet", "Tovren::Object::DamagedCollider"})
-        EXPECT_GT(everyPair.kinds.count(kind) ? everyPair.kinds.at(kind) : 0, 0) << kind;
+        EXPECT_TRUE(everyPair.kinds.contains(kind)) << kind;
     EXPECT_GT(everyPair.contacts.size(), 1000u);
     EXPECT_EQ(filtered.contacts.size(), everyPair.contacts.size());
     auto [mine, theirs] = std::ranges::mismatch(filtered.contacts, everyPair.contacts);
