@@ -75,7 +75,9 @@ private:
     bool _isAwake = false;
     bool _isLive = false;
     bool _isStarted = false;
+    /// In the tree's lists of those to update, and of those to update late.
     bool _isScheduled = false;
+    bool _isScheduledLate = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
 };
