@@ -63,6 +63,11 @@ void AutoTargetBullet::OnTriggerEnter(Collider& other) {
     }
 }
 
+void AutoTargetBullet::FilterContacts(ContactFilter& filter) const {
+    if (IsCollideDamage) return BulletBase::FilterContacts(filter);
+    filter.mask = ContactFilter::kEvery;
+}
+
 void AutoTargetBullet::Update() {
     if (!IsLife()) return;
     MoveTargetPosition();

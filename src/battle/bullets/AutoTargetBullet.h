@@ -26,6 +26,8 @@ public:
     void Init() override;
     void ResetBullet() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    /// One that does no harm by touching looks for its target, whatever that is.
+    void FilterContacts(engine::ContactFilter& filter) const override;
 
     const engine::Handle<engine::Node>& TargetTransform() const { return _targetTransform; }
     void SetTargetTransform(engine::Handle<engine::Node> target);

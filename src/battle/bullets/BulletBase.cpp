@@ -72,6 +72,10 @@ void BulletBase::Kill() {
     _shot.EndAll();
 }
 
+void BulletBase::FilterContacts(ContactFilter& filter) const {
+    filter.mask |= Tovren::Object::ContactCategories(FireData.DamagedObjectType);
+}
+
 Handle<DamagedObject> BulletBase::OpponentOf(const Collider& other) const {
     Handle<DamagedObject> object = other.Node().Get<DamagedObject>();
     const bool isOpponent = object && object->CompareDamagedType(FireData.DamagedObjectType) &&

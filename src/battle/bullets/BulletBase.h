@@ -44,6 +44,8 @@ public:
     virtual void PositionChecking();
     /// Where its die particle belongs.
     virtual engine::Vec2 DiePosition() const { return Node().Position(); }
+    /// Looks for the sides that it hurts.
+    void FilterContacts(engine::ContactFilter& filter) const override;
 
     void SetParent(engine::Node& parent) { Node().SetParent(&parent); }
 

@@ -10,4 +10,8 @@ void DamagedCollider::OnTriggerEnter(engine::Collider& other) {
     if (target && target->CompareDamagedType(DamagedObjectType) && target->Life->IsLife()) target->TakeDamage(Damage);
 }
 
+void DamagedCollider::FilterContacts(engine::ContactFilter& filter) const {
+    filter.mask |= ContactCategories(DamagedObjectType);
+}
+
 }  // namespace Tovren::Object

@@ -13,6 +13,7 @@ public:
     bool IsDamaged = false;
 
     void OnTriggerEnter(engine::Collider& other) override;
+    void FilterContacts(engine::ContactFilter& filter) const override;
 
     ENGINE_FIELDS(Component, DamagedObjectType, Damage, IsDamaged)
 };

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/damage/DamagedObjectType.h"
 #include "battle/damage/HealthComponent.h"
 #include "engine/physics/Collider.h"
 
 namespace Tovren::Object {
+
+/// The sides as categories of colliders. They stay clear of the engine's ordinary category.
+constexpr std::uint32_t ContactCategories(DamagedObjectType sides) {
+    return static_cast<std::uint32_t>(sides);
+}
+static_assert((ContactCategories(DamagedObjectType::Airplane | DamagedObjectType::Enemy) &
+               engine::ContactFilter::kOrdinary) == 0);
 
 /// Something that can be hit: the ship, a fighter, an enemy or a boss. Its node also carries a
 /// `HealthComponent`, a `LifeComponent` and a collider.
@@ -27,6 +36,10 @@ public:
 
     void TakeDamage(float damage);
     bool CompareDamagedType(DamagedObjectType type) const { return Overlaps(type, ObjectType); }
+    /// Its colliders are of its sides.
+    void FilterContacts(engine::ContactFilter& filter) const override {
+        filter.category |= ContactCategories(ObjectType);
+    }
 
 protected:
     void Awake() override;

@@ -20,6 +20,13 @@ void Collider::OnDestroy() {
     Global<Broadphase>().Remove(*this);
 }
 
+ContactFilter Collider::Filter() const {
+    ContactFilter filter;
+    for (const auto& component : Node().Components()) component->FilterContacts(filter);
+    if (filter.category == 0) filter.category = ContactFilter::kOrdinary;
+    return filter;
+}
+
 ColliderShape BoxCollider::Shape() const {
     const Transform& world = Node().WorldTransform();
     const Vec2 scale(glm::length(world.x), glm::length(world.y));

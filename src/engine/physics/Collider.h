@@ -1,8 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+/// Which pairs of colliders are worth making, in bits that the game gives their meaning. A collider
+/// is of the categories that its node's components give it, or `kOrdinary` where none does, and its
+/// mask holds those that they act on. Two colliders are paired only when the mask of one holds a
+/// category of the other; the components of both are then told, as ever.
+struct ContactFilter {
+    static constexpr std::uint32_t kOrdinary = 1;
+    static constexpr std::uint32_t kEvery = ~std::uint32_t{0};
+
+    std::uint32_t category = 0;
+    std::uint32_t mask = 0;
+
+    bool Pairs(const ContactFilter& other) const {
+        return (category & other.mask) != 0 || (other.category & mask) != 0;
+    }
+};
 
 /// A collider's place in the world: a turned box, or a circle.
 struct ColliderShape {
@@ -14,8 +32,9 @@ struct ColliderShape {
     bool isCircle = false;
 };
 
-/// An area that follows its node while it is live. When two begin to overlap, every enabled
-/// component of both nodes gets `OnTriggerEnter`; being switched off makes a collider forget its contacts.
+/// An area that follows its node while it is live. When two that are paired by their filters begin to
+/// overlap, every enabled component of both nodes gets `OnTriggerEnter`; being switched off makes a
+/// collider forget its contacts.
 class Collider : public Component {
 public:
     Vec2 Offset() const { return _offset; }
@@ -26,6 +45,8 @@ public:
     bool IsSensor() const { return _sensor; }
 
     virtual ColliderShape Shape() const = 0;
+    /// From the components of its node, as they are now.
+    ContactFilter Filter() const;
 
 protected:
     void OnEnable() override;

@@ -35,4 +35,12 @@ void Step() {
     Global<Broadphase>().ReportNewContacts();
 }
 
+void SetFiltering(bool isFiltering) {
+    Global<Broadphase>().SetFiltering(isFiltering);
+}
+
+void WatchContacts(std::function<void(const Component&, const Collider&, const Collider&)> watch) {
+    Global<Broadphase>().SetWatch(std::move(watch));
+}
+
 }  // namespace engine::Physics

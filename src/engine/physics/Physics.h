@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,12 @@ std::vector<Handle<Collider>> Overlap(const Collider& collider);
 
 /// For the frame loop: finds the new contacts and reports them.
 void Step();
+
+/// For tests that compare the contacts with and without the filters: without them, every two colliders
+/// that meet are paired, as if each looked for every category.
+void SetFiltering(bool isFiltering);
+/// For tests: `watch` is told of each contact as it is handed to a component, with the component, its
+/// collider and the other, before the component is.
+void WatchContacts(std::function<void(const Component&, const Collider&, const Collider&)> watch);
 
 }  // namespace engine::Physics

@@ -18,6 +18,7 @@ public:                                                       \
 namespace engine {
 
 class Collider;
+struct ContactFilter;
 class Node;
 class Sortable;
 
@@ -39,6 +40,10 @@ public:
     virtual void ReadFields(FieldReader& reader) { reader.Field("enabled", _isEnabled); }
     /// A collider of this node has begun to touch `other`.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    /// Adds to the filter of this node's colliders the categories that this component gives them, and
+    /// those that it acts on in `OnTriggerEnter`. Pairs that no component acts on are never made, so
+    /// a class that overrides that must override this too (the registry checks it).
+    virtual void FilterContacts(ContactFilter& /*filter*/) const {}
     /// Asked once, as the component joins its node, which keeps those that cameras sort apart.
     virtual Sortable* AsSortable() { return nullptr; }
 
@@ -70,7 +75,9 @@ private:
     bool _isAwake = false;
     bool _isLive = false;
     bool _isStarted = false;
+    /// In the tree's lists of those to update, and of those to update late.
     bool _isScheduled = false;
+    bool _isScheduledLate = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
 };

@@ -3,10 +3,26 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+namespace detail {
+
+template <class C, class R, class... A>
+C ClassOf(R (C::*)(A...));
+template <class C, class R, class... A>
+C ClassOf(R (C::*)(A...) const);
+
+/// The class whose override `T` uses.
+template <class T>
+using TriggerClass = decltype(ClassOf(&T::OnTriggerEnter));
+template <class T>
+using FilterClass = decltype(ClassOf(&T::FilterContacts));
+
+}  // namespace detail
 
 /// The components that scenes may name. Each layer adds its own in one function.
 class ComponentRegistry {
@@ -34,6 +50,10 @@ public:
 private:
     template <class T>
     static Type Describe() {
+        // Pairs that no component acts on are never made, so one that is told of them must say what it acts on.
+        static_assert(
+            std::is_same_v<detail::TriggerClass<T>, Component> || !std::is_same_v<detail::FilterClass<T>, Component>,
+            "a component that overrides OnTriggerEnter must override FilterContacts");
         Type type;
         type.matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
         if constexpr (std::is_default_constructible_v<T>)

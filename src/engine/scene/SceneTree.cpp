@@ -31,8 +31,9 @@ SceneTree& SceneTree::Get() {
 
 void SceneTree::Schedule(Component& component) {
     if (!component._isStarted) _unstarted.emplace_back(component);
-    if (!component._hasUpdate && !component._hasLateUpdate) return;
-    if (!std::exchange(component._isScheduled, true)) _scheduled.emplace_back(component);
+    if (component._hasUpdate && !std::exchange(component._isScheduled, true)) _scheduled.emplace_back(component);
+    if (component._hasLateUpdate && !std::exchange(component._isScheduledLate, true))
+        _scheduledLate.emplace_back(component);
 }
 
 void SceneTree::RunStarts() {
@@ -45,22 +46,28 @@ void SceneTree::RunStarts() {
 }
 
 void SceneTree::RunUpdates() {
-    RunEach(&Component::_hasUpdate, &Component::Update);
+    RunEach(_scheduled, &Component::_hasUpdate, &Component::Update);
 }
 
 void SceneTree::RunLateUpdates() {
-    RunEach(&Component::_hasLateUpdate, &Component::LateUpdate);
-    std::erase_if(_scheduled, [](const Handle<Component>& handle) {
+    RunEach(_scheduledLate, &Component::_hasLateUpdate, &Component::LateUpdate);
+    Prune(_scheduled, &Component::_hasUpdate, &Component::_isScheduled);
+    Prune(_scheduledLate, &Component::_hasLateUpdate, &Component::_isScheduledLate);
+}
+
+void SceneTree::Prune(std::vector<Handle<Component>>& scheduled, bool Component::*isWanted, bool Component::*isListed) {
+    std::erase_if(scheduled, [=](const Handle<Component>& handle) {
         Component* component = handle.Get();
         if (!component) return true;
-        component->_isScheduled = component->_isLive && (component->_hasUpdate || component->_hasLateUpdate);
-        return !component->_isScheduled;
+        component->*isListed = component->_isLive && component->*isWanted;
+        return !(component->*isListed);
     });
 }
 
-void SceneTree::RunEach(bool Component::*isWanted, void (Component::*callback)()) {
-    for (std::size_t i = 0, count = _scheduled.size(); i < count; ++i) {
-        Component* component = _scheduled[i].Get();
+void SceneTree::RunEach(const std::vector<Handle<Component>>& scheduled, bool Component::*isWanted,
+                        void (Component::*callback)()) {
+    for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
+        Component* component = scheduled[i].Get();
         if (component && component->*isWanted && component->_isLive && component->_isStarted)
             Guarded([=] { (component->*callback)(); });
     }

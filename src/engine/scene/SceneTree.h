@@ -30,7 +30,10 @@ public:
     void Clear();
 
 private:
-    void RunEach(bool Component::*isWanted, void (Component::*callback)());
+    static void RunEach(const std::vector<Handle<Component>>& scheduled, bool Component::*isWanted,
+                        void (Component::*callback)());
+    /// Drops those that are no longer live or no longer want the call.
+    static void Prune(std::vector<Handle<Component>>& scheduled, bool Component::*isWanted, bool Component::*isListed);
     void DestroyDoomed();
     void LoadScene(std::string name);
     void TearDown(bool includeKept);
@@ -40,7 +43,9 @@ private:
     std::string _sceneName;
     std::optional<std::string> _nextScene;
     std::vector<Handle<Component>> _unstarted;
+    /// Apart, so that the late pass does not walk the many that only update.
     std::vector<Handle<Component>> _scheduled;
+    std::vector<Handle<Component>> _scheduledLate;
     std::vector<Handle<Node>> _doomed;
 };
 

@@ -101,7 +101,7 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
     report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
     report.Add("Four times the bullets: work of a step against the usual", crowdedWork.Median() / usualWork.Median(),
-               Bound::AtMost, 5.0, "x");
+               Bound::AtMost, 4.3, "x");
     report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
                150.0, "MB", 1);
 }

@@ -19,10 +19,17 @@ public:
     std::string Word;
     Handle<engine::Node> Friend;
     bool VanishesOnTouch = false;
+    /// The categories that it gives its colliders, and those that it acts on, where -1 is every one.
+    int Category = 0;
+    int Mask = -1;
 
     void OnTriggerEnter(Collider& other) override {
         Note("touches " + other.Node().Name());
         if (VanishesOnTouch) Node().SetActive(false);
+    }
+    void FilterContacts(ContactFilter& filter) const override {
+        filter.category |= static_cast<std::uint32_t>(Category);
+        filter.mask |= Mask < 0 ? ContactFilter::kEvery : static_cast<std::uint32_t>(Mask);
     }
 
 private:
@@ -33,7 +40,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
 
-    ENGINE_FIELDS(Component, Number, Word, Friend, VanishesOnTouch)
+    ENGINE_FIELDS(Component, Number, Word, Friend, VanishesOnTouch, Category, Mask)
 };
 
 class Scenes : public EngineTest {
@@ -205,6 +212,34 @@ TEST_F(Scenes, CirclesTouchUpToTheSameTinyGapAsOtherShapes) {
         moving.SetPosition({0.6f * (25.0f + gap), 0.8f * (25.0f + gap)});
         EXPECT_EQ(Physics::Overlap(*moving.Get<Collider>()).size(), touches ? 1u : 0u) << "apart by " << gap;
     }
+}
+
+// A shot looks for enemies, and a watchman, which is no sensor, for anything ordinary; nothing looks for
+// a friend or an enemy alone. Without the filters every two meet.
+TEST_F(Scenes, APairIsMadeOnlyWhereOneLooksForACategoryOfTheOther) {
+    Build(R"({"name": "crate", "BoxCollider": {}})");
+    Build(R"({"name": "enemy", "BoxCollider": {}, "Probe": {"category": 4, "mask": 0}})");
+    Build(R"({"name": "friend", "BoxCollider": {}, "Probe": {"category": 2, "mask": 0}})");
+    Build(R"({"name": "watchman", "BoxCollider": {}, "Probe": {"category": 8, "mask": 1}})");
+    Node& shot = Build(R"({"name": "shot", "CircleCollider": {"sensor": true}, "Probe": {"mask": 4}})");
+    auto touches = [] {
+        std::vector<std::string> calls = TakeCalls();
+        std::erase_if(calls, [](const std::string& call) { return call.find(" touches ") == std::string::npos; });
+        return calls;
+    };
+    Step();
+    EXPECT_THAT(touches(), ElementsAre("watchman touches crate", "shot touches enemy", "enemy touches shot",
+                                       "shot touches watchman", "watchman touches shot"));
+
+    Physics::SetFiltering(false);
+    shot.SetActive(false);
+    shot.SetActive(true);
+    Step();
+    EXPECT_THAT(touches(), ElementsAre("enemy touches crate", "friend touches crate", "enemy touches friend",
+                                       "friend touches enemy", "enemy touches watchman", "watchman touches enemy",
+                                       "friend touches watchman", "watchman touches friend", "shot touches crate",
+                                       "shot touches enemy", "enemy touches shot", "shot touches friend",
+                                       "friend touches shot", "shot touches watchman", "watchman touches shot"));
 }
 
 TEST_F(Scenes, ASensorDeactivatedByItsFirstContactGetsNoMoreAndQueriesPassItOver) {
