@@ -17,7 +17,11 @@ public:
 
     /// Opens the first scene, which takes a frame. Like `Step`, throws `engine::AuthoringError`.
     void Start();
-    void Step() { _world.Step(); }
+    /// A save that failed, as it does while another program holds the file, is tried again each frame.
+    void Step();
+    /// Writes what is still unsaved, waiting a few seconds for another program to let go of the save.
+    /// Throws `engine::Error`, saying what the player can do, when it still cannot be written.
+    void Save();
 
 private:
     HomeLock _lock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,7 +29,15 @@ void Delete(std::string_view key);
 void DeleteAll();
 
 /// Writes all changes, or none. A failure is logged and gives false; the next flush tries again.
+/// A frame must not freeze, so this does not wait for another program's lock on the file.
 bool Flush();
+
+/// For the last flush, when no frame is waiting: waits up to `patience` for another program's lock,
+/// and throws `engine::Error` when the changes still cannot be written. They are kept for another try.
+void FlushWaiting(std::chrono::milliseconds patience);
+
+/// Whether the last flush failed, so that changes wait to be written.
+bool IsFailing();
 
 /// Runs `change` and flushes what it sets as one write. If it throws, none of that is kept.
 void AllOrNothing(const std::function<void()>& change);
