@@ -89,7 +89,7 @@ void PreferenceFile::ReadAll(Entries& entries) {
     // A damaged page ends a walk of the table, so the walk goes on in the order of the rows from the
     // first one past the damage that can be reached: every row that can be read is read.
     Statement rows = Prepare("SELECT rowid, key, value FROM prefs WHERE rowid > ? ORDER BY rowid");
-    std::optional<Damaged> damage;
+    std::optional<std::string> damage;
     for (std::optional<sqlite3_int64> after = std::numeric_limits<sqlite3_int64>::min(); after;) {
         try {
             sqlite3_reset(rows.get());
@@ -100,11 +100,11 @@ void PreferenceFile::ReadAll(Entries& entries) {
             }
             break;
         } catch (const Damaged& error) {
-            if (!damage) damage = error;
+            if (!damage) damage = error.what();
             after = ReachablePast(*after);
         }
     }
-    if (damage) throw *damage;
+    if (damage) throw Damaged(*damage);
 }
 
 std::optional<sqlite3_int64> PreferenceFile::ReachablePast(sqlite3_int64 last) {
