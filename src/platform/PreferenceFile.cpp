@@ -95,7 +95,10 @@ void PreferenceFile::ReadAll(Entries& entries) {
             sqlite3_reset(rows.get());
             Check(sqlite3_bind_int64(rows.get(), 1, *after));
             while (Step(rows)) {
-                after = sqlite3_column_int64(rows.get(), 0);
+                // Out of order, the rows come from a damaged page, which might lead round in a circle.
+                const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
+                if (row <= *after) throw Damaged("the rows are out of order");
+                after = row;
                 if (auto value = ColumnValue(rows.get(), 2)) entries[ColumnText(rows.get(), 1)] = std::move(*value);
             }
             break;

@@ -195,6 +195,42 @@ TEST_F(PreferencesTest, ADamagedFileGivesUpEveryRowThatCanBeRead) {
     CloseFile();
 }
 
+TEST_F(PreferencesTest, ASaveSpoiledAnywhereIsOpenedInTime) {
+    Preferences::Open(_file);
+    for (int i = 0; i < 300; ++i) Preferences::SetString(fmt::format("key{:03}", i), std::string(30, 'x'));
+    Preferences::Flush();
+    CloseFile();
+    const std::string sound = *engine::ReadFile(_file);
+
+    pid_t opener = fork();
+    ASSERT_GE(opener, 0);
+    if (opener == 0) {
+        // Four digits over four bytes, as a hand or a bad disk may leave them, at every place.
+        for (std::size_t offset = 0; offset + 4 <= sound.size(); offset += 3) {
+            std::string spoiled = sound;
+            spoiled.replace(offset, 4, "1582");
+            fs::remove_all(_folder.Path() / "spoiled");
+            fs::create_directory(_folder.Path() / "spoiled");
+            engine::WriteFileAtomically(_folder.Path() / "spoiled/prefs.db", spoiled);
+            try {
+                Preferences::Open(_folder.Path() / "spoiled/prefs.db");
+            } catch (const engine::Error&) {
+            }
+            Preferences::Open(_folder.Path() / "other.db");
+        }
+        _exit(0);
+    }
+    int status = 0;
+    for (int wait = 0; waitpid(opener, &status, WNOHANG) == 0 && wait < 1200; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (waitpid(opener, &status, WNOHANG) == 0) {
+        kill(opener, SIGKILL);
+        waitpid(opener, &status, 0);
+        FAIL() << "opening a spoiled save hangs";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
     fs::create_directory(_file);
     EXPECT_THROW(Preferences::Open(_file), engine::Error);
