@@ -6,6 +6,7 @@
 #include "app/DataChecks.h"
 #include "app/Installation.h"
 #include "engine/Core.h"
+#include "foundation/player/StoredText.h"
 #include "platform/Dialog.h"
 #include "platform/GameLog.h"
 #include "platform/Preferences.h"
@@ -19,6 +20,7 @@ Game::Game(const platform::Settings& settings) : _lock(settings.HomeFolder()), _
     engine::Random() = engine::RandomGenerator(settings.seed ? *settings.seed : std::random_device()());
     RegisterGameComponents(engine::Global<engine::ComponentRegistry>());
     AddDataChecks(engine::Global<GameDataChecks>());
+    StoredText::SetNotice(platform::DamagedSaveDialog::Show);
 }
 
 Game::~Game() {
@@ -29,6 +31,18 @@ void Game::Step() {
     // An action that stores several values, a purchase with its price and its goods, is never found
     // half stored after a kill: the frame in which it happens writes all of it, or nothing.
     platform::Preferences::AsOneWrite([this] { _world.Step(); });
+}
+
+void Game::Save() {
+    constexpr std::chrono::seconds kPatience(5);
+    try {
+        platform::Preferences::FlushWaiting(kPatience);
+    } catch (const engine::Error& error) {
+        throw engine::Error(fmt::format(
+            "the latest progress could not be saved in {} ({}). Close any other program that uses that file, "
+            "or make room on the disk",
+            (platform::CurrentSettings().home / "prefs.db").string(), error.what()));
+    }
 }
 
 void Game::Start() {

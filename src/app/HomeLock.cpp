@@ -22,8 +22,13 @@ HomeLock::HomeLock(const std::filesystem::path& home) {
         if (_file >= 0) close(_file);
     }
     if (error == std::errc::operation_would_block)
-        throw engine::Error(fmt::format("another copy of the game is already running on {}", home.string()));
-    throw engine::Error(fmt::format("cannot use {} as the home: {}", home.string(), error.message()));
+        throw engine::Error(fmt::format(
+            "another copy of the game is already running on {}. Switch to it, or close it and start the game again",
+            home.string()));
+    throw engine::Error(
+        fmt::format("cannot use {} as the home: {}. Make the folder writable and free some room on "
+                    "its disk, or give the game another folder with --home",
+                    home.string(), error.message()));
 }
 
 HomeLock::~HomeLock() {

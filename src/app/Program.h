@@ -5,7 +5,12 @@
 namespace app {
 
 /// What the two programs' `main` share: reads the options, calls `run` and gives its exit status.
-/// A failure is one line on standard error, and status 1.
+/// A failure is one line on standard error, and status 1. The window's program also shows a failure
+/// of `run` in a message box, since a player who starts the game from the desktop sees no terminal.
 int RunProgram(Program program, int argc, char** argv, int (*run)(const Options&));
+
+/// Asks in a message box whether to try again after `failure`. False when the player declines, and
+/// when no box can be shown.
+bool AskToTryAgain(const std::string& failure);
 
 }  // namespace app

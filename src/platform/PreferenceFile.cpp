@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace platform {
 
 namespace {
 
-constexpr int kOpenTimeoutMilliseconds = 2000;
+/// Another program may hold the file for a moment: a backup, or someone looking into the save.
+constexpr int kOpenTimeoutMilliseconds = 5000;
 /// Fold the journal into the file every 32 pages (128 KB), and cut it back to that size afterwards.
 constexpr const char* kJournalLimits = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072";
 
@@ -22,7 +25,14 @@ std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER:
             return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_FLOAT: {
+            // A whole number that another program stored as REAL, beyond what a float holds exactly,
+            // would otherwise be rounded.
+            const double value = sqlite3_column_double(row, column);
+            const bool isWhole = std::trunc(value) == value && value >= INT_MIN && value <= INT_MAX;
+            if (isWhole && static_cast<double>(static_cast<float>(value)) != value) return static_cast<int>(value);
+            return static_cast<float>(value);
+        }
         case SQLITE_TEXT: return ColumnText(row, column);
         default: return std::nullopt;
     }
@@ -70,15 +80,62 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entri
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     _store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM prefs WHERE key = ?");
-    // A frame must not wait for another program's lock: the flush fails, and the next one tries again.
+    // A frame must not wait for another program's lock: the flush fails, and a later one tries again.
     sqlite3_busy_timeout(database, 0);
 }
 
 void PreferenceFile::ReadAll(Entries& entries) {
     if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return;
-    Statement rows = Prepare("SELECT key, value FROM prefs");
-    while (Step(rows))
-        if (auto value = ColumnValue(rows.get(), 1)) entries[ColumnText(rows.get(), 0)] = std::move(*value);
+    // A damaged page ends a walk of the table, so the walk goes on in the order of the rows from the
+    // first one past the damage that can be reached: every row that can be read is read.
+    Statement rows = Prepare("SELECT rowid, key, value FROM prefs WHERE rowid > ? ORDER BY rowid");
+    std::optional<std::string> damage;
+    for (std::optional<sqlite3_int64> after = std::numeric_limits<sqlite3_int64>::min(); after;) {
+        try {
+            sqlite3_reset(rows.get());
+            Check(sqlite3_bind_int64(rows.get(), 1, *after));
+            while (Step(rows)) {
+                // Out of order, the rows come from a damaged page, which might lead round in a circle.
+                const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
+                if (row <= *after) throw Damaged("the rows are out of order");
+                after = row;
+                if (auto value = ColumnValue(rows.get(), 2)) entries[ColumnText(rows.get(), 1)] = std::move(*value);
+            }
+            break;
+        } catch (const Damaged& error) {
+            if (!damage) damage = error.what();
+            after = ReachablePast(*after);
+        }
+    }
+    if (damage) throw Damaged(*damage);
+}
+
+std::optional<sqlite3_int64> PreferenceFile::ReachablePast(sqlite3_int64 last) {
+    Statement probe = Prepare("SELECT rowid FROM prefs WHERE rowid > ? ORDER BY rowid LIMIT 1");
+    auto isReachable = [&](sqlite3_int64 after) {
+        sqlite3_reset(probe.get());
+        sqlite3_bind_int64(probe.get(), 1, after);
+        const int result = sqlite3_step(probe.get());
+        return result == SQLITE_ROW || result == SQLITE_DONE;
+    };
+    // Rows are numbered from 1. Doubling the step finds a place past the damage, and halving the
+    // distance back finds the first one.
+    sqlite3_int64 low = std::max<sqlite3_int64>(last, 0);
+    sqlite3_int64 high = 0;
+    const sqlite3_int64 room = std::numeric_limits<sqlite3_int64>::max() - low;
+    for (sqlite3_int64 step = 1;; step *= 2) {
+        if (isReachable(low + step)) {
+            high = low + step;
+            low += step / 2;
+            break;
+        }
+        if (step > room / 2) return std::nullopt;
+    }
+    while (high - low > 1) {
+        const sqlite3_int64 middle = low + (high - low) / 2;
+        (isReachable(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 void PreferenceFile::CheckIntegrity() {
@@ -87,8 +144,12 @@ void PreferenceFile::CheckIntegrity() {
     if (verdict != "ok") throw Damaged(verdict);
 }
 
-void PreferenceFile::Write(const Entries& entries, const Keys& changed) {
-    Execute("BEGIN IMMEDIATE");
+void PreferenceFile::Write(const Entries& entries, const Keys& changed, std::chrono::milliseconds patience) {
+    // Only taking the lock may have to wait.
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(patience.count()));
+    const int began = sqlite3_exec(_database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(_database.get(), 0);
+    Check(began);
     try {
         for (const std::string& key : changed) {
             auto entry = entries.find(key);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/core/Error.h"
@@ -28,8 +30,9 @@ public:
     /// what could be read.
     PreferenceFile(const std::filesystem::path& path, Entries& entries);
 
-    /// Stores the `changed` entries, and deletes those that are gone, in one transaction.
-    void Write(const Entries& entries, const Keys& changed);
+    /// Stores the `changed` entries, and deletes those that are gone, in one transaction. Waits up to
+    /// `patience` for another program's lock on the file.
+    void Write(const Entries& entries, const Keys& changed, std::chrono::milliseconds patience = {});
 
 private:
     struct Closer {
@@ -39,6 +42,9 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
     void ReadAll(Entries& entries);
+    /// The first place after the row `last` from which the rows that follow can be read; none when
+    /// there is no such place.
+    std::optional<long long> ReachablePast(long long last);
     void CheckIntegrity();
     void WriteEntry(const std::string& key, const Preferences::Value* value);
     Statement Prepare(const char* sql);

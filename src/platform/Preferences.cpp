@@ -40,6 +40,21 @@ void Set(std::string_view key, Value value) {
     store.changed.emplace(key);
 }
 
+/// Gives the failure, if any. The changes stay for the next try.
+std::optional<std::string> WriteChanges(std::chrono::milliseconds patience) {
+    Store& store = TheStore();
+    try {
+        if (store.file && !store.changed.empty()) store.file->Write(store.entries, store.changed, patience);
+    } catch (const engine::Error& error) {
+        // The game flushes many times a second, so a full disk or a locked file is reported once.
+        if (!std::exchange(store.isFailing, true)) engine::LogError("Cannot save the preferences: {}", error.what());
+        return error.what();
+    }
+    if (std::exchange(store.isFailing, false)) engine::Log("The preferences are being saved again");
+    store.changed.clear();
+    return std::nullopt;
+}
+
 /// Renames the database and its journals to a name that no earlier damaged file has.
 fs::path MoveAside(const fs::path& file) {
     std::string aside = file.string() + ".damaged";
@@ -118,16 +133,11 @@ void DeleteAll() {
 bool Flush() {
     Store& store = TheStore();
     if (store.isFlushHeld) return true;
-    try {
-        if (store.file && !store.changed.empty()) store.file->Write(store.entries, store.changed);
-    } catch (const engine::Error& error) {
-        // The game flushes many times a second, so a full disk is reported once.
-        if (!std::exchange(store.isFailing, true)) engine::LogError("Cannot save the preferences: {}", error.what());
-        return false;
-    }
-    if (std::exchange(store.isFailing, false)) engine::Log("The preferences are being saved again");
-    store.changed.clear();
-    return true;
+    return !WriteChanges({});
+}
+
+void FlushWaiting(std::chrono::milliseconds patience) {
+    if (std::optional<std::string> failure = WriteChanges(patience)) throw engine::Error(*failure);
 }
 
 void AllOrNothing(const std::function<void()>& change) {
@@ -163,7 +173,10 @@ std::optional<fs::path> Open(const fs::path& file) {
     try {
         return OpenOrReplace(file);
     } catch (const std::runtime_error& error) {
-        throw engine::Error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+        throw engine::Error(
+            fmt::format("cannot use {}: {}. Close any other program that uses the file, make it "
+                        "writable and free some room on its disk, then start the game again",
+                        file.string(), error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,8 +29,13 @@ void Delete(std::string_view key);
 void DeleteAll();
 
 /// Writes all changes, or none. A failure is logged and gives false; the next flush tries again. While
-/// flushes are held, by the two below, it writes nothing and gives true.
+/// flushes are held, by `AllOrNothing` and `AsOneWrite`, it writes nothing and gives true.
+/// A frame must not freeze, so this does not wait for another program's lock on the file.
 bool Flush();
+
+/// For the last flush, when no frame is waiting: waits up to `patience` for another program's lock,
+/// and throws `engine::Error` when the changes still cannot be written. They are kept for another try.
+void FlushWaiting(std::chrono::milliseconds patience);
 
 /// Runs `change` and flushes what it sets as one write. If it throws, none of that is kept.
 void AllOrNothing(const std::function<void()>& change);

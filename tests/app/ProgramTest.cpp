@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+
+#include <thread>
 
 #include "app/HomeLock.h"
 #include "app/Installation.h"
@@ -90,6 +93,132 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.complaints, AllOf(HasSubstr("is damaged"), HasSubstr("prefs.db.damaged")));
     EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
+}
+
+/// Another program that holds the save's write lock, as a backup or a look into the save may.
+class Locker {
+public:
+    explicit Locker(const fs::path& file) {
+        sqlite3_open(file.c_str(), &_database);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Locker() { sqlite3_close(_database); }
+
+    /// The value stored under the key, as text; empty when there is none.
+    std::string Stored(const std::string& key) const {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(_database, "SELECT value FROM prefs WHERE key = ?", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string value;
+        if (sqlite3_step(row) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        sqlite3_finalize(row);
+        return value;
+    }
+
+    void Release() { sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+/// The driver on standard input, to which commands are sent one at a time.
+class Session {
+public:
+    explicit Session(const fs::path& prefix) : _prefix(prefix) {
+        fs::remove(prefix / "out");
+        _driver = popen(
+            fmt::format("cd '{}' && exec bin/velmora-drive --home home >out 2>err", prefix.string()).c_str(), "w");
+    }
+    ~Session() {
+        if (_driver) pclose(_driver);
+    }
+
+    /// Waits until the driver has answered `answers` commands in all.
+    void Send(const char* commands, int answers) {
+        fputs(commands, _driver);
+        fflush(_driver);
+        for (int wait = 0; std::ranges::count(Output(), '\n') < answers && wait < 600; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    /// Ends the input, and gives the exit status.
+    int End() { return WEXITSTATUS(pclose(std::exchange(_driver, nullptr))); }
+
+    std::string Output() const { return engine::ReadFile(_prefix / "out").value_or(""); }
+
+private:
+    fs::path _prefix;
+    FILE* _driver = nullptr;
+};
+
+TEST_F(ProgramTest, ALockedSaveIsWrittenAtTheEndOnceItIsFreeAndThePlayerIsToldWhenItNeverIs) {
+    for (bool isFreed : {true, false}) {
+        Session session(_prefix.Path());
+        session.Send("set before 1\n", 1);
+        std::optional<Locker> locker(std::in_place, _prefix.Path() / "home/prefs.db");
+        session.Send("set pending 2\n", 2);
+        EXPECT_THAT(session.Output(), HasSubstr("could not be saved"));
+        EXPECT_EQ(locker->Stored("pending"), "");
+        if (isFreed) {
+            std::thread release([&] {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                locker->Release();
+            });
+            EXPECT_EQ(session.End(), 0) << Read("err");
+            release.join();
+            EXPECT_EQ(locker->Stored("pending"), "2");
+        } else {
+            EXPECT_EQ(session.End(), 1);
+            EXPECT_THAT(Read("err"), AllOf(HasSubstr("latest progress could not be saved"),
+                                           HasSubstr("Close any other program that uses that file")));
+            locker->Release();
+            EXPECT_EQ(locker->Stored("pending"), "");
+        }
+        locker.reset();
+        fs::remove_all(_prefix.Path() / "home");
+    }
+}
+
+TEST_F(ProgramTest, ASaveThatFailedDuringPlayIsWrittenOnceTheLockIsGone) {
+    Session session(_prefix.Path());
+    session.Send("set before 1\n", 1);
+    Locker locker(_prefix.Path() / "home/prefs.db");
+    session.Send("set pending 2\n", 2);
+    locker.Release();
+    // Nothing changes after this: the frames try again by themselves.
+    session.Send("start\nwait 1\n", 4);
+    EXPECT_EQ(locker.Stored("pending"), "2");
+    EXPECT_EQ(session.End(), 0);
+}
+
+TEST_F(ProgramTest, TheWindowShowsARefusalAtTheStartInABox) {
+    std::optional<app::HomeLock> first(_prefix.Path() / "home");
+    // On a display of its own, where the box is the one window of the game's name; Return answers it.
+    _prefix.Write("desktop", R"(Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null &
+        server=$!
+        trap 'kill $server' EXIT
+        until [ -s display ]; do sleep 0.1; done
+        export DISPLAY=:$(cat display)
+        unset SDL_VIDEODRIVER
+        bin/velmora "$@" &
+        game=$!
+        for _ in $(seq 100); do
+            box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p' | head -n 1)
+            [ -n "$box" ] && break
+            sleep 0.2
+        done
+        [ -n "$box" ] || { echo "no box" >&2; exit 9; }
+        sleep 0.5
+        xwd -id "$box" -silent >box.xwd
+        read -r x y < <(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                                  END {print x + 20, y + 20}')
+        xdotool mousemove "$x" "$y" key Return
+        wait $game)");
+    Outcome outcome = Run("timeout 60 bash desktop");
+    EXPECT_EQ(outcome.status, 1) << outcome.complaints;
+    EXPECT_THAT(outcome.complaints, AllOf(HasSubstr("already running"), HasSubstr("Switch to it")));
+    EXPECT_THAT(outcome.complaints, testing::Not(HasSubstr("no box")));
+    EXPECT_GT(Read("box.xwd").size(), 0u);
 }
 
 TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {

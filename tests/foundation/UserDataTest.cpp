@@ -1,6 +1,9 @@
+#include <sqlite3.h>
+
 #include "foundation/player/UserDataManager.h"
 #include "platform/Preferences.h"
 #include "support/GameDataTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -56,6 +59,36 @@ TEST_F(PlayerData, LoadingWritesNothingBack) {
     EXPECT_FALSE(Preferences::Has(kJewel));
     EXPECT_EQ(UserData::StringData().GetValue(kAdsTime, 0), "a date");
     EXPECT_EQ(Preferences::GetString("user_ads_time0"), "a date");
+}
+
+TEST_F(PlayerData, ANumberStoredAsAnotherTypeReadsAsItsValueWhereItConvertsExactly) {
+    // As another program, or a hand, may have left them in the save.
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.db";
+    sqlite3* outsider = nullptr;
+    sqlite3_open(file.c_str(), &outsider);
+    ASSERT_EQ(sqlite3_exec(outsider,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO prefs VALUES ('user_gold', 1178429.0), ('user_jewel', '47'),"
+                           " ('user_level', 12), ('user_quest_value', 123456789.0), ('user_exp', 0.5),"
+                           " ('user_rebirth_point', 2147483648.0), ('user_stage_value', 'x'),"
+                           " ('bg_volumn', 1), ('effect_volumn', '0.25')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(outsider);
+
+    Preferences::Open(file);
+    UserData::LoadAllUserData();
+    const std::pair<const std::string&, int> ints[] = {{kGold, 1178429},         {kJewel, 47}, {kLevel, 12},
+                                                       {kQuestValue, 123456789}, {kExp, 0},    {kRebirthPoint, 0},
+                                                       {kStageValue, 0}};
+    for (const auto& [key, value] : ints) EXPECT_EQ(UserData::IntData().GetValue(key), value) << key;
+    EXPECT_EQ(UserData::FloatData().GetValue(kBgVolumn), 1.0f);
+    EXPECT_EQ(UserData::FloatData().GetValue(kEffectVolumn), 0.25f);
+
+    UserData::AddUserData(kGold, 1);
+    EXPECT_EQ(Preferences::GetInt(kGold), 1178430) << "the next change stores the sum";
+    Preferences::Open(folder.Path() / "other.db");
 }
 
 TEST_F(PlayerData, SumsSaturate) {

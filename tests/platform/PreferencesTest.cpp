@@ -161,6 +161,76 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideUnchanged) {
     }
 }
 
+TEST_F(PreferencesTest, ADamagedFileGivesUpEveryRowThatCanBeRead) {
+    constexpr int kCount = 3065;
+    Preferences::Open(_file);
+    for (int i = 0; i < kCount; ++i) Preferences::SetString(fmt::format("key{:04}", i), std::string(40, 'x'));
+    Preferences::Flush();
+    CloseFile();
+    std::vector<int> leaves;
+    {
+        Outsider outsider(_file);
+        const int count =
+            std::stoi(outsider.Run("SELECT count(*) FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf'"));
+        ASSERT_GE(count, 20);
+        // The first, one in the middle, and two side by side near the end.
+        for (int place : {0, count / 2, count - 3, count - 2})
+            leaves.push_back(std::stoi(
+                outsider.Run(fmt::format("SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+                                         "ORDER BY pageno LIMIT 1 OFFSET {}",
+                                         place)
+                                 .c_str())));
+    }
+    std::string content = *engine::ReadFile(_file);
+    constexpr std::size_t kPage = 4096;
+    for (int leaf : leaves) content.replace((leaf - 1) * kPage, kPage, kPage, '\xff');
+    _folder.Write("prefs.db", content);
+
+    ASSERT_TRUE(Preferences::Open(_file));
+    int kept = 0;
+    for (int i = 0; i < kCount; ++i) kept += Preferences::Has(fmt::format("key{:04}", i));
+    // Each page holds fewer than a hundred of them.
+    EXPECT_GE(kept, kCount - 4 * 100);
+    EXPECT_LT(kept, kCount);
+    CloseFile();
+}
+
+TEST_F(PreferencesTest, ASaveSpoiledAnywhereIsOpenedInTime) {
+    Preferences::Open(_file);
+    for (int i = 0; i < 300; ++i) Preferences::SetString(fmt::format("key{:03}", i), std::string(30, 'x'));
+    Preferences::Flush();
+    CloseFile();
+    const std::string sound = *engine::ReadFile(_file);
+
+    pid_t opener = fork();
+    ASSERT_GE(opener, 0);
+    if (opener == 0) {
+        // Four digits over four bytes, as a hand or a bad disk may leave them, at every place.
+        for (std::size_t offset = 0; offset + 4 <= sound.size(); offset += 3) {
+            std::string spoiled = sound;
+            spoiled.replace(offset, 4, "1582");
+            fs::remove_all(_folder.Path() / "spoiled");
+            fs::create_directory(_folder.Path() / "spoiled");
+            engine::WriteFileAtomically(_folder.Path() / "spoiled/prefs.db", spoiled);
+            try {
+                Preferences::Open(_folder.Path() / "spoiled/prefs.db");
+            } catch (const engine::Error&) {
+            }
+            Preferences::Open(_folder.Path() / "other.db");
+        }
+        _exit(0);
+    }
+    int status = 0;
+    for (int wait = 0; waitpid(opener, &status, WNOHANG) == 0 && wait < 1200; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (waitpid(opener, &status, WNOHANG) == 0) {
+        kill(opener, SIGKILL);
+        waitpid(opener, &status, 0);
+        FAIL() << "opening a spoiled save hangs";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
     fs::create_directory(_file);
     EXPECT_THROW(Preferences::Open(_file), engine::Error);

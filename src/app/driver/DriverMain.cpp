@@ -18,6 +18,7 @@ int Drive(const app::Options& options) {
     app::Driver driver(game);
     app::RunCommands(driver, hasScript ? file : std::cin, std::cout,
                      hasScript ? app::OnError::Stop : app::OnError::GoOn);
+    game.Save();
     return EXIT_SUCCESS;
 }
 

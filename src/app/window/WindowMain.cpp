@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 
 #include "app/Program.h"
 #include "app/window/Window.h"
@@ -9,7 +10,16 @@ int Play(const app::Options& options) {
     app::Window::CloseOnSignals();
     app::Game game(options.settings);
     app::Window(game, options.frames).Run();
-    return EXIT_SUCCESS;
+    for (;;) {
+        try {
+            game.Save();
+            return EXIT_SUCCESS;
+        } catch (const engine::Error& error) {
+            if (app::AskToTryAgain(error.what())) continue;
+            std::cerr << "velmora: " << error.what() << '\n';
+            return EXIT_FAILURE;
+        }
+    }
 }
 
 }  // namespace

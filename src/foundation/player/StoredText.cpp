@@ -1,5 +1,6 @@
 #include "foundation/player/StoredText.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "platform/Preferences.h"
 
@@ -13,6 +14,18 @@ StoredText::StoredText(std::string key, std::string text) : _key(std::move(key))
     } catch (const engine::JsonError& error) {
         ReportDamage(error.what());
     }
+}
+
+namespace {
+
+struct Notice {
+    std::function<void(const std::string&)> tell;
+};
+
+}  // namespace
+
+void StoredText::SetNotice(std::function<void(const std::string& copyKey)> notice) {
+    engine::Global<Notice>().tell = std::move(notice);
 }
 
 std::string StoredText::CopyKey(std::string_view key, int number) {
@@ -30,9 +43,12 @@ void StoredText::ReportDamage(std::string_view reason) {
     int number = 0;
     while (Preferences::GetString(CopyKey(_key, number), _text) != _text) ++number;
     const std::string copyKey = CopyKey(_key, number);
+    // A text that was copied before has been reported before, at an earlier start.
+    const bool isNew = !Preferences::Has(copyKey);
     Preferences::SetString(copyKey, _text);
     Preferences::Flush();
     engine::LogError("The stored {} is damaged ({}); a copy is kept as {}", _key, reason, copyKey);
+    if (const auto& tell = engine::Global<Notice>().tell; isNew && tell) tell(copyKey);
 }
 
 const Json::Array& StoredText::List(std::string_view name) {

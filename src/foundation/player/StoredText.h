@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@
 class StoredText {
 public:
     StoredText(std::string key, std::string text);
+
+    /// Tells the player of a damaged text, with the key of its copy, the first time that it is copied.
+    /// Until the game sets one, only the log hears of it.
+    static void SetNotice(std::function<void(const std::string& copyKey)> notice);
 
     /// The preferences key of the copy. An earlier copy is never overwritten: a different text takes the next number.
     static std::string CopyKey(std::string_view key, int number = 0);

@@ -1,5 +1,9 @@
 #include "foundation/player/UserData.h"
 
+#include <limits>
+#include <type_traits>
+
+#include "engine/data/Text.h"
 #include "foundation/records/GameLimits.h"
 #include "foundation/records/TimerAdsType.h"
 #include "platform/Preferences.h"
@@ -102,10 +106,38 @@ void SaveChangesOf(TextStore& store) {
     store.OnInitData.Connect(store, [&store](const std::string& key) { UserData::SaveStringUserData(store, key); });
 }
 
-template <class T, class Read>
-void Load(UserDataFormat<T>& store, Read read) {
-    for (const auto& [key, entry] : store.DataDictionary)
-        if (Preferences::Has(key)) store.SetValue(key, read(key, {}), false);
+/// The stored value as a `T`. Another program, or an older copy of the game, may have stored a number
+/// as REAL or TEXT: it counts when it converts exactly, or it would read as 0 and be written back so.
+template <class T>
+std::optional<T> Exactly(const Preferences::Value& value) {
+    if (const T* same = std::get_if<T>(&value)) return *same;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::nullopt;
+    } else {
+        if (const std::string* text = std::get_if<std::string>(&value)) {
+            if constexpr (std::is_same_v<T, int>) return engine::ParseInt(*text);
+            return engine::ParseFloat(*text);
+        }
+        const double number = std::visit(
+            [](auto held) -> double {
+                if constexpr (std::is_arithmetic_v<decltype(held)>) return held;
+                return std::numeric_limits<double>::quiet_NaN();
+            },
+            value);
+        const bool fits = number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                          number <= static_cast<double>(std::numeric_limits<T>::max());
+        if (!fits || static_cast<double>(static_cast<T>(number)) != number) return std::nullopt;
+        return static_cast<T>(number);
+    }
+}
+
+template <class T>
+void Load(UserDataFormat<T>& store) {
+    for (const auto& [key, entry] : store.DataDictionary) {
+        const std::optional<Preferences::Value> stored = Preferences::Find(key);
+        if (!stored) continue;
+        store.SetValue(key, Exactly<T>(*stored).value_or(T{}), false);
+    }
 }
 
 /// Prices and rewards number the three currencies alike.
@@ -202,13 +234,13 @@ void UserData::InitUserData() {
 
 void UserData::LoadAllUserData() {
     for (TextStore* store : TheModel().JsonStores()) LoadStringData(*store);
-    Load(IntData(), Preferences::GetInt);
-    Load(FloatData(), Preferences::GetFloat);
+    Load(IntData());
+    Load(FloatData());
     LoadStringData(StringData());
 }
 
 void UserData::LoadStringData(TextStore& store) {
-    Load(store, Preferences::GetString);
+    Load(store);
 }
 
 void UserData::SaveIntUserData(const std::string& key) {

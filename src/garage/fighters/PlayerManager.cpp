@@ -24,6 +24,13 @@ struct Area {
     }
 };
 
+/// More fighters than play gathers on the board. Fresh ones come only while fewer than 20 stand there,
+/// and a merge takes two for one; beyond that only a supply ship adds fighters, three at most, and
+/// the shop gives two ships an advert once in 20 minutes. So 80 more than the cap are the fighters
+/// of 27 ships, none of them merged, over four and a half hours of nothing but those adverts. A
+/// stored board with more is damaged, and every fighter on the board costs time in every frame.
+constexpr std::size_t kMostStoredFighters = 100;
+
 /// Measured from the create button.
 constexpr Area kFreshLanding{-600, -100, 0, 300};
 constexpr Area kRewardArea{-600, 600, -500, 100};
@@ -129,8 +136,12 @@ void PlayerManager::FindSameIndexObject() {
 void PlayerManager::LoadMergeAirplane(const std::string& data) {
     _mergePosDatas.Clear();
     StoredText stored(UserKeys::kMergePosition, data);
-    stored.ReadEntries<Vec2, int>({"MergePositions", "MergeIndex"}, [this](Vec2 position, int grade) {
+    stored.ReadEntries<Vec2, int>({"MergePositions", "MergeIndex"}, [this, &stored](Vec2 position, int grade) {
         if (grade < 0 || grade > MergeObject::kTopGrade) return false;
+        if (_mergePosDatas.MergeIndex.size() >= kMostStoredFighters) {
+            stored.ReportDamage(fmt::format("it holds more than {} fighters", kMostStoredFighters));
+            return true;
+        }
         // Off the screen a fighter would take up a place on the board for good.
         constexpr Vec2 kReach = SmoothTouchMoveComponent::kReach;
         _mergePosDatas.AddMerge(glm::clamp(position, -kReach, kReach), grade);

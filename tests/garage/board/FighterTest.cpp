@@ -145,6 +145,21 @@ TEST_F(FighterTest, ADamagedLayoutIsCopiedAsideAndItsGoodFightersArePlaced) {
     EXPECT_EQ(platform::Preferences::GetString(StoredText::CopyKey(UserKeys::kMergePosition)), text);
 }
 
+TEST_F(FighterTest, AStoredBoardKeepsAsManyFightersAsPlayGathersAndTellsOfTheRest) {
+    std::vector<std::string> told;
+    StoredText::SetNotice([&](const std::string& copyKey) { told.push_back(copyKey); });
+    for (int count : {100, 5000}) {
+        MergePositionData layout;
+        for (int i = 0; i < count; ++i) layout.AddMerge({i % 600, i / 600}, i % 3);
+        const std::size_t before = manager->Players().size();
+        manager->LoadMergeAirplane(ToJson(layout).Dump());
+        manager->CreateMergeAirplaneToUserData();
+        EXPECT_EQ(manager->Players().size() - before, 100u) << count;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more than 100 fighters")));
+    EXPECT_THAT(told, ElementsAre(StoredText::CopyKey(UserKeys::kMergePosition)));
+}
+
 TEST_F(FighterTest, ATableWithAGapFailsTheStartByName) {
     for (auto [file, rows] : {std::pair{"MergeData.json", R"([{"index": 0, "type": 0, "hp": 5}])"},
                               {"MergeTypeData.json", R"([{"Index": 1}])"}}) {
