@@ -122,11 +122,14 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     Samples calls;
     for (int frame = 0; frame < lengths.rounds * lengths.framesPerRound; ++frame) {
         battle.Step(HeavyBattle::kBullets);
-        bare.Capture();
+        // The display films the new frame first, so that it pays the work done once a frame (the
+        // world's positions, the particles, the captions' layout); the bare loop then films the same
+        // state untimed and is timed only drawing it.
         double start = ProcessSeconds();
         display.Present();
         drawn.Add(ProcessSeconds() - start);
         calls.Add(display.DrawCalls());
+        bare.Capture();
         start = ProcessSeconds();
         bare.Draw();
         plain.Add(ProcessSeconds() - start);

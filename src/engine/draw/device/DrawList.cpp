@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-Rect Intersection(const Rect& a, const Rect& b) {
+/// Inlined: a shape takes several, and a call costs as much as the work.
+[[gnu::always_inline]] inline Rect Intersection(const Rect& a, const Rect& b) {
     Vec2 min = glm::max(a.min, b.min);
     return {min, glm::max(min, glm::min(a.max, b.max))};
 }
