@@ -116,8 +116,10 @@ TEST_F(Scenes, UpdatesKeepTheirOrderThroughStopsRestartsAndDestructions) {
     Step();
     EXPECT_THAT(TakeCalls(), ElementsAre("b", "d", "f", "h", "c", "e", "b late", "d late", "h late"));
     node("a")->SetActive(true);
-    Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("b", "f", "h", "c", "e", "a", "b late", "h late"));
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_THAT(TakeCalls(), ElementsAre("b", "f", "h", "c", "e", "a", "b late", "h late"));
+    }
 }
 
 TEST_F(Scenes, FrameWatchesPauseWhileInactiveButTimersGoOnUntilTheOwnerIsDestroyed) {
