@@ -36,6 +36,8 @@ public:
 
     T* Get() const { return _object && *_isAlive ? _object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    /// Whether it was never set or was cleared; one whose object is gone is not blank.
+    bool IsBlank() const { return _object == nullptr; }
     T* operator->() const { return &**this; }
 
     T& operator*() const {

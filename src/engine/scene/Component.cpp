@@ -25,7 +25,11 @@ void Component::RefreshLive() {
     const bool isLive = _isAwake && _isEnabled && _node->IsActiveInHierarchy();
     if (isLive == _isLive) return;
     _isLive = isLive;
-    if (isLive) SceneTree::Get().Schedule(*this);
+    if (isLive) {
+        SceneTree::Get().Schedule(*this);
+    } else if (_isScheduled || _isScheduledLate) {
+        SceneTree::Get().NoteStopped(*this);
+    }
     Guarded([this, isLive] { isLive ? OnEnable() : OnDisable(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Handle.h"
@@ -80,6 +81,9 @@ private:
     bool _isScheduledLate = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
+    /// Where it is in those lists, while it is in them.
+    std::uint32_t _updateSlot = 0;
+    std::uint32_t _lateSlot = 0;
 };
 
 }  // namespace engine

@@ -31,9 +31,19 @@ SceneTree& SceneTree::Get() {
 
 void SceneTree::Schedule(Component& component) {
     if (!component._isStarted) _unstarted.emplace_back(component);
-    if (component._hasUpdate && !std::exchange(component._isScheduled, true)) _scheduled.emplace_back(component);
-    if (component._hasLateUpdate && !std::exchange(component._isScheduledLate, true))
-        _scheduledLate.emplace_back(component);
+    if (component._hasUpdate && !std::exchange(component._isScheduled, true)) {
+        component._updateSlot = static_cast<std::uint32_t>(_scheduled.entries.size());
+        _scheduled.entries.emplace_back(component);
+    }
+    if (component._hasLateUpdate && !std::exchange(component._isScheduledLate, true)) {
+        component._lateSlot = static_cast<std::uint32_t>(_scheduledLate.entries.size());
+        _scheduledLate.entries.emplace_back(component);
+    }
+}
+
+void SceneTree::NoteStopped(Component& component) {
+    _stopped.push_back({component, component._isScheduled ? component._updateSlot : kUnlisted,
+                        component._isScheduledLate ? component._lateSlot : kUnlisted});
 }
 
 void SceneTree::RunStarts() {
@@ -46,31 +56,74 @@ void SceneTree::RunStarts() {
 }
 
 void SceneTree::RunUpdates() {
-    RunEach(_scheduled, &Component::_hasUpdate, &Component::Update);
+    RunEach(_scheduled, &Component::Update);
 }
 
 void SceneTree::RunLateUpdates() {
-    RunEach(_scheduledLate, &Component::_hasLateUpdate, &Component::LateUpdate);
-    Prune(_scheduled, &Component::_hasUpdate, &Component::_isScheduled);
-    Prune(_scheduledLate, &Component::_hasLateUpdate, &Component::_isScheduledLate);
+    RunEach(_scheduledLate, &Component::LateUpdate);
+    Prune();
 }
 
-void SceneTree::Prune(std::vector<Handle<Component>>& scheduled, bool Component::*isWanted, bool Component::*isListed) {
-    std::erase_if(scheduled, [=](const Handle<Component>& handle) {
-        Component* component = handle.Get();
-        if (!component) return true;
-        component->*isListed = component->_isLive && component->*isWanted;
-        return !(component->*isListed);
-    });
-}
-
-void SceneTree::RunEach(const std::vector<Handle<Component>>& scheduled, bool Component::*isWanted,
-                        void (Component::*callback)()) {
+void SceneTree::RunEach(CallList& schedule, void (Component::*callback)()) {
+    const auto& scheduled = schedule.entries;
     for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
+        if (scheduled[i].IsBlank()) continue;
         Component* component = scheduled[i].Get();
-        if (component && component->*isWanted && component->_isLive && component->_isStarted)
+        if (component && component->*schedule.isWanted && component->_isLive && component->_isStarted) {
             Guarded([=] { (component->*callback)(); });
+            // Only the component's own default callback says that it wants no more calls.
+            if (!(component->*schedule.isWanted)) NoteStopped(*component);
+        }
     }
+}
+
+void SceneTree::Prune() {
+    if (std::exchange(_isPruneAll, false)) {
+        _stopped.clear();
+        PruneAll(_scheduled);
+        PruneAll(_scheduledLate);
+        return;
+    }
+    // The others were live and wanted their calls when last looked at, and have not changed since.
+    for (const Stopped& stopped : std::exchange(_stopped, {})) {
+        Component* component = stopped.component.Get();
+        for (auto [schedule, slot] :
+             {std::pair{&_scheduled, stopped.slot}, std::pair{&_scheduledLate, stopped.lateSlot}}) {
+            if (slot == kUnlisted) continue;
+            if (!component) {
+                Drop(*schedule, slot);
+            } else if (component->*schedule->isListed && component->*schedule->slot == slot) {
+                component->*schedule->isListed = component->_isLive && component->*schedule->isWanted;
+                if (!(component->*schedule->isListed)) Drop(*schedule, slot);
+            }
+        }
+    }
+    for (CallList* schedule : {&_scheduled, &_scheduledLate})
+        if (schedule->empty > schedule->entries.size() / 4) CloseUp(*schedule);
+}
+
+void SceneTree::PruneAll(CallList& schedule) {
+    for (Handle<Component>& handle : schedule.entries) {
+        Component* component = handle.Get();
+        if (!component) continue;
+        component->*schedule.isListed = component->_isLive && component->*schedule.isWanted;
+        if (!(component->*schedule.isListed)) handle = {};
+    }
+    CloseUp(schedule);
+}
+
+void SceneTree::Drop(CallList& schedule, std::uint32_t slot) {
+    Handle<Component>& entry = schedule.entries[slot];
+    if (!entry.IsBlank()) {
+        entry = {};
+        ++schedule.empty;
+    }
+}
+
+void SceneTree::CloseUp(CallList& schedule) {
+    std::erase_if(schedule.entries, [](const Handle<Component>& handle) { return !handle; });
+    for (std::uint32_t i = 0; i < schedule.entries.size(); ++i) schedule.entries[i].Get()->*schedule.slot = i;
+    schedule.empty = 0;
 }
 
 void SceneTree::EndFrame() {
@@ -108,6 +161,7 @@ void SceneTree::TearDown(bool includeKept) {
     // Put to sleep first, so that no destroy callback can set off an enable or disable callback.
     for (Node* node : AllNodes(roots))
         for (const auto& component : node->_components) component->_isAwake = component->_isLive = false;
+    _isPruneAll = true;
     Destroy(roots);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +31,32 @@ public:
     void Clear();
 
 private:
-    static void RunEach(const std::vector<Handle<Component>>& scheduled, bool Component::*isWanted,
-                        void (Component::*callback)());
+    /// One of the two lists of components to call in every frame. A component that stops is noted
+    /// when it does, so that dropping it looks at it alone: its place is left empty, keeping the order
+    /// of the rest, and the list is closed up only once a quarter of it is empty.
+    struct CallList {
+        std::vector<Handle<Component>> entries;
+        std::size_t empty = 0;
+        bool Component::*isWanted;
+        bool Component::*isListed;
+        std::uint32_t Component::*slot;
+    };
+    /// A component that was listed and has stopped being live or wanting its call, as it was then.
+    struct Stopped {
+        Handle<Component> component;
+        std::uint32_t slot;
+        std::uint32_t lateSlot;
+    };
+    static constexpr std::uint32_t kUnlisted = UINT32_MAX;
+
+    friend class Component;
+    void NoteStopped(Component& component);
+    void RunEach(CallList& schedule, void (Component::*callback)());
     /// Drops those that are no longer live or no longer want the call.
-    static void Prune(std::vector<Handle<Component>>& scheduled, bool Component::*isWanted, bool Component::*isListed);
+    void Prune();
+    static void PruneAll(CallList& schedule);
+    static void Drop(CallList& schedule, std::uint32_t slot);
+    static void CloseUp(CallList& schedule);
     void DestroyDoomed();
     void LoadScene(std::string name);
     void TearDown(bool includeKept);
@@ -44,8 +67,11 @@ private:
     std::optional<std::string> _nextScene;
     std::vector<Handle<Component>> _unstarted;
     /// Apart, so that the late pass does not walk the many that only update.
-    std::vector<Handle<Component>> _scheduled;
-    std::vector<Handle<Component>> _scheduledLate;
+    CallList _scheduled{{}, 0, &Component::_hasUpdate, &Component::_isScheduled, &Component::_updateSlot};
+    CallList _scheduledLate{{}, 0, &Component::_hasLateUpdate, &Component::_isScheduledLate, &Component::_lateSlot};
+    std::vector<Stopped> _stopped;
+    /// After a teardown, which puts components to sleep without a word.
+    bool _isPruneAll = false;
     std::vector<Handle<Node>> _doomed;
 };
 

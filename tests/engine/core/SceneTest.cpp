@@ -43,11 +43,23 @@ private:
     ENGINE_FIELDS(Component, Number, Word, Friend, VanishesOnTouch, Category, Mask)
 };
 
+/// Notes each of its updates.
+class Ticker : public Component {
+    void Update() override { Global<Calls>().names.push_back(Node().Name()); }
+};
+
+/// And each of its late ones.
+class LateTicker : public Ticker {
+    void LateUpdate() override { Global<Calls>().names.push_back(Node().Name() + " late"); }
+};
+
 class Scenes : public EngineTest {
 protected:
     Scenes() {
         SetAssetFolder(assets.Path());
         Registry().Add<Probe>();
+        Registry().Add<Ticker>();
+        Registry().Add<LateTicker>();
     }
 
     static std::vector<std::string> TakeCalls() { return std::exchange(Global<Calls>().names, {}); }
@@ -74,6 +86,40 @@ TEST_F(Scenes, CallbacksFollowActivityInTheHierarchy) {
     Step();
     EXPECT_FALSE(b);
     EXPECT_THAT(TakeCalls(), ElementsAre("a enable", "b enable", "b start", "b disable", "b destroy"));
+}
+
+TEST_F(Scenes, UpdatesKeepTheirOrderThroughStopsRestartsAndDestructions) {
+    Node& root = Build(R"({"name": "root", "children": [
+        {"name": "a", "Ticker": {}}, {"name": "b", "LateTicker": {}}, {"name": "c", "Ticker": {}},
+        {"name": "d", "LateTicker": {}}, {"name": "e", "Ticker": {}}, {"name": "f", "Ticker": {}},
+        {"name": "g", "Ticker": {}}, {"name": "h", "LateTicker": {}}]})");
+    auto node = [&root](const char* name) { return root.FindChild(name); };
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a", "b", "c", "d", "e", "f", "g", "h", "b late", "d late", "h late"));
+
+    // Back within the frame: it keeps its place. Back in a later frame: it joins at the end.
+    node("b")->SetActive(false);
+    node("b")->SetActive(true);
+    node("c")->SetActive(false);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a", "b", "d", "e", "f", "g", "h", "b late", "d late", "h late"));
+    node("c")->SetActive(true);
+    node("e")->Get<Ticker>()->SetEnabled(false);
+    node("g")->Destroy();
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a", "b", "d", "f", "g", "h", "c", "b late", "d late", "h late"));
+
+    // Enough gone for the lists to close up; the rest keep their order.
+    node("a")->SetActive(false);
+    node("d")->Destroy();
+    node("e")->Get<Ticker>()->SetEnabled(true);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b", "d", "f", "h", "c", "e", "b late", "d late", "h late"));
+    node("a")->SetActive(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_THAT(TakeCalls(), ElementsAre("b", "f", "h", "c", "e", "a", "b late", "h late"));
+    }
 }
 
 TEST_F(Scenes, FrameWatchesPauseWhileInactiveButTimersGoOnUntilTheOwnerIsDestroyed) {
