@@ -72,8 +72,19 @@ std::string LateSave() {
     return engine::ReadFile(SOURCE_FOLDER "/tests/soak/saves/late.drive").value();
 }
 
+constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
+
+/// Their own functions, so that a profiler can count the measured steps of each kind alone
+/// (`--toggle-collect='*StepUsual*'` or `'*StepCrowded*'`, and the cost of `app::Game::Step` in it).
+[[gnu::noinline]] HeavyBattle::Cost StepUsual(HeavyBattle& battle) {
+    return battle.Step(HeavyBattle::kBullets);
+}
+
+[[gnu::noinline]] HeavyBattle::Cost StepCrowded(HeavyBattle& battle) {
+    return battle.Step(kMoreBullets);
+}
+
 void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
-    constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
     Samples usual;
     Samples usualWork;
     Samples crowdedWork;
@@ -82,13 +93,13 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     // Taking turns shares out whatever else the machine is doing.
     for (int round = 0; round < lengths.rounds; ++round) {
         for (int step = 0; step < lengths.stepsPerRound; ++step) {
-            HeavyBattle::Cost cost = battle.Step(HeavyBattle::kBullets);
+            HeavyBattle::Cost cost = StepUsual(battle);
             usual.Add(cost.seconds);
             usualWork.Add(cost.work);
             bullets.Add(battle.BulletsStepped());
         }
         for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
-        for (int step = 0; step < lengths.stepsPerRound; ++step) crowdedWork.Add(battle.Step(kMoreBullets).work);
+        for (int step = 0; step < lengths.stepsPerRound; ++step) crowdedWork.Add(StepCrowded(battle).work);
         battle.ClearBullets();
         for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
     }
