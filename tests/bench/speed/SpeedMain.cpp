@@ -31,7 +31,10 @@ constexpr double kMegabytesPerKilobyte = 1.0 / 1024.0;
 /// Counts of steps and frames, which `--quick` divides.
 struct Lengths {
     int rounds = 5;
-    int stepsPerRound = 300;
+    /// Many short turns of each kind of step, so that the machine's other work falls alike on both
+    /// steps of a turn.
+    int stepRounds = 25;
+    int stepsPerRound = 60;
     int framesPerRound = 60;
     int warmSteps = 120;
     int builds = 5;
@@ -88,18 +91,28 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     Samples usual;
     Samples usualWork;
     Samples crowdedWork;
+    Samples crowding;
     Samples bullets;
     for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
-    // Taking turns shares out whatever else the machine is doing.
-    for (int round = 0; round < lengths.rounds; ++round) {
+    // Taking turns shares out whatever else the machine is doing, and each turn's own ratio leaves out
+    // the spells in which it did more.
+    for (int round = 0; round < lengths.stepRounds; ++round) {
+        Samples turnUsual;
+        Samples turnCrowded;
         for (int step = 0; step < lengths.stepsPerRound; ++step) {
             HeavyBattle::Cost cost = StepUsual(battle);
             usual.Add(cost.seconds);
             usualWork.Add(cost.work);
+            turnUsual.Add(cost.work);
             bullets.Add(battle.BulletsStepped());
         }
         for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
-        for (int step = 0; step < lengths.stepsPerRound; ++step) crowdedWork.Add(StepCrowded(battle).work);
+        for (int step = 0; step < lengths.stepsPerRound; ++step) {
+            const double work = StepCrowded(battle).work;
+            crowdedWork.Add(work);
+            turnCrowded.Add(work);
+        }
+        crowding.Add(turnCrowded.Median() / turnUsual.Median());
         battle.ClearBullets();
         for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
     }
@@ -111,8 +124,8 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
                3);
     report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
     report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
-    report.Add("Four times the bullets: work of a step against the usual", crowdedWork.Median() / usualWork.Median(),
-               Bound::AtMost, 4.3, "x");
+    report.Note("Four times the bullets: the two medians' ratio", crowdedWork.Median() / usualWork.Median(), "x", 2);
+    report.Add("Four times the bullets: work of a step against the usual", crowding.Median(), Bound::AtMost, 4.3, "x");
     report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
                150.0, "MB", 1);
 }
@@ -225,7 +238,7 @@ int Measure(int argc, char** argv) {
         ->check(CLI::IsMember({"steps", "drawing", "filming", "building", "play"}));
     CLI11_PARSE(parser, argc, argv);
     Lengths lengths;
-    if (isQuick) lengths = {1, 100, 30, 60, 2, 120};
+    if (isQuick) lengths = {1, 1, 100, 30, 60, 2, 120};
 
     Report report;
     try {
