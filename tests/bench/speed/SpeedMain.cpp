@@ -87,35 +87,44 @@ constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
     return battle.Step(kMoreBullets);
 }
 
-void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+struct StepSamples {
     Samples usual;
     Samples usualWork;
     Samples crowdedWork;
+    /// Each turn's own ratio of the crowded step's work to the usual one's.
     Samples crowding;
     Samples bullets;
+};
+
+/// One turn of usual steps and one of crowded steps, each after steps that let the battle settle.
+void TakeTurn(HeavyBattle& battle, const Lengths& lengths, StepSamples& samples) {
+    Samples turnUsual;
+    Samples turnCrowded;
+    for (int step = 0; step < lengths.stepsPerRound; ++step) {
+        HeavyBattle::Cost cost = StepUsual(battle);
+        samples.usual.Add(cost.seconds);
+        samples.usualWork.Add(cost.work);
+        turnUsual.Add(cost.work);
+        samples.bullets.Add(battle.BulletsStepped());
+    }
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
+    for (int step = 0; step < lengths.stepsPerRound; ++step) {
+        const double work = StepCrowded(battle).work;
+        samples.crowdedWork.Add(work);
+        turnCrowded.Add(work);
+    }
+    samples.crowding.Add(turnCrowded.Median() / turnUsual.Median());
+    battle.ClearBullets();
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+}
+
+void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
     // Taking turns shares out whatever else the machine is doing, and each turn's own ratio leaves out
     // the spells in which it did more.
-    for (int round = 0; round < lengths.stepRounds; ++round) {
-        Samples turnUsual;
-        Samples turnCrowded;
-        for (int step = 0; step < lengths.stepsPerRound; ++step) {
-            HeavyBattle::Cost cost = StepUsual(battle);
-            usual.Add(cost.seconds);
-            usualWork.Add(cost.work);
-            turnUsual.Add(cost.work);
-            bullets.Add(battle.BulletsStepped());
-        }
-        for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
-        for (int step = 0; step < lengths.stepsPerRound; ++step) {
-            const double work = StepCrowded(battle).work;
-            crowdedWork.Add(work);
-            turnCrowded.Add(work);
-        }
-        crowding.Add(turnCrowded.Median() / turnUsual.Median());
-        battle.ClearBullets();
-        for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
-    }
+    StepSamples samples;
+    for (int round = 0; round < lengths.stepRounds; ++round) TakeTurn(battle, lengths, samples);
+    const auto& [usual, usualWork, crowdedWork, crowding, bullets] = samples;
     report.Note("Heavy battle: bullets in flight before a step, median", bullets.Median(), "");
     report.Note("Heavy battle: enemies at the end", battle.Enemies(), "");
     report.Note("Heavy battle: fighters at the end", battle.Fighters(), "");
