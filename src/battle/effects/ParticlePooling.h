@@ -20,9 +20,21 @@ protected:
     void OnBeforeReturn(engine::ParticleSystem& instance) override;
 
 private:
-    void ReturnFinished();
+    /// A rented one, and when it ends as it was when last looked at: until then it is only looked at
+    /// again where something below it has shrunk.
+    struct Rented {
+        engine::Handle<engine::ParticleSystem> instance;
+        /// The instance's, which lives as long as it does.
+        const engine::Node* node;
+        engine::Clock clock;
+        double end;
+        unsigned shrinkRevision;
+    };
 
-    std::vector<engine::Handle<engine::ParticleSystem>> _rented;
+    void ReturnFinished();
+    static bool IsPlaying(Rented& rented);
+
+    std::vector<Rented> _rented;
     /// Runs only while something is rented.
     engine::Subscription _watch;
 };

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (_isScheduled || _isScheduledLate) SceneTree::Get().Unlist(*this);
+}
+
 void Component::SetEnabled(bool isEnabled) {
     _isEnabled = isEnabled;
     RefreshLive();

@@ -26,7 +26,8 @@ class Sortable;
 /// A piece of behaviour on a node. It lives as long as the node, and owns what it starts.
 class Component : public Lifetime {
 public:
-    virtual ~Component() = default;
+    /// Leaves the tree's lists at once, so that they never hold one that is gone.
+    virtual ~Component();
 
     engine::Node& Node() const { return *_node; }
 

@@ -30,6 +30,7 @@ std::string Node::FullName() const {
 
 void Node::SetActive(bool isActive) {
     if (isActive == _isActive) return;
+    if (!isActive) NoteShrink();
     _isActive = isActive;
     _parent->_childIsActive[SiblingIndex()] = isActive;
     ++_parent->_childRevision;
@@ -53,6 +54,10 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
     _isActiveInHierarchy = isActive;
     changed.push_back(this);
     for (const auto& child : _children) child->CollectActivityChanges(changed);
+}
+
+void Node::NoteShrink() {
+    for (Node* node = this; node; node = node->_parent) ++node->_shrinkRevision;
 }
 
 void Node::Destroy() {
@@ -103,6 +108,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    NoteShrink();
     auto place = static_cast<std::ptrdiff_t>(SiblingIndex());
     auto& siblings = _parent->_children;
     std::unique_ptr<Node> self = std::move(siblings[place]);

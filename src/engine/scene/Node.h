@@ -72,6 +72,13 @@ public:
     }
     /// Grows when a child comes, goes, or changes its place in the order, its activity, size or pivot.
     unsigned ChildRevision() const { return _childRevision; }
+    /// Grows when this node or one below it is deactivated or taken away, or says that it has shrunk
+    /// (`NoteShrink`): what was found by walking the active part of this subtree may have lost some of
+    /// it since. It does not grow when something is added, so a watcher that waits for what it found
+    /// to end looks again at that end.
+    unsigned ShrinkRevision() const { return _shrinkRevision; }
+    /// Grows the `ShrinkRevision` of this node and of each above it.
+    void NoteShrink();
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -218,6 +225,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<Sortable*> _sortables;
     unsigned _childRevision = 0;
+    unsigned _shrinkRevision = 0;
 
     Vec2 _anchoredPosition{0.0f};
     Vec2 _anchorMin{0.5f};

@@ -29,21 +29,33 @@ SceneTree& SceneTree::Get() {
     return Global<SceneTree>();
 }
 
+SceneTree::~SceneTree() {
+    // The components go with the nodes, after the lists.
+    for (CallList* schedule : {&_scheduled, &_scheduledLate})
+        for (Component* component : schedule->entries)
+            if (component) component->*schedule->isListed = false;
+}
+
 void SceneTree::Schedule(Component& component) {
     if (!component._isStarted) _unstarted.emplace_back(component);
     if (component._hasUpdate && !std::exchange(component._isScheduled, true)) {
         component._updateSlot = static_cast<std::uint32_t>(_scheduled.entries.size());
-        _scheduled.entries.emplace_back(component);
+        _scheduled.entries.push_back(&component);
     }
     if (component._hasLateUpdate && !std::exchange(component._isScheduledLate, true)) {
         component._lateSlot = static_cast<std::uint32_t>(_scheduledLate.entries.size());
-        _scheduledLate.entries.emplace_back(component);
+        _scheduledLate.entries.push_back(&component);
     }
 }
 
 void SceneTree::NoteStopped(Component& component) {
     _stopped.push_back({component, component._isScheduled ? component._updateSlot : kUnlisted,
                         component._isScheduledLate ? component._lateSlot : kUnlisted});
+}
+
+void SceneTree::Unlist(Component& component) {
+    for (CallList* schedule : {&_scheduled, &_scheduledLate})
+        if (std::exchange(component.*schedule->isListed, false)) Drop(*schedule, component.*schedule->slot);
 }
 
 void SceneTree::RunStarts() {
@@ -67,8 +79,7 @@ void SceneTree::RunLateUpdates() {
 void SceneTree::RunEach(CallList& schedule, void (Component::*callback)()) {
     const auto& scheduled = schedule.entries;
     for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
-        if (scheduled[i].IsBlank()) continue;
-        Component* component = scheduled[i].Get();
+        Component* component = scheduled[i];
         if (component && component->*schedule.isWanted && component->_isLive && component->_isStarted) {
             Guarded([=] { (component->*callback)(); });
             // Only the component's own default callback says that it wants no more calls.
@@ -103,26 +114,25 @@ void SceneTree::Prune() {
 }
 
 void SceneTree::PruneAll(CallList& schedule) {
-    for (Handle<Component>& handle : schedule.entries) {
-        Component* component = handle.Get();
+    for (Component*& component : schedule.entries) {
         if (!component) continue;
         component->*schedule.isListed = component->_isLive && component->*schedule.isWanted;
-        if (!(component->*schedule.isListed)) handle = {};
+        if (!(component->*schedule.isListed)) component = nullptr;
     }
     CloseUp(schedule);
 }
 
 void SceneTree::Drop(CallList& schedule, std::uint32_t slot) {
-    Handle<Component>& entry = schedule.entries[slot];
-    if (!entry.IsBlank()) {
-        entry = {};
+    Component*& entry = schedule.entries[slot];
+    if (entry) {
+        entry = nullptr;
         ++schedule.empty;
     }
 }
 
 void SceneTree::CloseUp(CallList& schedule) {
-    std::erase_if(schedule.entries, [](const Handle<Component>& handle) { return !handle; });
-    for (std::uint32_t i = 0; i < schedule.entries.size(); ++i) schedule.entries[i].Get()->*schedule.slot = i;
+    std::erase(schedule.entries, nullptr);
+    for (std::uint32_t i = 0; i < schedule.entries.size(); ++i) schedule.entries[i]->*schedule.slot = i;
     schedule.empty = 0;
 }
 

@@ -14,6 +14,11 @@ class SceneTree {
 public:
     static SceneTree& Get();
 
+    SceneTree() = default;
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+    ~SceneTree();
+
     Node& Root() { return _root; }
     const std::string& SceneName() const { return _sceneName; }
     Signal<const std::string&> OnSceneLoaded;
@@ -33,9 +38,10 @@ public:
 private:
     /// One of the two lists of components to call in every frame. A component that stops is noted
     /// when it does, so that dropping it looks at it alone: its place is left empty, keeping the order
-    /// of the rest, and the list is closed up only once a quarter of it is empty.
+    /// of the rest, and the list is closed up only once a quarter of it is empty. A component that
+    /// goes leaves its place empty as it goes, so that the walk need not ask each whether it lives.
     struct CallList {
-        std::vector<Handle<Component>> entries;
+        std::vector<Component*> entries;
         std::size_t empty = 0;
         bool Component::*isWanted;
         bool Component::*isListed;
@@ -51,6 +57,8 @@ private:
 
     friend class Component;
     void NoteStopped(Component& component);
+    /// Empties the places of a component that is going.
+    void Unlist(Component& component);
     void RunEach(CallList& schedule, void (Component::*callback)());
     /// Drops those that are no longer live or no longer want the call.
     void Prune();

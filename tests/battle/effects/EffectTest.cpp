@@ -37,6 +37,48 @@ TEST_F(Effects, ParticleReturnsToItsPoolFromWhereverItWasPut) {
     EXPECT_TRUE(first->IsPlaying());
 }
 
+// The pool looks again at a rented effect only once its end has come or something below it has shrunk,
+// so each way of cutting one short must still bring it back in the first frame in which it stops.
+TEST_F(Effects, ParticleReturnsInTheFrameItStopsPlayingHoweverItIsCutShort) {
+    Node& elsewhere = Node::Create("Elsewhere");
+    // The coins outlive the rest of the effect.
+    auto coins = [](ParticleSystem& effect) -> Node& {
+        for (const auto& child : effect.Node().Children())
+            if (child->Name() == "Coins") return *child;
+        throw Error("no coins");
+    };
+    const std::pair<const char*, std::function<void(ParticleSystem&)>> cases[] = {
+        {"coin", [](ParticleSystem&) {}},
+        {"coin", [](ParticleSystem& effect) { effect.Clear(); }},
+        {"coin", [&](ParticleSystem& effect) { coins(effect).Get<ParticleSystem>()->Clear(); }},
+        {"coin", [&](ParticleSystem& effect) { coins(effect).SetActive(false); }},
+        {"coin", [&](ParticleSystem& effect) { coins(effect).SetParent(&elsewhere); }},
+        {"coin", [&](ParticleSystem& effect) { coins(effect).Destroy(); }},
+        {"coin", [&](ParticleSystem& effect) { effect.Node().SetParent(&elsewhere); }},
+        {"Spark", [](ParticleSystem& effect) { effect.Stop(); }},
+        {"Spark",
+         [](ParticleSystem& effect) {
+             effect.Stop();
+             effect.Clear();
+         }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, cut] = cases[i];
+        ParticlePooling pool(home, loader->GetParticle(name));
+        Handle<ParticleSystem> effect = pool.PlayAt({0, 0});
+        Wait(0.2f);
+        cut(*effect);
+        int frame = 0;
+        for (; frame < 120; ++frame) {
+            Step();
+            if (pool.IdleCount() == 1) break;
+            EXPECT_TRUE(effect->IsPlaying()) << "case " << i << ", frame " << frame;
+        }
+        EXPECT_EQ(pool.IdleCount(), 1) << "case " << i;
+        EXPECT_FALSE(effect->IsPlaying()) << "case " << i << ", frame " << frame;
+    }
+}
+
 TEST_F(Effects, PoolsWithoutATemplateGiveNothing) {
     EXPECT_FALSE(ParticlePooling(home, loader->GetParticle("Nothing")).PlayAt({0, 0}));
     EXPECT_FALSE(EffectPooling(home, Template()).Rent());

@@ -31,7 +31,10 @@ constexpr double kMegabytesPerKilobyte = 1.0 / 1024.0;
 /// Counts of steps and frames, which `--quick` divides.
 struct Lengths {
     int rounds = 5;
-    int stepsPerRound = 300;
+    /// Many short turns of each kind of step, so that the machine's other work falls alike on both
+    /// steps of a turn.
+    int stepRounds = 25;
+    int stepsPerRound = 60;
     int framesPerRound = 60;
     int warmSteps = 120;
     int builds = 5;
@@ -72,26 +75,56 @@ std::string LateSave() {
     return engine::ReadFile(SOURCE_FOLDER "/tests/soak/saves/late.drive").value();
 }
 
-void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
-    constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
+constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
+
+/// Their own functions, so that a profiler can count the measured steps of each kind alone
+/// (`--toggle-collect='*StepUsual*'` or `'*StepCrowded*'`, and the cost of `app::Game::Step` in it).
+[[gnu::noinline]] HeavyBattle::Cost StepUsual(HeavyBattle& battle) {
+    return battle.Step(HeavyBattle::kBullets);
+}
+
+[[gnu::noinline]] HeavyBattle::Cost StepCrowded(HeavyBattle& battle) {
+    return battle.Step(kMoreBullets);
+}
+
+struct StepSamples {
     Samples usual;
     Samples usualWork;
     Samples crowdedWork;
+    /// Each turn's own ratio of the crowded step's work to the usual one's.
+    Samples crowding;
     Samples bullets;
-    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
-    // Taking turns shares out whatever else the machine is doing.
-    for (int round = 0; round < lengths.rounds; ++round) {
-        for (int step = 0; step < lengths.stepsPerRound; ++step) {
-            HeavyBattle::Cost cost = battle.Step(HeavyBattle::kBullets);
-            usual.Add(cost.seconds);
-            usualWork.Add(cost.work);
-            bullets.Add(battle.BulletsStepped());
-        }
-        for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
-        for (int step = 0; step < lengths.stepsPerRound; ++step) crowdedWork.Add(battle.Step(kMoreBullets).work);
-        battle.ClearBullets();
-        for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+};
+
+/// One turn of usual steps and one of crowded steps, each after steps that let the battle settle.
+void TakeTurn(HeavyBattle& battle, const Lengths& lengths, StepSamples& samples) {
+    Samples turnUsual;
+    Samples turnCrowded;
+    for (int step = 0; step < lengths.stepsPerRound; ++step) {
+        HeavyBattle::Cost cost = StepUsual(battle);
+        samples.usual.Add(cost.seconds);
+        samples.usualWork.Add(cost.work);
+        turnUsual.Add(cost.work);
+        samples.bullets.Add(battle.BulletsStepped());
     }
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
+    for (int step = 0; step < lengths.stepsPerRound; ++step) {
+        const double work = StepCrowded(battle).work;
+        samples.crowdedWork.Add(work);
+        turnCrowded.Add(work);
+    }
+    samples.crowding.Add(turnCrowded.Median() / turnUsual.Median());
+    battle.ClearBullets();
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+}
+
+void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    // Taking turns shares out whatever else the machine is doing, and each turn's own ratio leaves out
+    // the spells in which it did more.
+    StepSamples samples;
+    for (int round = 0; round < lengths.stepRounds; ++round) TakeTurn(battle, lengths, samples);
+    const auto& [usual, usualWork, crowdedWork, crowding, bullets] = samples;
     report.Note("Heavy battle: bullets in flight before a step, median", bullets.Median(), "");
     report.Note("Heavy battle: enemies at the end", battle.Enemies(), "");
     report.Note("Heavy battle: fighters at the end", battle.Fighters(), "");
@@ -100,8 +133,8 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
                3);
     report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
     report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
-    report.Add("Four times the bullets: work of a step against the usual", crowdedWork.Median() / usualWork.Median(),
-               Bound::AtMost, 4.3, "x");
+    report.Note("Four times the bullets: the two medians' ratio", crowdedWork.Median() / usualWork.Median(), "x", 2);
+    report.Add("Four times the bullets: work of a step against the usual", crowding.Median(), Bound::AtMost, 4.3, "x");
     report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
                150.0, "MB", 1);
 }
@@ -214,7 +247,7 @@ int Measure(int argc, char** argv) {
         ->check(CLI::IsMember({"steps", "drawing", "filming", "building", "play"}));
     CLI11_PARSE(parser, argc, argv);
     Lengths lengths;
-    if (isQuick) lengths = {1, 100, 30, 60, 2, 120};
+    if (isQuick) lengths = {1, 1, 100, 30, 60, 2, 120};
 
     Report report;
     try {

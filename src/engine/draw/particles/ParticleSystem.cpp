@@ -52,7 +52,7 @@ void ParticleSystem::Stop() {
         const double now = system.Now();
         system.CatchUp();
         system._emitEnd = std::min(system._emitEnd, now);
-        system._playEnd = std::min(system._playEnd, now + system.LongestLife());
+        system.SetPlayEnd(std::min(system._playEnd, now + system.LongestLife()));
     });
 }
 
@@ -61,14 +61,18 @@ void ParticleSystem::Clear() {
         const double now = system.Now();
         system._particles.clear();
         system._emittedUntil = now;
-        if (system._emitEnd <= now) system._playEnd = now;
+        if (system._emitEnd <= now) system.SetPlayEnd(now);
     });
 }
 
 bool ParticleSystem::IsPlaying() const {
+    return Now() < PlayEnd();
+}
+
+double ParticleSystem::PlayEnd() const {
     double end = 0.0;
     ForEachSystem([&end](const ParticleSystem& system) { end = std::max(end, system._playEnd); });
-    return Now() < end;
+    return end;
 }
 
 void ParticleSystem::Draw(Painter& painter) {
@@ -114,7 +118,7 @@ void ParticleSystem::Begin() {
     _emitEnd = _loop ? kNever : _emitStart + _duration;
     _emittedUntil = -kNever;
     double lastBirth = _loop || _rate > 0.0f ? _emitEnd : _emitStart;
-    _playEnd = std::max(_emitEnd, lastBirth + LongestLife());
+    SetPlayEnd(std::max(_emitEnd, lastBirth + LongestLife()));
 }
 
 void ParticleSystem::CatchUp() {
@@ -143,6 +147,11 @@ void ParticleSystem::EmitEvery(double period, int count, double from) {
 // the system was looked at, and the game must not.
 float ParticleSystem::LongestLife() const {
     return _burst > 0 || _rate > 0.0f ? _style.life.most : 0.0f;
+}
+
+void ParticleSystem::SetPlayEnd(double end) {
+    if (end < _playEnd) Node().NoteShrink();
+    _playEnd = end;
 }
 
 }  // namespace engine

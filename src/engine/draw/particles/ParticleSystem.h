@@ -24,8 +24,13 @@ public:
     void Stop();
     /// Removes the particles that are out.
     void Clear();
-    /// Whether it emits, or particles may still be out.
+    /// Whether it emits, or particles may still be out: whether `PlayClock`'s time is before `PlayEnd`.
     bool IsPlaying() const;
+    /// When, on `PlayClock`'s time, it stops playing as it is now. It comes sooner only where the
+    /// `ShrinkRevision` of its node grows: a system below it that ends sooner, is hidden or is taken
+    /// away grows it. Playing again may make it later.
+    double PlayEnd() const;
+    Clock PlayClock() const { return _clock; }
     /// The seconds for which one run of this system emits.
     float Duration() const { return _duration; }
     bool IsLooping() const { return _loop; }
@@ -49,6 +54,8 @@ private:
     /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to now.
     void EmitEvery(double period, int count, double from);
     float LongestLife() const;
+    /// Notes an end that comes sooner on the nodes above, for those who wait for it.
+    void SetPlayEnd(double end);
 
     ParticleStyle _style;
     float _duration = 0.1f;
