@@ -101,20 +101,26 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
 }
 
 void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs) const {
-    const std::array uvCorners = CornersOf(uvs);
-    std::array<SDL_FPoint, kQuadTriangles.size()> uvPoints;
-    for (std::size_t i = 0; i < uvPoints.size(); ++i) {
-        Vec2 uv = uvCorners[kQuadTriangles[i]];
-        uvPoints[i] = {Saturate(uv.x), Saturate(uv.y)};
-    }
+    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
+    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
+    // In the order of `CornersOf`.
+    const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
     std::size_t start = batch.size();
     batch.resize(start + _placed.size() * kQuadTriangles.size());
     SDL_Vertex* out = batch.data() + start;
+    // Written out, since this is the innermost loop of a frame.
     for (const PlacedCopy& quad : _placed) {
-        for (std::size_t i = 0; i < kQuadTriangles.size(); ++i) {
-            Vec2 position = quad.corners[kQuadTriangles[i]];
-            *out++ = {{position.x, position.y}, quad.color, uvPoints[i]};
-        }
+        auto vertex = [&quad, &uvCorners](std::size_t corner) {
+            return SDL_Vertex{{quad.corners[corner].x, quad.corners[corner].y}, quad.color, uvCorners[corner]};
+        };
+        static_assert(kQuadTriangles == std::array{0, 1, 2, 0, 2, 3});
+        out[0] = vertex(0);
+        out[1] = vertex(1);
+        out[2] = vertex(2);
+        out[3] = out[0];
+        out[4] = out[2];
+        out[5] = vertex(3);
+        out += kQuadTriangles.size();
     }
 }
 
