@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -66,7 +67,7 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
 /// Sorts unique keys. A scene has only a few pairs of layer and order, and within each pair the pieces
 /// mostly come in order, while the pairs alternate (a bullet, then its trail on another layer): so
 /// the keys are dealt out by their first half, and only the piles that are out of order are sorted.
-void SortKeys(std::vector<SortKey>& keys) {
+void SortKeys(std::span<SortKey> keys) {
     constexpr std::size_t kMostPiles = 32;
     thread_local std::vector<std::pair<std::uint64_t, std::size_t>> piles;
     piles.clear();
@@ -105,32 +106,33 @@ void SortKeys(std::vector<SortKey>& keys) {
         if (!std::is_sorted(begin, end)) std::stable_sort(begin, end);
         start = pile.second;
     }
-    keys.swap(dealt);
+    std::ranges::copy(dealt, keys.begin());
 }
 
-void Sort(std::vector<Piece>& pieces) {
-    for (Piece& piece : pieces) Sort(piece.members);
-    if (pieces.size() < 2) return;
+/// A renderer in the drawing order, with the layer of the piece at the top that holds it.
+struct Drawn {
+    SortingLayer layer;
+    Renderer* renderer;
+};
 
-    // The keys are sorted rather than the pieces, which are slow to move. With its place last each
-    // key is unique, so ties keep the tree's order.
+/// Appends the renderers of `pieces`, and those of their members, in the drawing order. The pieces stay
+/// where they are: only their keys are sorted, and moving the pieces cost more than sorting them.
+void AppendInOrder(const std::vector<Piece>& pieces, const SortingLayer* groupLayer, std::vector<Drawn>& drawn) {
+    // Those of the groups above lie below this level's, and those of the groups within go above.
     thread_local std::vector<SortKey> keys;
-    keys.clear();
+    const std::size_t begin = keys.size();
     for (std::size_t i = 0; i < pieces.size(); ++i) keys.push_back(pieces[i].Key(i));
-    // Most groups are in order already, the bullets and particles of one pool above all.
-    if (std::ranges::is_sorted(keys)) return;
-    SortKeys(keys);
-    std::vector<Piece> sorted;
-    sorted.reserve(pieces.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(pieces[key.second & 0xFFFF'FFFFU]));
-    pieces = std::move(sorted);
-}
-
-void Append(const std::vector<Piece>& pieces, std::vector<Renderer*>& renderers) {
-    for (const Piece& piece : pieces) {
-        if (piece.renderer) renderers.push_back(piece.renderer);
-        Append(piece.members, renderers);
+    // With its place last each key is unique, so ties keep the tree's order. Most groups are in order
+    // already, the bullets and particles of one pool above all.
+    std::span<SortKey> own = std::span(keys).subspan(begin);
+    if (!std::ranges::is_sorted(own)) SortKeys(own);
+    for (std::size_t i = begin; i < begin + pieces.size(); ++i) {
+        const Piece& piece = pieces[keys[i].second & 0xFFFF'FFFFU];
+        const SortingLayer layer = groupLayer ? *groupLayer : piece.layer;
+        if (piece.renderer) drawn.push_back({layer, piece.renderer});
+        if (!piece.members.empty()) AppendInOrder(piece.members, &layer, drawn);
     }
+    keys.resize(begin);
 }
 
 }  // namespace
@@ -206,7 +208,7 @@ Vec2 Camera::ViewportToScreen(Vec2 point) const {
 
 struct Camera::FrameOrder::Sorted {
     const engine::Node* root = nullptr;
-    std::vector<Piece> pieces;
+    std::vector<Drawn> drawn;
 };
 
 Camera::FrameOrder::FrameOrder() = default;
@@ -217,19 +219,20 @@ std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
     auto found = std::ranges::find(_sorted, &root, [](const auto& sorted) { return sorted->root; });
     if (found == _sorted.end()) {
         auto sorted = std::make_unique<Sorted>(Sorted{&root, {}});
-        Collect(root, 0.0f, sorted->pieces);
-        Sort(sorted->pieces);
+        std::vector<Piece> pieces;
+        Collect(root, 0.0f, pieces);
+        AppendInOrder(pieces, nullptr, sorted->drawn);
         found = _sorted.insert(_sorted.end(), std::move(sorted));
     }
 
     // Sorting is stable, so leaving out the hidden layers afterwards keeps the order of the rest.
     std::vector<Renderer*> renderers;
-    for (const Piece& piece : (*found)->pieces) {
-        if (std::ranges::count(camera._hiddenLayers, piece.layer) > 0) continue;
-        if (piece.renderer) renderers.push_back(piece.renderer);
-        Append(piece.members, renderers);
+    renderers.reserve((*found)->drawn.size());
+    for (const Drawn& drawn : (*found)->drawn) {
+        if (std::ranges::count(camera._hiddenLayers, drawn.layer) > 0) continue;
+        if (!camera._showsCanvases && drawn.renderer->IsCanvas()) continue;
+        renderers.push_back(drawn.renderer);
     }
-    if (!camera._showsCanvases) std::erase_if(renderers, [](const Renderer* renderer) { return renderer->IsCanvas(); });
     return renderers;
 }
 
