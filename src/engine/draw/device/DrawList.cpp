@@ -214,12 +214,13 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     glm::ivec2 first = zoneOf(seen.min);
     glm::ivec2 last = zoneOf(seen.max);
     // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
+    // Counted once: a batch is large, and its count is a division.
+    const int count = static_cast<int>(_batches.size());
     int index = 0;
-    int newest = static_cast<int>(_batches.size()) - 1;
-    for (int y = first.y; y <= last.y && index < newest; ++y)
+    for (int y = first.y; y <= last.y && index < count - 1; ++y)
         index = std::max(index, *std::max_element(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1));
-    while (index < std::ssize(_batches) && _batches[index].state != state) ++index;
-    if (index == std::ssize(_batches)) {
+    while (index < count && _batches[index].state != state) ++index;
+    if (index == count) {
         std::vector<DeviceVertices>& spare = SpareVertices();
         _batches.push_back({std::move(state)});
         if (!spare.empty()) {
