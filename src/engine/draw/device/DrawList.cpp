@@ -218,7 +218,7 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     const int count = static_cast<int>(_batches.size());
     int index = 0;
     for (int y = first.y; y <= last.y && index < count - 1; ++y)
-        index = std::max(index, *std::max_element(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1));
+        for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
     while (index < count && _batches[index].state != state) ++index;
     if (index == count) {
         std::vector<DeviceVertices>& spare = SpareVertices();
@@ -229,7 +229,12 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
         }
     }
 
-    for (int y = first.y; y <= last.y; ++y) std::fill(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1, index);
+    // Two zones at a time, which the compiler writes as one.
+    for (int y = first.y; y <= last.y; ++y) {
+        int x = first.x;
+        for (; x < last.x; x += 2) _topBatch[y][x] = _topBatch[y][x + 1] = index;
+        if (x == last.x) _topBatch[y][x] = index;
+    }
     return &_batches[index].vertices;
 }
 
