@@ -173,9 +173,8 @@ std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material materia
     const Sprite::Data& data = *sprite.GetData();
     // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
     bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
-    auto [x, y, width, height] = hasOwnSilhouette ? data.silhouette : data.pixels;
-    Rect uvs{Vec2(x, y + height) / data.page->Size(), Vec2(x + width, y) / data.page->Size()};
-    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)}, uvs};
+    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
+            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
 }
 
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
