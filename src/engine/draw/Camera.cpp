@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -63,74 +64,108 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
     pieces.push_back(std::move(whole));
 }
 
-/// Sorts unique keys. A scene has only a few pairs of layer and order, and within each pair the pieces
-/// mostly come in order, while the pairs alternate (a bullet, then its trail on another layer): so
-/// the keys are dealt out by their first half, and only the piles that are out of order are sorted.
-void SortKeys(std::vector<SortKey>& keys) {
+/// The keys of one first half: that half, and how many there are, or later the place of the next.
+using Pile = std::pair<std::uint64_t, std::size_t>;
+
+/// Counts the keys of each first half, in the order in which the halves first come. False when there
+/// are more than a few. The piles of the last two keys are tried first, which catches a pair that alternates.
+bool CountPiles(std::span<const SortKey> keys, std::vector<Pile>& piles) {
     constexpr std::size_t kMostPiles = 32;
-    thread_local std::vector<std::pair<std::uint64_t, std::size_t>> piles;
-    piles.clear();
     std::size_t last = 0;
+    std::size_t before = 0;
     for (const SortKey& key : keys) {
         if (last < piles.size() && piles[last].first == key.first) {
             ++piles[last].second;
             continue;
         }
-        auto found = std::ranges::find(piles, key.first, [](const auto& pile) { return pile.first; });
+        if (before < piles.size() && piles[before].first == key.first) {
+            std::swap(last, before);
+            ++piles[last].second;
+            continue;
+        }
+        auto found = std::ranges::find(piles, key.first, [](const Pile& pile) { return pile.first; });
         if (found == piles.end()) {
-            if (piles.size() == kMostPiles) {
-                std::ranges::stable_sort(keys);
-                return;
-            }
+            if (piles.size() == kMostPiles) return false;
             found = piles.insert(found, {key.first, 0});
         }
         ++found->second;
+        before = last;
         last = static_cast<std::size_t>(found - piles.begin());
+    }
+    return true;
+}
+
+/// Puts each key in its pile, in the order in which they come; `piles` are sorted and give each one's
+/// first place.
+void Deal(std::span<const SortKey> keys, std::vector<Pile>& piles, std::vector<SortKey>& dealt) {
+    dealt.resize(keys.size());
+    Pile* last = piles.data();
+    Pile* before = last;
+    for (const SortKey& key : keys) {
+        if (last->first != key.first) {
+            if (before->first == key.first) {
+                std::swap(last, before);
+            } else {
+                before = last;
+                last = &*std::ranges::lower_bound(piles, key.first, {}, [](const Pile& pile) { return pile.first; });
+            }
+        }
+        dealt[last->second++] = key;
+    }
+}
+
+/// Sorts unique keys. A scene has only a few pairs of layer and order, and within each pair the pieces
+/// mostly come in order, while the pairs alternate (a bullet, then its trail on another layer): so
+/// the keys are dealt out by their first half, and only the piles that are out of order are sorted.
+void SortKeys(std::span<SortKey> keys) {
+    thread_local std::vector<Pile> piles;
+    piles.clear();
+    if (!CountPiles(keys, piles)) {
+        std::ranges::stable_sort(keys);
+        return;
     }
     std::ranges::sort(piles);
     // Each pile's first place, counted from the start.
     std::size_t start = 0;
-    for (auto& pile : piles) start += std::exchange(pile.second, start);
+    for (Pile& pile : piles) start += std::exchange(pile.second, start);
 
     thread_local std::vector<SortKey> dealt;
-    dealt.resize(keys.size());
-    for (const SortKey& key : keys) {
-        auto pile = std::ranges::lower_bound(piles, key.first, {}, [](const auto& each) { return each.first; });
-        dealt[pile->second++] = key;
-    }
+    Deal(keys, piles, dealt);
     start = 0;
-    for (const auto& pile : piles) {
+    for (const Pile& pile : piles) {
         auto begin = dealt.begin() + static_cast<std::ptrdiff_t>(start);
         auto end = dealt.begin() + static_cast<std::ptrdiff_t>(pile.second);
         if (!std::is_sorted(begin, end)) std::stable_sort(begin, end);
         start = pile.second;
     }
-    keys.swap(dealt);
+    std::ranges::copy(dealt, keys.begin());
 }
 
-void Sort(std::vector<Piece>& pieces) {
-    for (Piece& piece : pieces) Sort(piece.members);
-    if (pieces.size() < 2) return;
+/// A renderer in the drawing order, with the layer of the piece at the top that holds it.
+struct Drawn {
+    SortingLayer layer;
+    Renderer* renderer;
+};
 
-    // The keys are sorted rather than the pieces, which are slow to move. With its place last each
-    // key is unique, so ties keep the tree's order.
+/// Appends the renderers of `pieces`, and those of their members, in the drawing order. The pieces stay
+/// where they are: only their keys are sorted, and moving the pieces cost more than sorting them.
+void AppendInOrder(const std::vector<Piece>& pieces, const SortingLayer* groupLayer, std::vector<Drawn>& drawn) {
+    // Those of the groups above lie below this level's, and those of the groups within go above.
     thread_local std::vector<SortKey> keys;
-    keys.clear();
-    for (std::size_t i = 0; i < pieces.size(); ++i) keys.push_back(pieces[i].Key(i));
-    // Most groups are in order already, the bullets and particles of one pool above all.
-    if (std::ranges::is_sorted(keys)) return;
-    SortKeys(keys);
-    std::vector<Piece> sorted;
-    sorted.reserve(pieces.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(pieces[key.second & 0xFFFF'FFFFU]));
-    pieces = std::move(sorted);
-}
-
-void Append(const std::vector<Piece>& pieces, std::vector<Renderer*>& renderers) {
-    for (const Piece& piece : pieces) {
-        if (piece.renderer) renderers.push_back(piece.renderer);
-        Append(piece.members, renderers);
+    const std::size_t begin = keys.size();
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i) keys.push_back(pieces[i].Key(i));
+    // With its place last each key is unique, so ties keep the tree's order. Most groups are in order
+    // already, the bullets and particles of one pool above all.
+    std::span<SortKey> own = std::span(keys).subspan(begin);
+    if (!std::ranges::is_sorted(own)) SortKeys(own);
+    for (std::size_t i = begin; i < begin + count; ++i) {
+        const Piece& piece = pieces[keys[i].second & 0xFFFF'FFFFU];
+        const SortingLayer layer = groupLayer ? *groupLayer : piece.layer;
+        if (piece.renderer) drawn.push_back({layer, piece.renderer});
+        if (!piece.members.empty()) AppendInOrder(piece.members, &layer, drawn);
     }
+    keys.resize(begin);
 }
 
 }  // namespace
@@ -206,7 +241,7 @@ Vec2 Camera::ViewportToScreen(Vec2 point) const {
 
 struct Camera::FrameOrder::Sorted {
     const engine::Node* root = nullptr;
-    std::vector<Piece> pieces;
+    std::vector<Drawn> drawn;
 };
 
 Camera::FrameOrder::FrameOrder() = default;
@@ -217,19 +252,20 @@ std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
     auto found = std::ranges::find(_sorted, &root, [](const auto& sorted) { return sorted->root; });
     if (found == _sorted.end()) {
         auto sorted = std::make_unique<Sorted>(Sorted{&root, {}});
-        Collect(root, 0.0f, sorted->pieces);
-        Sort(sorted->pieces);
+        std::vector<Piece> pieces;
+        Collect(root, 0.0f, pieces);
+        AppendInOrder(pieces, nullptr, sorted->drawn);
         found = _sorted.insert(_sorted.end(), std::move(sorted));
     }
 
     // Sorting is stable, so leaving out the hidden layers afterwards keeps the order of the rest.
     std::vector<Renderer*> renderers;
-    for (const Piece& piece : (*found)->pieces) {
-        if (std::ranges::count(camera._hiddenLayers, piece.layer) > 0) continue;
-        if (piece.renderer) renderers.push_back(piece.renderer);
-        Append(piece.members, renderers);
+    renderers.reserve((*found)->drawn.size());
+    for (const Drawn& drawn : (*found)->drawn) {
+        if (std::ranges::count(camera._hiddenLayers, drawn.layer) > 0) continue;
+        if (!camera._showsCanvases && drawn.renderer->IsCanvas()) continue;
+        renderers.push_back(drawn.renderer);
     }
-    if (!camera._showsCanvases) std::erase_if(renderers, [](const Renderer* renderer) { return renderer->IsCanvas(); });
     return renderers;
 }
 

@@ -5,6 +5,11 @@
 namespace engine {
 namespace {
 
+Rect UvsOf(const PixelRect& pixels, Vec2 pageSize) {
+    auto [x, y, width, height] = pixels;
+    return {Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize};
+}
+
 Bitmap Decode(const std::filesystem::path& file) {
     Bitmap bitmap = Bitmap::Load(file);
     Premultiply(bitmap.rgba);
@@ -69,6 +74,9 @@ void Atlases::AddFamily(const Json& index) {
                              .pivot = FromJson<Vec2>(picture.At("pivot")),
                              .lowBorder = {border.at(0), border.at(1)},
                              .highBorder = {border.at(2), border.at(3)}});
+        Sprite::Data& added = _pictures.back();
+        added.uvs = UvsOf(added.pixels, added.page->Size());
+        added.silhouetteUvs = UvsOf(added.silhouette, added.page->Size());
         _byId[picture.At("id").AsString()] = &_pictures.back();
     }
 }

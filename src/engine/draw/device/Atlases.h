@@ -55,6 +55,10 @@ struct Sprite::Data {
     /// The widths of the left and bottom, and of the right and top borders, in units.
     Vec2 lowBorder{0.0f};
     Vec2 highBorder{0.0f};
+    /// Where `pixels` and `silhouette` lie on the page, from 0 to 1, from the lower left corner to the
+    /// upper right. Worked out once, since every shape drawn from the picture needs them.
+    Rect uvs;
+    Rect silhouetteUvs;
 };
 
 /// The index of every baked picture. Reached as a `Global`.

@@ -71,50 +71,70 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
 }
 
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
-    DrawCopies(sprite, rect, paint.material, std::array{SpriteCopy{transform, paint.color}});
+    // Most shapes come alone, and so go without the list of copies.
+    PlacedCopy placed;
+    Rect bounds;
+    if (!Place(rect, {transform, paint.color}, paint.material, placed, bounds)) return;
+    auto [state, uvs] = SourceOf(sprite, paint.material);
+    if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, {&placed, 1});
 }
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
-    auto [state, uvs] = SourceOf(sprite, material);
     // They share a state and follow one another, so the batch that would take the first takes them
     // all. Which one that is depends on where they all lie, so their corners are found first.
     _placed.clear();
-    const std::array rectCorners = CornersOf(rect);
-    const Rect& clip = _clips.back();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const SpriteCopy& copy : copies) {
-        // Written so that NaN draws nothing.
-        if (!(copy.color.a > 0.0f)) continue;
-        Transform toPixels = _toPixels * copy.transform;
-        std::array<Vec2, 4> corners;
-        for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
-        Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
-        if (!std::isfinite(sum.x + sum.y)) continue;
-        Rect own{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-                 glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-        Rect seen = Intersection(own, clip);
-        if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) continue;
-        _placed.push_back({corners, DeviceColor(copy.color, material)});
+        PlacedCopy placed;
+        Rect own;
+        if (!Place(rect, copy, material, placed, own)) continue;
+        _placed.push_back(placed);
         bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
-    if (DeviceVertices* batch = _placed.empty() ? nullptr : BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs);
+    if (_placed.empty()) return;
+    auto [state, uvs] = SourceOf(sprite, material);
+    if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, _placed);
 }
 
-void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs) const {
-    const std::array uvCorners = CornersOf(uvs);
-    std::array<SDL_FPoint, kQuadTriangles.size()> uvPoints;
-    for (std::size_t i = 0; i < uvPoints.size(); ++i) {
-        Vec2 uv = uvCorners[kQuadTriangles[i]];
-        uvPoints[i] = {Saturate(uv.x), Saturate(uv.y)};
-    }
+bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed,
+                     Rect& bounds) const {
+    // Written so that NaN draws nothing.
+    if (!(copy.color.a > 0.0f)) return false;
+    const std::array rectCorners = CornersOf(rect);
+    Transform toPixels = _toPixels * copy.transform;
+    std::array<Vec2, 4>& corners = placed.corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
+    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
+    if (!std::isfinite(sum.x + sum.y)) return false;
+    bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+              glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
+    placed.color = DeviceColor(copy.color, material);
+    return true;
+}
+
+void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies) {
+    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
+    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
+    // In the order of `CornersOf`.
+    const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
     std::size_t start = batch.size();
-    batch.resize(start + _placed.size() * kQuadTriangles.size());
+    batch.resize(start + copies.size() * kQuadTriangles.size());
     SDL_Vertex* out = batch.data() + start;
-    for (const PlacedCopy& quad : _placed) {
-        for (std::size_t i = 0; i < kQuadTriangles.size(); ++i) {
-            Vec2 position = quad.corners[kQuadTriangles[i]];
-            *out++ = {{position.x, position.y}, quad.color, uvPoints[i]};
-        }
+    // Written out, since this is the innermost loop of a frame.
+    for (const PlacedCopy& quad : copies) {
+        auto vertex = [&quad, &uvCorners](std::size_t corner) {
+            return SDL_Vertex{{quad.corners[corner].x, quad.corners[corner].y}, quad.color, uvCorners[corner]};
+        };
+        static_assert(kQuadTriangles == std::array{0, 1, 2, 0, 2, 3});
+        out[0] = vertex(0);
+        out[1] = vertex(1);
+        out[2] = vertex(2);
+        out[3] = out[0];
+        out[4] = out[2];
+        out[5] = vertex(3);
+        out += kQuadTriangles.size();
     }
 }
 
@@ -153,9 +173,8 @@ std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material materia
     const Sprite::Data& data = *sprite.GetData();
     // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
     bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
-    auto [x, y, width, height] = hasOwnSilhouette ? data.silhouette : data.pixels;
-    Rect uvs{Vec2(x, y + height) / data.page->Size(), Vec2(x + width, y) / data.page->Size()};
-    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)}, uvs};
+    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
+            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
 }
 
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
@@ -208,12 +227,13 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     glm::ivec2 first = zoneOf(seen.min);
     glm::ivec2 last = zoneOf(seen.max);
     // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
+    // Counted once: a batch is large, and its count is a division.
+    const int count = static_cast<int>(_batches.size());
     int index = 0;
-    int newest = static_cast<int>(_batches.size()) - 1;
-    for (int y = first.y; y <= last.y && index < newest; ++y)
-        index = std::max(index, *std::max_element(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1));
-    while (index < std::ssize(_batches) && _batches[index].state != state) ++index;
-    if (index == std::ssize(_batches)) {
+    for (int y = first.y; y <= last.y && index < count - 1; ++y)
+        for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
+    while (index < count && _batches[index].state != state) ++index;
+    if (index == count) {
         std::vector<DeviceVertices>& spare = SpareVertices();
         _batches.push_back({std::move(state)});
         if (!spare.empty()) {
@@ -222,7 +242,12 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
         }
     }
 
-    for (int y = first.y; y <= last.y; ++y) std::fill(&_topBatch[y][first.x], &_topBatch[y][last.x] + 1, index);
+    // Two zones at a time, which the compiler writes as one.
+    for (int y = first.y; y <= last.y; ++y) {
+        int x = first.x;
+        for (; x < last.x; x += 2) _topBatch[y][x] = _topBatch[y][x + 1] = index;
+        if (x == last.x) _topBatch[y][x] = index;
+    }
     return &_batches[index].vertices;
 }
 

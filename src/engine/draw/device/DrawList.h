@@ -100,8 +100,15 @@ private:
              Material material);
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
     DeviceVertices* BatchFor(Batch::State state, const Rect& bounds);
-    /// Appends the two triangles of each of `_placed`, showing the part `uvs` of the page.
-    void AddPlaced(DeviceVertices& batch, const Rect& uvs) const;
+    /// A copy's corners in pixels, and its colour.
+    struct PlacedCopy {
+        std::array<Vec2, 4> corners;
+        SDL_Color color;
+    };
+    /// Where a copy of `rect` lies in pixels, and its bounds there; false when none of it can be seen.
+    bool Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds) const;
+    /// Appends the two triangles of each copy, showing the part `uvs` of the page.
+    static void AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies);
     /// What a sprite is drawn from, and where it lies there.
     static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
@@ -113,11 +120,6 @@ private:
     /// For each zone, the last batch that draws in it.
     std::array<std::array<int, kZones>, kZones> _topBatch{};
     DeviceVertices _shape;
-    /// A copy's corners in pixels, and its colour.
-    struct PlacedCopy {
-        std::array<Vec2, 4> corners;
-        SDL_Color color;
-    };
     std::vector<PlacedCopy> _placed;
 };
 

@@ -78,15 +78,20 @@ double ParticleSystem::PlayEnd() const {
 void ParticleSystem::Draw(Painter& painter) {
     if (!_style.sprite) return;
     CatchUp();
+    if (_particles.empty()) return;
     double now = Now();
     Paint paint = GetPaint();
-    _copies.clear();
+    // One buffer for all the systems, which stays in the processor's caches from one to the next where
+    // a buffer of each system's own would be fetched anew in every frame.
+    thread_local std::vector<SpriteCopy> copies;
+    copies.clear();
+    const Transform& node = Node().WorldTransform();
     for (const Particle& particle : _particles) {
-        const Transform& emitter = _worldSpace ? particle.emitter : Node().WorldTransform();
-        _copies.push_back(_style.Place(particle, static_cast<float>(now - particle.birth), emitter, paint.color));
+        const Transform& emitter = _worldSpace ? particle.emitter : node;
+        copies.push_back(_style.Place(particle, static_cast<float>(now - particle.birth), emitter, paint.color));
     }
     painter.DrawCopies(_style.sprite, _style.sprite.Bounds(), _style.additive ? Material::Additive : paint.material,
-                       _copies);
+                       copies);
 }
 
 void ParticleSystem::ReadFields(FieldReader& reader) {

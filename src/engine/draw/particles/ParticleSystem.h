@@ -75,8 +75,6 @@ private:
 
     RandomGenerator _random;
     std::vector<Particle> _particles;
-    /// Where they are in this frame; kept for its room.
-    std::vector<SpriteCopy> _copies;
 };
 
 }  // namespace engine
