@@ -9,11 +9,10 @@
 
 namespace engine {
 
-class TestShape;
-
-/// The live colliders and who touches whom. In each step those that are not sensors are sorted by
-/// their categories into grids, and each collider looks only in the grids of the categories that it
-/// looks for, at the cells that it covers.
+/// The live colliders and who touches whom. In each step what the search needs of each collider is
+/// copied once into a dense row, those that are not sensors are sorted by their categories into grids,
+/// and each collider looks only in the grids of the categories that it looks for, at the cells that it
+/// covers. The search itself reads nothing but that row and the grids.
 class Broadphase {
 public:
     /// Told of each contact as it is handed to a component: the component, its collider, the other.
@@ -38,14 +37,25 @@ private:
     struct Entry {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
-        ColliderShape shape;
-        /// The shape's bounds, in units.
-        Rect extent;
         bool isSensor = false;
-        /// As its components give it, and as it applies in this step.
+        /// As its components give it.
         std::optional<ContactFilter> ownFilter;
-        ContactFilter filter;
         std::vector<std::uint64_t> touching;
+    };
+
+    /// What the search needs of a collider in this step, taken from its node once: its bounds in units,
+    /// its shape as Box2D tests it, in metres, and its filter as it applies.
+    struct Proxy {
+        Rect extent;
+        Vec2 center{0.0f};
+        /// A circle's radius is in `x`.
+        Vec2 halfSize{0.0f};
+        Vec2 axis{1.0f, 0.0f};
+        std::uint32_t category = 0;
+        std::uint32_t mask = 0;
+        bool isCircle = false;
+        /// Something shrunk to nothing, or flown off to infinity, touches nothing.
+        bool hasArea = false;
     };
 
     /// The colliders of one category that are not sensors, in cells of about a member's size.
@@ -62,26 +72,34 @@ private:
         std::vector<int> firsts;
         std::vector<int> cells;
 
-        void Build(const std::vector<Entry>& entries);
+        void Build(const std::vector<Proxy>& proxies);
         template <class F>
         void ForEachCell(const Rect& extent, F visit) const;
     };
 
-    void Refresh(bool includeSensors);
+    static Proxy ProxyOf(const ColliderShape& shape);
+    /// Whether two shapes touch, exactly as Box2D's general test finds it.
+    static bool Touch(const Proxy& a, const Proxy& b);
+
+    /// Of those that are not sensors, for a query.
+    void RefreshShapes();
     void Compact();
-    /// Builds the groups and finds the colliders that look for others.
+    /// Takes each collider's shape and filter, builds the groups and finds the colliders that look for others.
     void Sort();
-    bool Touch(const Entry& entry, const TestShape& self, int otherSlot) const;
+    void ResetStamps();
     /// The slots, in order, of the colliders from `firstSlot` on that touch the one in `slot` and that
     /// the filters pair with it.
     void FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const;
     void Report(int slot, int otherSlot);
 
     std::vector<Group> _groups;
-    /// Those that are not sensors and look for some category.
+    /// Those that are not sensors and look for some category, and all that they look for.
     std::vector<int> _seekers;
+    std::uint32_t _soughtBySeekers = 0;
     /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
     std::vector<Entry> _entries;
+    /// Slot by slot with the entries; those of removed entries, and of sensors outside a step, are stale.
+    std::vector<Proxy> _proxies;
     /// Marks the members that a look-up has met already, as they may lie in several of its cells.
     mutable std::vector<std::uint32_t> _stamps;
     mutable std::uint32_t _stamp = 0;
