@@ -98,7 +98,8 @@ private:
     std::uint32_t _soughtBySeekers = 0;
     /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
     std::vector<Entry> _entries;
-    /// Slot by slot with the entries; those of removed entries, and of sensors outside a step, are stale.
+    /// Slot by slot with the entries; those of removed entries, and of sensors outside a step, are stale, and
+    /// after a query so are the filters of the rest until the next step sorts them again.
     std::vector<Proxy> _proxies;
     /// Marks the members that a look-up has met already, as they may lie in several of its cells.
     mutable std::vector<std::uint32_t> _stamps;
