@@ -21,7 +21,9 @@ struct Cameras {
 /// the depth, farthest first, and the place among the pieces.
 using SortKey = std::pair<std::uint64_t, std::uint64_t>;
 
-/// A renderer, or a sorting group with what it holds.
+/// A renderer, or a sorting group followed by what it holds. The pieces of a scene lie in one row in
+/// the tree's order, each group's members right after it, so that collecting them builds nothing for each
+/// group and the row keeps its room from one frame to the next.
 struct Piece {
     Piece(const Sortable* sortable, float depth, Renderer* renderer = nullptr)
         : layer(sortable->GetSortingLayer()), order(sortable->Order()), depth(depth), renderer(renderer) {}
@@ -29,8 +31,12 @@ struct Piece {
     SortingLayer layer;
     int order;
     float depth;
+    /// For a group: how many pieces after it are its members, and theirs.
+    std::uint32_t members = 0;
     Renderer* renderer;
-    std::vector<Piece> members;
+
+    /// The next piece on the same level.
+    std::size_t After(std::size_t place) const { return place + 1 + members; }
 
     SortKey Key(std::size_t place) const {
         // Flipping the sign bit makes the order of the numbers that of their bits, and adding
@@ -44,24 +50,18 @@ struct Piece {
 };
 
 void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
+    // The last live group of the node makes it and all below it one piece.
     const Sortable* group = nullptr;
-    std::size_t firstOwn = pieces.size();
+    for (Sortable* sortable : node.Sortables())
+        if (sortable->IsLive() && !sortable->AsRenderer()) group = sortable;
+    const std::size_t place = pieces.size();
+    if (group) pieces.emplace_back(group, depth);
     for (Sortable* sortable : node.Sortables()) {
         if (!sortable->IsLive()) continue;
-        if (Renderer* renderer = sortable->AsRenderer()) {
-            pieces.emplace_back(renderer, depth, renderer);
-        } else {
-            group = sortable;
-        }
+        if (Renderer* renderer = sortable->AsRenderer()) pieces.emplace_back(renderer, depth, renderer);
     }
     node.ForEachActiveChild([&](const Node& child) { Collect(child, depth + child.LocalDepth(), pieces); });
-
-    if (!group) return;
-    Piece whole(group, depth);
-    whole.members.assign(std::move_iterator(pieces.begin() + static_cast<std::ptrdiff_t>(firstOwn)),
-                         std::move_iterator(pieces.end()));
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(firstOwn), pieces.end());
-    pieces.push_back(std::move(whole));
+    if (group) pieces[place].members = static_cast<std::uint32_t>(pieces.size() - place - 1);
 }
 
 /// The keys of one first half: that half, and how many there are, or later the place of the next.
@@ -147,25 +147,29 @@ struct Drawn {
     Renderer* renderer;
 };
 
-/// Appends the renderers of `pieces`, and those of their members, in the drawing order. The pieces stay
-/// where they are: only their keys are sorted, and moving the pieces cost more than sorting them.
-void AppendInOrder(const std::vector<Piece>& pieces, const SortingLayer* groupLayer, std::vector<Drawn>& drawn) {
+/// Appends the renderers of the pieces from `begin` to `end` of one level, and those of their members,
+/// in the drawing order. The pieces stay where they are: only their keys are sorted, and moving the
+/// pieces cost more than sorting them.
+void AppendInOrder(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end, const SortingLayer* groupLayer,
+                   std::vector<Drawn>& drawn) {
     // Those of the groups above lie below this level's, and those of the groups within go above.
     thread_local std::vector<SortKey> keys;
-    const std::size_t begin = keys.size();
-    const std::size_t count = pieces.size();
-    for (std::size_t i = 0; i < count; ++i) keys.push_back(pieces[i].Key(i));
+    const std::size_t first = keys.size();
+    // A piece's place in the row stands for its place among those of its level, which comes in the same order.
+    for (std::size_t place = begin; place < end; place = pieces[place].After(place))
+        keys.push_back(pieces[place].Key(place));
     // With its place last each key is unique, so ties keep the tree's order. Most groups are in order
     // already, the bullets and particles of one pool above all.
-    std::span<SortKey> own = std::span(keys).subspan(begin);
+    std::span<SortKey> own = std::span(keys).subspan(first);
     if (!std::ranges::is_sorted(own)) SortKeys(own);
-    for (std::size_t i = begin; i < begin + count; ++i) {
-        const Piece& piece = pieces[keys[i].second & 0xFFFF'FFFFU];
+    for (std::size_t i = first; i < keys.size(); ++i) {
+        const std::size_t place = keys[i].second & 0xFFFF'FFFFU;
+        const Piece& piece = pieces[place];
         const SortingLayer layer = groupLayer ? *groupLayer : piece.layer;
         if (piece.renderer) drawn.push_back({layer, piece.renderer});
-        if (!piece.members.empty()) AppendInOrder(piece.members, &layer, drawn);
+        if (piece.members > 0) AppendInOrder(pieces, place + 1, piece.After(place), &layer, drawn);
     }
-    keys.resize(begin);
+    keys.resize(first);
 }
 
 }  // namespace
@@ -252,9 +256,12 @@ std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
     auto found = std::ranges::find(_sorted, &root, [](const auto& sorted) { return sorted->root; });
     if (found == _sorted.end()) {
         auto sorted = std::make_unique<Sorted>(Sorted{&root, {}});
-        std::vector<Piece> pieces;
+        // Kept from one frame to the next, with its room.
+        thread_local std::vector<Piece> pieces;
+        pieces.clear();
         Collect(root, 0.0f, pieces);
-        AppendInOrder(pieces, nullptr, sorted->drawn);
+        sorted->drawn.reserve(pieces.size());
+        AppendInOrder(pieces, 0, pieces.size(), nullptr, sorted->drawn);
         found = _sorted.insert(_sorted.end(), std::move(sorted));
     }
 
