@@ -24,6 +24,15 @@ Node& Node::Create(std::string name, Node* parent) {
     return node;
 }
 
+Node::~Node() {
+    // The components go before the children, while the node's name and signals still stand, whatever
+    // the order in which the members lie.
+    _sortables.clear();
+    _components.clear();
+    _childIsActive.clear();
+    _children.clear();
+}
+
 std::string Node::FullName() const {
     return Parent() ? Parent()->FullName() + "/" + _name : _name;
 }

@@ -26,6 +26,7 @@ class Node final : public Lifetime {
 public:
     /// A new, active, empty node; at the top of the scene when it has no parent.
     static Node& Create(std::string name, Node* parent = nullptr);
+    ~Node();
 
     /// Raised just before the components' `OnDestroy`.
     Signal<> OnDestroying;
@@ -213,34 +214,37 @@ private:
     void MarkDirty();
     void UpdateWorldTransform() const;
 
-    std::string _name;
-    std::string _tag;
-    std::string _layer;
+    // What moving a node and reading its place touch lies together, just after its signals, and what a
+    // walk down the tree reads of it lies in a cache line of its own: a step reads them for thousands of
+    // nodes, and a frame for every node on the screen, mostly after the renderer has emptied the caches.
     Node* _parent = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
-    /// Beside `_children`, each child's `IsActive`.
-    std::vector<bool> _childIsActive;
-    /// Where it last was among its siblings, which is mostly where it still is.
-    mutable std::size_t _siblingHint = 0;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<Sortable*> _sortables;
-    unsigned _childRevision = 0;
-    unsigned _shrinkRevision = 0;
-
+    mutable bool _isDirty = true;
+    bool _isActive = true;
+    bool _isActiveInHierarchy = true;
+    bool _isKept = false;
+    float _angle = 0.0f;
+    mutable Transform _world;
     Vec2 _anchoredPosition{0.0f};
+    Vec2 _scale{1.0f};
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
-    Vec2 _scale{1.0f};
-    float _angle = 0.0f;
-    float _depth = 0.0f;
-    mutable Transform _world;
-    mutable bool _isDirty = true;
 
-    bool _isActive = true;
-    bool _isActiveInHierarchy = true;
-    bool _isKept = false;
+    alignas(64) std::vector<Sortable*> _sortables;
+    std::vector<std::unique_ptr<Node>> _children;
+    float _depth = 0.0f;
+    /// Where it last was among its siblings, which is mostly where it still is.
+    mutable std::size_t _siblingHint = 0;
+
+    /// Beside `_children`, each child's `IsActive`.
+    std::vector<bool> _childIsActive;
+    std::vector<std::unique_ptr<Component>> _components;
+    unsigned _childRevision = 0;
+    unsigned _shrinkRevision = 0;
+    std::string _name;
+    std::string _tag;
+    std::string _layer;
 };
 
 /// The node that a scene's field refers to. See docs/scenes.md.
