@@ -221,7 +221,8 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
     // A shape that its clip does not cut can share a batch with those outside the clip.
-    state.clip = seen == Intersection(bounds, _clips.front()) ? _clips.front() : _clips.back();
+    const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
+    state.clip = isClipped ? _clips.back() : _clips.front();
 
     auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
@@ -230,10 +231,16 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     // Counted once: a batch is large, and its count is a division.
     const int count = static_cast<int>(_batches.size());
     int index = 0;
-    for (int y = first.y; y <= last.y && index < count - 1; ++y)
-        for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
-    while (index < count && _batches[index].state != state) ++index;
+    if (_isLastAlone && _batches.back().state == state) {
+        // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
+        index = count - 1;
+    } else {
+        for (int y = first.y; y <= last.y && index < count - 1; ++y)
+            for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
+        while (index < count && _batches[index].state != state) ++index;
+    }
     if (index == count) {
+        _isLastAlone = std::ranges::none_of(_batches, [&state](const Batch& batch) { return batch.state == state; });
         std::vector<DeviceVertices>& spare = SpareVertices();
         _batches.push_back({std::move(state)});
         if (!spare.empty()) {

@@ -117,6 +117,8 @@ private:
     Transform _toPixels;
     std::vector<Rect> _clips{Rect()};
     std::vector<Batch> _batches;
+    /// Whether no batch before the newest has its state.
+    bool _isLastAlone = false;
     /// For each zone, the last batch that draws in it.
     std::array<std::array<int, kZones>, kZones> _topBatch{};
     DeviceVertices _shape;
