@@ -78,9 +78,8 @@ double ParticleSystem::PlayEnd() const {
 
 void ParticleSystem::Draw(Painter& painter) {
     if (!_sprite) return;
-    CatchUp();
+    double now = CatchUp();
     if (_particles.empty()) return;
-    double now = Now();
     Paint paint = GetPaint();
     // One buffer for all the systems, which stays in the processor's caches from one to the next where
     // a buffer of each system's own would be fetched anew in every frame.
@@ -149,13 +148,16 @@ void ParticleSystem::Begin() {
     SetPlayEnd(std::max(_emitEnd, lastBirth + LongestLife()));
 }
 
-void ParticleSystem::CatchUp() {
+double ParticleSystem::CatchUp() {
     double now = Now();
+    // Caught up at this very time already, as when another camera draws it in the same frame: nothing
+    // more is born by now, and all that is out lives on.
+    if (now == _emittedUntil) return now;
     double from = std::max(_emittedUntil, now - _longestLife);
     // Every birth comes after `from`, from the start of emitting up to now, and before its end.
     if (from < _emitEnd && _emitStart <= now) {
-        if (_burst > 0) EmitEvery(_duration, _burst, from);
-        if (_rate > 0.0f) EmitEvery(1.0 / _rate, 1, from);
+        if (_burst > 0) EmitEvery(_duration, _burst, from, now);
+        if (_rate > 0.0f) EmitEvery(1.0 / _rate, 1, from, now);
     }
     _emittedUntil = now;
     // As `std::erase_if` would, with the anchors beside.
@@ -170,12 +172,13 @@ void ParticleSystem::CatchUp() {
     }
     _particles.resize(kept);
     if (_worldSpace) _anchors.resize(kept);
+    return now;
 }
 
-void ParticleSystem::EmitEvery(double period, int count, double from) {
+void ParticleSystem::EmitEvery(double period, int count, double from, double now) {
     for (double turn = std::max(0.0, std::floor((from - _emitStart) / period));; ++turn) {
         double birth = _emitStart + turn * period;
-        if (birth > Now() || birth >= _emitEnd) return;
+        if (birth > now || birth >= _emitEnd) return;
         for (int i = 0; birth > from && i < count; ++i) {
             // In this order, which arguments to one call would not keep.
             float life = _style.life.Pick(_random);

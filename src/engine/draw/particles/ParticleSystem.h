@@ -49,10 +49,10 @@ private:
     template <class F>
     void ForEachSystem(F action) const;
     void Begin();
-    /// Brings `_particles` up to the present.
-    void CatchUp();
-    /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to now.
-    void EmitEvery(double period, int count, double from);
+    /// Brings `_particles` up to the present, and gives its time.
+    double CatchUp();
+    /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to `now`.
+    void EmitEvery(double period, int count, double from, double now);
     float LongestLife() const;
     /// Notes an end that comes sooner on the nodes above, for those who wait for it.
     void SetPlayEnd(double end);
