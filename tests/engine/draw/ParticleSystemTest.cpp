@@ -1,3 +1,9 @@
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "DrawTest.h"
 #include "engine/draw/particles/ParticleSystem.h"
 
@@ -57,6 +63,27 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStartWhereTheNodeWasPutAndStayBehi
     Shoot();
     EXPECT_EQ(At(100, 100), kRed);
     EXPECT_EQ(Random().Range(0, 1000000), RandomGenerator(7).Range(0, 1000000)) << "the game's numbers are untouched";
+}
+
+TEST(LifeCurveTest, ItsShortCopyReadsAsItDoes) {
+    // Of one point, of several, of as many as are kept, and longer.
+    const std::vector<LifeCurve> curves{
+        {{{0.4f, 0.7f}}},
+        {{{0.6f, 1.0f}, {1.0f, 0.0f}}},
+        {{{0.0f, 0.2f}, {0.3f, 0.72f}, {0.3f, 0.9f}, {1.0f, 1.0f}}},
+        {{{0.0f, 0.5f}, {0.2f, 1.0f}, {0.6f, 0.9f}, {0.8f, 0.3f}, {1.0f, 0.1f}}},
+    };
+    const std::array fractions{-1.0f, 0.0f,  0.1f, 0.2f,  0.3f, 1.0f / 3.0f, 0.4f,
+                               0.6f,  0.77f, 0.8f, 0.99f, 1.0f, 2.0f,        std::numeric_limits<float>::quiet_NaN()};
+    for (const LifeCurve& curve : curves) {
+        ShortCurve copy(curve);
+        for (float fraction : fractions) {
+            float expected = curve.At(fraction);
+            float actual = copy.At(fraction, curve);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(actual), std::bit_cast<std::uint32_t>(expected))
+                << curve.points.size() << " points at " << fraction;
+        }
+    }
 }
 
 }  // namespace

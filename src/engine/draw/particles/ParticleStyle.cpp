@@ -31,6 +31,12 @@ float LifeCurve::At(float fraction) const {
     return Lerp(previous.y, next->y, (fraction - previous.x) / (next->x - previous.x));
 }
 
+ShortCurve::ShortCurve(const LifeCurve& curve) {
+    if (curve.points.size() > kMostPoints) return;
+    count = static_cast<std::uint32_t>(curve.points.size());
+    std::ranges::copy(curve.points, points.begin());
+}
+
 void ReadValue(const Json& json, FloatRange& value, const ReadContext&) {
     auto ends = FromJson<Vec2>(json);
     value = {std::min(ends.x, ends.y), std::max(ends.x, ends.y)};
@@ -42,9 +48,9 @@ void ReadValue(const Json& json, LifeCurve& value, const ReadContext&) {
         throw JsonError("a curve needs points in rising order");
 }
 
-Particle ParticleStyle::Launch(double birth, float lifetime, int seed, const Transform& emitter) const {
+Particle ParticleStyle::Launch(double birth, float lifetime, int seed) const {
     RandomGenerator random(seed);
-    Particle particle{.birth = birth, .life = lifetime, .emitter = emitter};
+    Particle particle{.birth = birth, .life = lifetime};
     particle.heading = direction + spread * random.Range(-0.5f, 0.5f);
     Vec2 outwards = HeadingToDirection(particle.heading);
     particle.start = outwards * radius.Pick(random);
@@ -58,20 +64,37 @@ Particle ParticleStyle::Launch(double birth, float lifetime, int seed, const Tra
     return particle;
 }
 
-SpriteCopy ParticleStyle::Place(const Particle& particle, float age, const Transform& emitter, Color tint) const {
-    // Things fall down the screen however the emitter is turned.
-    Vec2 localGravity = gravity == Vec2(0.0f) ? gravity : emitter.Inverse().Vector(gravity) * glm::length(emitter.y);
-    Flight flight = FlightAfter(age, particle.velocity, localGravity, drag);
+ParticleLook::ParticleLook(const ParticleStyle& style)
+    : bounds(style.sprite.Bounds()),
+      width(style.sprite.Size().x),
+      drag(style.drag),
+      alignToVelocity(style.alignToVelocity),
+      additive(style.additive),
+      hasEndColor(style.endColor.has_value()),
+      alphaOverLife(style.alphaOverLife),
+      sizeOverLife(style.sizeOverLife),
+      endColor(style.endColor.value_or(Color::White())) {}
 
+bool ParticleLook::Place(const ParticleStyle& style, const Particle& particle, float age, const Transform& emitter,
+                         Vec2 gravity, Color tint, SpriteCopy& copy) const {
+    // The colour first, so that what cannot be seen costs no more.
+    float fraction = age / particle.life;
+    Color color = hasEndColor ? Lerp(particle.color, endColor, fraction) : particle.color;
+    copy.color = tint * color.WithAlpha(color.a * alphaOverLife.At(fraction, style.alphaOverLife));
+    if (!(copy.color.a > 0.0f)) return false;
+
+    Flight flight = FlightAfter(age, particle.velocity, gravity, drag);
     float degrees = particle.angle + particle.spin * age;
     if (alignToVelocity)
         degrees += flight.velocity == Vec2(0.0f) ? particle.heading : HeadingTo(Vec2(0.0f), flight.velocity);
 
-    float fraction = age / particle.life;
-    float scale = particle.size * sizeOverLife.At(fraction) / sprite.Size().x;
-    Color color = endColor ? Lerp(particle.color, *endColor, fraction) : particle.color;
-    return {emitter * Transform::From(particle.start + flight.offset, degrees, Vec2(scale)),
-            tint * color.WithAlpha(color.a * alphaOverLife.At(fraction))};
+    float scale = particle.size * sizeOverLife.At(fraction, style.sizeOverLife) / width;
+    Vec2 position = particle.start + flight.offset;
+    // As `Transform::From` makes it, without the call for the many particles that do not turn.
+    Transform local = degrees == 0.0f ? Transform{{scale, 0.0f}, {0.0f, scale}, position}
+                                      : Transform::From(position, degrees, Vec2(scale));
+    copy.transform = emitter * local;
+    return true;
 }
 
 }  // namespace engine

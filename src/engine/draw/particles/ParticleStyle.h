@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,16 +26,37 @@ struct LifeCurve {
     float At(float fraction) const;
 };
 
+/// The first points of a curve, kept where they are read; a longer curve is read from its own.
+struct ShortCurve {
+    static constexpr std::size_t kMostPoints = 4;
+
+    /// None when the curve is longer.
+    std::uint32_t count = 0;
+    std::array<Vec2, kMostPoints> points{};
+
+    explicit ShortCurve(const LifeCurve& curve);
+    /// As `whole.At`, where `whole` is the curve that this was made of.
+    [[gnu::always_inline]] float At(float fraction, const LifeCurve& whole) const {
+        if (count == 1) return points[0].y;
+        if (count == 0) return whole.At(fraction);
+        std::uint32_t next = 0;
+        while (next < count && !(points[next].x > fraction)) ++next;
+        if (next == 0) return points[0].y;
+        Vec2 previous = points[next - 1];
+        if (next == count) return previous.y;
+        return Lerp(previous.y, points[next].y, (fraction - previous.x) / (points[next].x - previous.x));
+    }
+};
+
 void ReadValue(const Json& json, FloatRange& value, const ReadContext& context);
 void ReadValue(const Json& json, LifeCurve& value, const ReadContext& context);
 
 /// All that is ever stored of a particle: its flight follows from this and its age. What was
-/// drawn at random for it is drawn once, at its birth.
-struct Particle {
+/// drawn at random for it is drawn once, at its birth. Every particle is read in every frame, so
+/// each fills one cache line of its own.
+struct alignas(64) Particle {
     double birth = 0.0;
     float life = 0.0f;
-    /// Where the emitter was at the time.
-    Transform emitter;
     float heading = 0.0f;
     Vec2 start{0.0f};
     Vec2 velocity{0.0f};
@@ -40,6 +64,16 @@ struct Particle {
     float spin = 0.0f;
     float size = 0.0f;
     Color color;
+};
+static_assert(sizeof(Particle) == 64);
+
+/// What a particle in world space keeps of the emitter at its birth, apart from the particle, since
+/// the others have no need of it.
+struct ParticleAnchor {
+    /// Where the emitter was at the time.
+    Transform emitter;
+    /// The style's gravity in the emitter's terms, which stay as they were.
+    Vec2 gravity{0.0f};
 };
 
 /// How particles look and fly. See docs/assets.md.
@@ -64,12 +98,37 @@ struct ParticleStyle {
     bool additive = false;
 
     /// Everything random about one particle follows from its seed.
-    Particle Launch(double birth, float lifetime, int seed, const Transform& emitter) const;
-    /// Where the particle is at that age, and in which colour under `tint`.
-    SpriteCopy Place(const Particle& particle, float age, const Transform& emitter, Color tint) const;
+    Particle Launch(double birth, float lifetime, int seed) const;
+
+    /// The gravity that `Place` takes for an emitter: things fall down the screen however it is turned.
+    Vec2 GravityFrom(const Transform& emitter) const {
+        return gravity == Vec2(0.0f) ? gravity : emitter.Inverse().Vector(gravity) * glm::length(emitter.y);
+    }
 
     ENGINE_RECORD(sprite, life, speed, size, direction, spread, radius, box, gravity, drag, angle, spin,
                   alignToVelocity, colors, endColor, sizeOverLife, alphaOverLife, additive)
+};
+
+/// What placing the particles of a style reads of it, worked out once and kept together, since it
+/// is read for every particle in every frame.
+struct ParticleLook {
+    /// The sprite's.
+    Rect bounds;
+    float width = 0.0f;
+    float drag = 0.0f;
+    bool alignToVelocity = false;
+    bool additive = false;
+    bool hasEndColor = false;
+    ShortCurve alphaOverLife;
+    ShortCurve sizeOverLife;
+    Color endColor;
+
+    explicit ParticleLook(const ParticleStyle& style);
+    /// Where the particle of `style` is at that age under the emitter, with `gravity` from
+    /// `ParticleStyle::GravityFrom` of it, and in which colour under `tint`. False where that colour's
+    /// alpha is not above 0 (or is NaN), which draws nothing.
+    bool Place(const ParticleStyle& style, const Particle& particle, float age, const Transform& emitter, Vec2 gravity,
+               Color tint, SpriteCopy& copy) const;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void ParticleSystem::Clear() {
     ForEachSystem([](ParticleSystem& system) {
         const double now = system.Now();
         system._particles.clear();
+        system._anchors.clear();
         system._emittedUntil = now;
         if (system._emitEnd <= now) system.SetPlayEnd(now);
     });
@@ -76,22 +77,35 @@ double ParticleSystem::PlayEnd() const {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
-    if (!_style.sprite) return;
-    CatchUp();
+    if (!_sprite) return;
+    double now = CatchUp();
     if (_particles.empty()) return;
-    double now = Now();
     Paint paint = GetPaint();
     // One buffer for all the systems, which stays in the processor's caches from one to the next where
     // a buffer of each system's own would be fetched anew in every frame.
     thread_local std::vector<SpriteCopy> copies;
     copies.clear();
-    const Transform& node = Node().WorldTransform();
-    for (const Particle& particle : _particles) {
-        const Transform& emitter = _worldSpace ? particle.emitter : node;
-        copies.push_back(_style.Place(particle, static_cast<float>(now - particle.birth), emitter, paint.color));
+    SpriteCopy copy;
+    if (_worldSpace) {
+        for (std::size_t i = 0; i < _particles.size(); ++i) {
+            const Particle& particle = _particles[i];
+            const ParticleAnchor& anchor = _anchors[i];
+            if (_look.Place(_style, particle, static_cast<float>(now - particle.birth), anchor.emitter, anchor.gravity,
+                            paint.color, copy))
+                copies.push_back(copy);
+        }
+    } else {
+        // Its gravity is the same for all of them.
+        const Transform& node = Node().WorldTransform();
+        Vec2 gravity = _style.GravityFrom(node);
+        for (const Particle& particle : _particles) {
+            if (_look.Place(_style, particle, static_cast<float>(now - particle.birth), node, gravity, paint.color,
+                            copy))
+                copies.push_back(copy);
+        }
     }
-    painter.DrawCopies(_style.sprite, _style.sprite.Bounds(), _style.additive ? Material::Additive : paint.material,
-                       copies);
+    if (copies.empty()) return;
+    painter.DrawCopies(_sprite, _look.bounds, _look.additive ? Material::Additive : paint.material, copies);
 }
 
 void ParticleSystem::ReadFields(FieldReader& reader) {
@@ -101,6 +115,13 @@ void ParticleSystem::ReadFields(FieldReader& reader) {
            _worldSpace, _playOnEnable);
     reader.Field("clock", _clock);
     _duration = std::max(_duration, Time::kStep);
+    Prepare();
+}
+
+void ParticleSystem::Prepare() {
+    _longestLife = LongestLife();
+    _sprite = _style.sprite;
+    _look = ParticleLook(_style);
 }
 
 void ParticleSystem::Awake() {
@@ -110,6 +131,7 @@ void ParticleSystem::Awake() {
 void ParticleSystem::OnEnable() {
     if (!_playOnEnable) return;
     _particles.clear();
+    _anchors.clear();
     Begin();
 }
 
@@ -126,24 +148,46 @@ void ParticleSystem::Begin() {
     SetPlayEnd(std::max(_emitEnd, lastBirth + LongestLife()));
 }
 
-void ParticleSystem::CatchUp() {
+double ParticleSystem::CatchUp() {
     double now = Now();
-    double from = std::max(_emittedUntil, now - LongestLife());
-    if (_burst > 0) EmitEvery(_duration, _burst, from);
-    if (_rate > 0.0f) EmitEvery(1.0 / _rate, 1, from);
+    // Caught up at this very time already, as when another camera draws it in the same frame: nothing
+    // more is born by now, and all that is out lives on.
+    if (now == _emittedUntil) return now;
+    double from = std::max(_emittedUntil, now - _longestLife);
+    // Every birth comes after `from`, from the start of emitting up to now, and before its end.
+    if (from < _emitEnd && _emitStart <= now) {
+        if (_burst > 0) EmitEvery(_duration, _burst, from, now);
+        if (_rate > 0.0f) EmitEvery(1.0 / _rate, 1, from, now);
+    }
     _emittedUntil = now;
-    std::erase_if(_particles, [now](const Particle& particle) { return now - particle.birth >= particle.life; });
+    // As `std::erase_if` would, with the anchors beside.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _particles.size(); ++i) {
+        if (now - _particles[i].birth >= _particles[i].life) continue;
+        if (kept != i) {
+            _particles[kept] = _particles[i];
+            if (_worldSpace) _anchors[kept] = _anchors[i];
+        }
+        ++kept;
+    }
+    _particles.resize(kept);
+    if (_worldSpace) _anchors.resize(kept);
+    return now;
 }
 
-void ParticleSystem::EmitEvery(double period, int count, double from) {
+void ParticleSystem::EmitEvery(double period, int count, double from, double now) {
     for (double turn = std::max(0.0, std::floor((from - _emitStart) / period));; ++turn) {
         double birth = _emitStart + turn * period;
-        if (birth > Now() || birth >= _emitEnd) return;
+        if (birth > now || birth >= _emitEnd) return;
         for (int i = 0; birth > from && i < count; ++i) {
             // In this order, which arguments to one call would not keep.
             float life = _style.life.Pick(_random);
             int seed = _random.Range(0, kSeedLimit);
-            _particles.push_back(_style.Launch(birth, life, seed, Node().WorldTransform()));
+            _particles.push_back(_style.Launch(birth, life, seed));
+            if (_worldSpace) {
+                const Transform& emitter = Node().WorldTransform();
+                _anchors.push_back({emitter, _style.GravityFrom(emitter)});
+            }
         }
     }
 }

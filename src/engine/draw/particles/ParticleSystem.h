@@ -49,32 +49,41 @@ private:
     template <class F>
     void ForEachSystem(F action) const;
     void Begin();
-    /// Brings `_particles` up to the present.
-    void CatchUp();
-    /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to now.
-    void EmitEvery(double period, int count, double from);
+    /// Brings `_particles` up to the present, and gives its time.
+    double CatchUp();
+    /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to `now`.
+    void EmitEvery(double period, int count, double from, double now);
     float LongestLife() const;
     /// Notes an end that comes sooner on the nodes above, for those who wait for it.
     void SetPlayEnd(double end);
 
-    ParticleStyle _style;
-    float _duration = 0.1f;
-    float _delay = 0.0f;
-    bool _loop = false;
-    int _burst = 0;
-    float _rate = 0.0f;
-    bool _worldSpace = false;
-    bool _playOnEnable = true;
-    Clock _clock = Clock::Game;
+    /// Brings the style's copy that placing reads up to date with it.
+    void Prepare();
 
-    // Moments of game time.
-    double _emitStart = 0.0;
+    // What `Draw` and `CatchUp` read in every frame comes first, together, on cache lines of its own;
+    // a system with nothing out reads only the first line. The moments are of its clock's time.
+    alignas(64) double _emitStart = 0.0;
     double _emitEnd = 0.0;
     double _emittedUntil = 0.0;
-    double _playEnd = 0.0;
-
-    RandomGenerator _random;
     std::vector<Particle> _particles;
+    Clock _clock = Clock::Game;
+    float _longestLife = 0.0f;
+    /// The style's.
+    Sprite _sprite;
+    int _burst = 0;
+    float _rate = 0.0f;
+    float _duration = 0.1f;
+    bool _worldSpace = false;
+    ParticleLook _look{ParticleStyle()};
+    /// One for each particle in world space, and none otherwise.
+    std::vector<ParticleAnchor> _anchors;
+
+    double _playEnd = 0.0;
+    float _delay = 0.0f;
+    bool _loop = false;
+    bool _playOnEnable = true;
+    RandomGenerator _random;
+    ParticleStyle _style;
 };
 
 }  // namespace engine
