@@ -213,34 +213,35 @@ private:
     void MarkDirty();
     void UpdateWorldTransform() const;
 
-    std::string _name;
-    std::string _tag;
-    std::string _layer;
+    // What moving a node and reading its place touch comes first, together, so that a step over
+    // thousands of nodes fetches as few cache lines of each as it can.
     Node* _parent = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
-    /// Beside `_children`, each child's `IsActive`.
-    std::vector<bool> _childIsActive;
-    /// Where it last was among its siblings, which is mostly where it still is.
-    mutable std::size_t _siblingHint = 0;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<Sortable*> _sortables;
-    unsigned _childRevision = 0;
-    unsigned _shrinkRevision = 0;
-
+    mutable bool _isDirty = true;
+    bool _isActive = true;
+    bool _isActiveInHierarchy = true;
+    bool _isKept = false;
+    float _angle = 0.0f;
     Vec2 _anchoredPosition{0.0f};
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
     Vec2 _scale{1.0f};
-    float _angle = 0.0f;
-    float _depth = 0.0f;
     mutable Transform _world;
-    mutable bool _isDirty = true;
+    std::vector<std::unique_ptr<Node>> _children;
+    float _depth = 0.0f;
+    unsigned _childRevision = 0;
+    unsigned _shrinkRevision = 0;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Sortable*> _sortables;
+    /// Beside `_children`, each child's `IsActive`.
+    std::vector<bool> _childIsActive;
+    /// Where it last was among its siblings, which is mostly where it still is.
+    mutable std::size_t _siblingHint = 0;
 
-    bool _isActive = true;
-    bool _isActiveInHierarchy = true;
-    bool _isKept = false;
+    std::string _name;
+    std::string _tag;
+    std::string _layer;
 };
 
 /// The node that a scene's field refers to. See docs/scenes.md.
