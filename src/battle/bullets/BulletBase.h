@@ -19,15 +19,16 @@ public:
     engine::Handle<LifeComponent> LifeComp;
     /// Only the kinds that fly straight have one.
     std::unique_ptr<Tovren::Movement::MovementBase> Movement;
-    ::FireData FireData;
-    /// Added to the speed in every frame.
-    float Acceleration = 0.0f;
 
 private:
     /// Half the width and height of the play area.
     engine::Vec2 _screenPosition{0.0f};
 
 public:
+    /// Added to the speed in every frame.
+    float Acceleration = 0.0f;
+    ::FireData FireData;
+
     engine::Signal<> OnBulletDie;
     /// The bullet is to be taken off the field.
     engine::Signal<> OnBulletKill;
