@@ -171,6 +171,13 @@ public:
     float LocalDepth() const { return _depth; }
     void SetLocalDepth(float depth) { _depth = depth; }
 
+    /// Asks the processor ahead of use for what moving the node and reading its place touch, for a walk
+    /// over many nodes that lie wherever the heap put them.
+    void FetchPlace() const {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_world);
+    }
+
     const Transform& WorldTransform() const {
         if (_isDirty) UpdateWorldTransform();
         return _world;
