@@ -14,14 +14,25 @@
 /// leaves the play area (`OnBulletKill` alone). Either way it is taken off once for each hand-out.
 class BulletBase : public engine::Component {
 public:
+    // What a bullet reads in every step comes first, beside the component's own flags, so that a step
+    // over thousands of bullets fetches few cache lines of each.
+    engine::Handle<LifeComponent> LifeComp;
+    /// Only the kinds that fly straight have one.
+    std::unique_ptr<Tovren::Movement::MovementBase> Movement;
+
+private:
+    /// Half the width and height of the play area.
+    engine::Vec2 _screenPosition{0.0f};
+
+public:
+    /// Added to the speed in every frame.
+    float Acceleration = 0.0f;
+    ::FireData FireData;
+
     engine::Signal<> OnBulletDie;
     /// The bullet is to be taken off the field.
     engine::Signal<> OnBulletKill;
 
-    ::FireData FireData;
-    engine::Handle<LifeComponent> LifeComp;
-    /// Only the kinds that fly straight have one.
-    std::unique_ptr<Tovren::Movement::MovementBase> Movement;
     engine::Handle<engine::Collider> BulletCollider;
     /// The exact class.
     std::type_index Type = typeid(BulletBase);
@@ -31,8 +42,6 @@ public:
     bool IsDieDamaged = false;
     /// Seconds until it dies by itself; negative for never.
     float LifeTime = -1.0f;
-    /// Added to the speed in every frame.
-    float Acceleration = 0.0f;
 
     /// Once, when it has been made.
     virtual void Init();
@@ -75,8 +84,6 @@ private:
 
     engine::Vec2 _defaultLocalScale{1.0f};
     engine::Subscription _dieTimer;
-    /// Half the width and height of the play area.
-    engine::Vec2 _screenPosition{0.0f};
     bool _isHandedOut = false;
     engine::Lifetime _shot;
     /// Its place in the manager's list, which it can so leave without a search.

@@ -196,6 +196,13 @@ public:
     Rect LocalRect() const;
     Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
 
+    /// Asks the processor ahead of use for what moving the node and reading its place touch, for a walk
+    /// over many nodes that lie wherever the heap put them.
+    void FetchPlace() const {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_anchoredPosition);
+    }
+
 private:
     friend class SceneTree;
     friend class TreeBuilder;

@@ -12,6 +12,10 @@ namespace engine {
 
 namespace {
 
+/// How many places on a walk over the components fetches them.
+constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kCacheLine = 64;
+
 std::vector<Node*> AllNodes(const std::vector<Node*>& roots) {
     std::vector<Node*> nodes;
     for (Node* root : roots) {
@@ -79,6 +83,19 @@ void SceneTree::RunLateUpdates() {
 void SceneTree::RunEach(CallList& schedule, void (Component::*callback)()) {
     const auto& scheduled = schedule.entries;
     for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
+        // Most components are met here first in a frame, each wherever the heap put it, and with thousands of
+        // bullets hardly any is still in the caches: fetching those a few places on overlaps their wait with
+        // this one's work. The first two lines hold the flags asked here and what a bullet reads of itself;
+        // the nodes, which nearly every update reads, are asked for once their components have come.
+        if (i + kFetchAhead < count) {
+            const auto* ahead = reinterpret_cast<const char*>(scheduled[i + kFetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kCacheLine);
+        }
+        if (i + kFetchAhead / 2 < count) {
+            if (const Component* ahead = scheduled[i + kFetchAhead / 2]; ahead && ahead->_node)
+                ahead->_node->FetchPlace();
+        }
         Component* component = scheduled[i];
         if (component && component->*schedule.isWanted && component->_isLive && component->_isStarted) {
             Guarded([=] { (component->*callback)(); });

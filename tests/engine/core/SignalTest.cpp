@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -71,6 +73,25 @@ TEST_F(Signals, AnObservableReplaysIgnoresEqualValuesAndCanBeForced) {
     value.Set(2);
     value.Announce(2);
     EXPECT_THAT(heard, ElementsAre(1, 2, 2));
+}
+
+TEST_F(Signals, AStreamOfValuesFollowsItsObservableAsItMovesAndReplaysNothingOnceItIsGone) {
+    std::optional<Observable<int>> moved;
+    Stream<int> values;
+    {
+        Observable<int> value(1);
+        values = value.Values();
+        moved.emplace(std::move(value));
+        moved->Set(2);
+        Observable<int> other(7);
+        other = std::move(*moved);
+        moved.emplace(std::move(other));
+    }
+    Lifetime first;
+    values.Connect(first, Record());
+    moved.reset();
+    values.Connect(*this, Record());
+    EXPECT_THAT(heard, ElementsAre(2));
 }
 
 TEST_F(Signals, AListenerCanEndItselfOrChangeTheValueDuringTheReplay) {
