@@ -10,7 +10,10 @@
 namespace engine {
 
 /// Owns the nodes and runs their callbacks. For the engine itself; the game uses `Scene`.
-class SceneTree {
+///
+/// Its members keep the order in which they are built and torn down, although the root, whose node is
+/// aligned to a cache line, leaves room beside it.
+class SceneTree {  // NOLINT(clang-analyzer-optin.performance.Padding)
 public:
     static SceneTree& Get();
 
