@@ -24,11 +24,7 @@ Flight FlightAfter(float seconds, Vec2 velocity, Vec2 gravity, float drag) {
 }  // namespace
 
 float LifeCurve::At(float fraction) const {
-    auto next = std::ranges::find_if(points, [fraction](Vec2 point) { return point.x > fraction; });
-    if (next == points.begin()) return next->y;
-    Vec2 previous = *(next - 1);
-    if (next == points.end()) return previous.y;
-    return Lerp(previous.y, next->y, (fraction - previous.x) / (next->x - previous.x));
+    return CurveAt(points, fraction);
 }
 
 ShortCurve::ShortCurve(const LifeCurve& curve) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -18,6 +19,17 @@ struct FloatRange {
 
     float Pick(RandomGenerator& random) const { return random.Range(least, most); }
 };
+
+/// The value at `fraction` of the line through `points`, which rise in `x`: the first point's before it,
+/// the last one's after it. There must be a point.
+[[gnu::always_inline]] inline float CurveAt(std::span<const Vec2> points, float fraction) {
+    std::size_t next = 0;
+    while (next < points.size() && !(points[next].x > fraction)) ++next;
+    if (next == 0) return points[0].y;
+    Vec2 previous = points[next - 1];
+    if (next == points.size()) return previous.y;
+    return Lerp(previous.y, points[next].y, (fraction - previous.x) / (points[next].x - previous.x));
+}
 
 /// A number, or `[0 to 1, value]` points joined by straight lines.
 struct LifeCurve {
@@ -39,12 +51,7 @@ struct ShortCurve {
     [[gnu::always_inline]] float At(float fraction, const LifeCurve& whole) const {
         if (count == 1) return points[0].y;
         if (count == 0) return whole.At(fraction);
-        std::uint32_t next = 0;
-        while (next < count && !(points[next].x > fraction)) ++next;
-        if (next == 0) return points[0].y;
-        Vec2 previous = points[next - 1];
-        if (next == count) return previous.y;
-        return Lerp(previous.y, points[next].y, (fraction - previous.x) / (points[next].x - previous.x));
+        return CurveAt(std::span(points).first(count), fraction);
     }
 };
 
