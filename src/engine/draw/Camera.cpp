@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -49,6 +50,22 @@ struct Piece {
     }
 };
 
+/// Asks the processor for what the walk reads of a node a few places ahead, in three stages, each of which
+/// reads what the one before has brought: the node itself, then its lists, then its sortables.
+void FetchAhead(const std::vector<std::unique_ptr<Node>>& children, std::size_t place) {
+    // Nodes and their components lie wherever the heap put them, and a frame is filmed just after the
+    // renderer has emptied the caches, so that nearly every one of them would otherwise be waited for.
+    constexpr std::size_t kAhead = 3;
+    const std::size_t count = children.size();
+    // The first few are asked for at once, and those after them each as the walk comes near.
+    if (place == 0)
+        for (std::size_t first = 0; first < std::min(count, 3 * kAhead); ++first) children[first]->FetchWalk();
+    if (place + 3 * kAhead < count) children[place + 3 * kAhead]->FetchWalk();
+    if (place + 2 * kAhead < count) children[place + 2 * kAhead]->FetchLists();
+    if (place + kAhead < count)
+        for (const Sortable* sortable : children[place + kAhead]->Sortables()) __builtin_prefetch(sortable);
+}
+
 void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
     // The last live group of the node makes it and all below it one piece.
     const Sortable* group = nullptr;
@@ -60,7 +77,13 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
         if (!sortable->IsLive()) continue;
         if (Renderer* renderer = sortable->AsRenderer()) pieces.emplace_back(renderer, depth, renderer);
     }
-    node.ForEachActiveChild([&](const Node& child) { Collect(child, depth + child.LocalDepth(), pieces); });
+    const std::vector<std::unique_ptr<Node>>& children = node.Children();
+    for (std::size_t place = 0; place < children.size(); ++place) {
+        FetchAhead(children, place);
+        if (!node.IsChildActive(place)) continue;
+        const Node& child = *children[place];
+        Collect(child, depth + child.LocalDepth(), pieces);
+    }
     if (group) pieces[place].members = static_cast<std::uint32_t>(pieces.size() - place - 1);
 }
 

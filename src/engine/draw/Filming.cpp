@@ -1,6 +1,7 @@
 #include "engine/draw/Filming.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,19 @@ namespace {
 
 /// Render textures are measured in the units of the interface.
 constexpr float kCanvasHeight = 1280.0f;
+
+/// Asks the processor for the renderers a few places on, and then for their nodes' places. Each lies
+/// wherever the heap put it, and the renderer has just emptied the caches of them.
+void FetchAhead(const std::vector<Renderer*>& renderers, std::size_t place) {
+    constexpr std::size_t kAhead = 4;
+    constexpr std::size_t kCacheLine = 64;
+    if (place + 2 * kAhead < renderers.size()) {
+        const auto* ahead = reinterpret_cast<const char*>(renderers[place + 2 * kAhead]);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + kCacheLine);
+    }
+    if (place + kAhead < renderers.size()) renderers[place + kAhead]->Node().FetchPlace();
+}
 
 /// What the cameras of one target see, within `area` of it.
 DrawList Film(std::span<const Handle<Camera>> cameras, Camera::FrameOrder& order, RenderTexture target, Vec2 targetSize,
@@ -24,7 +38,11 @@ DrawList Film(std::span<const Handle<Camera>> cameras, Camera::FrameOrder& order
         list.Draw(Sprite(), Transform(), pixels, {camera->Background()});
         if (camera->OrthographicSize() <= 0.0f) continue;
         list.SetView(camera->VisibleRect(), pixels);
-        for (Renderer* renderer : order.For(*camera)) Guarded([&] { renderer->Draw(list); });
+        const std::vector<Renderer*> renderers = order.For(*camera);
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            FetchAhead(renderers, i);
+            Guarded([&] { renderers[i]->Draw(list); });
+        }
     }
     return list;
 }

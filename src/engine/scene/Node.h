@@ -71,6 +71,8 @@ public:
         for (std::size_t i = 0; i < _children.size(); ++i)
             if (_childIsActive[i]) visit(*_children[i]);
     }
+    /// Whether the child at `index` of `Children()` is active, without reading the child.
+    bool IsChildActive(std::size_t index) const { return _childIsActive[index]; }
     /// Grows when a child comes, goes, or changes its place in the order, its activity, size or pivot.
     unsigned ChildRevision() const { return _childRevision; }
     /// Grows when this node or one below it is deactivated or taken away, or says that it has shrunk
@@ -201,6 +203,17 @@ public:
     void FetchPlace() const {
         __builtin_prefetch(&_parent);
         __builtin_prefetch(&_anchoredPosition);
+    }
+    /// The same for what a walk down the tree reads of the node itself: its line of lists and depth, and
+    /// the activity of its children.
+    void FetchWalk() const {
+        __builtin_prefetch(&_sortables);
+        __builtin_prefetch(&_childIsActive);
+    }
+    /// Then for where its lists lie, once `FetchWalk` has brought them.
+    void FetchLists() const {
+        __builtin_prefetch(_sortables.data());
+        __builtin_prefetch(_children.data());
     }
 
 private:
