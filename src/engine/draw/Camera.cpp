@@ -67,16 +67,18 @@ void FetchAhead(const std::vector<std::unique_ptr<Node>>& children, std::size_t 
 }
 
 void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
-    // The last live group of the node makes it and all below it one piece.
+    // The last live group of the node makes it and all below it one piece, which comes before the
+    // node's own renderers. Hardly any node has a group, so it is put in front of them afterwards.
     const Sortable* group = nullptr;
-    for (Sortable* sortable : node.Sortables())
-        if (sortable->IsLive() && !sortable->AsRenderer()) group = sortable;
     const std::size_t place = pieces.size();
-    if (group) pieces.emplace_back(group, depth);
     for (Sortable* sortable : node.Sortables()) {
         if (!sortable->IsLive()) continue;
-        if (Renderer* renderer = sortable->AsRenderer()) pieces.emplace_back(renderer, depth, renderer);
+        if (Renderer* renderer = sortable->AsRenderer())
+            pieces.emplace_back(renderer, depth, renderer);
+        else
+            group = sortable;
     }
+    if (group) pieces.emplace(pieces.begin() + static_cast<std::ptrdiff_t>(place), group, depth);
     const std::vector<std::unique_ptr<Node>>& children = node.Children();
     for (std::size_t place = 0; place < children.size(); ++place) {
         FetchAhead(children, place);
