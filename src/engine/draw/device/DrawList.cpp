@@ -227,16 +227,22 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
     glm::ivec2 last = zoneOf(seen.max);
+    // The shape's zones in each of its rows.
+    const std::uint64_t row = ((std::uint64_t{2} << (last.x - first.x)) - 1) << first.x;
+    auto drawsHere = [&](const Zones& zones) {
+        bool draws = false;
+        for (int y = first.y; y <= last.y; ++y) draws |= (zones[y] & row) != 0;
+        return draws;
+    };
     // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
     // Counted once: a batch is large, and its count is a division.
     const int count = static_cast<int>(_batches.size());
-    int index = 0;
-    if (_isLastAlone && _batches.back().state == state) {
-        // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
-        index = count - 1;
-    } else {
-        for (int y = first.y; y <= last.y && index < count - 1; ++y)
-            for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
+    // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
+    int index = std::max(count - 1, 0);
+    if (!(_isLastAlone && _batches.back().state == state)) {
+        // The last batch that has drawn here, looked for from the newest back: a list has few batches,
+        // and the newest ones lie all over the target.
+        while (index > 0 && !drawsHere(_zones[index])) --index;
         while (index < count && _batches[index].state != state) ++index;
     }
     if (index == count) {
@@ -247,14 +253,10 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
             _batches.back().vertices = std::move(spare.back());
             spare.pop_back();
         }
+        _zones.emplace_back();
     }
-
-    // Two zones at a time, which the compiler writes as one.
-    for (int y = first.y; y <= last.y; ++y) {
-        int x = first.x;
-        for (; x < last.x; x += 2) _topBatch[y][x] = _topBatch[y][x + 1] = index;
-        if (x == last.x) _topBatch[y][x] = index;
-    }
+    Zones& zones = _zones[index];
+    for (int y = first.y; y <= last.y; ++y) zones[y] |= row;
     return &_batches[index].vertices;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -119,8 +120,12 @@ private:
     std::vector<Batch> _batches;
     /// Whether no batch before the newest has its state.
     bool _isLastAlone = false;
-    /// For each zone, the last batch that draws in it.
-    std::array<std::array<int, kZones>, kZones> _topBatch{};
+    /// The zones that a batch draws in: a bit for each zone of a row.
+    using Zones = std::array<std::uint64_t, kZones>;
+    static_assert(kZones <= 64);
+    /// For each batch. Marking a shape's zones takes a write for each row, and most shapes join the
+    /// newest batch, so that few look further back.
+    std::vector<Zones> _zones;
     DeviceVertices _shape;
     std::vector<PlacedCopy> _placed;
 };
