@@ -1,7 +1,9 @@
 #include "engine/draw/device/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/draw/Quad.h"
@@ -54,6 +56,12 @@ constexpr std::size_t kMostSpareBuffers = 256;
 
 }  // namespace
 
+DrawList::DrawList(Vec2 targetSize)
+    : _targetSize(targetSize),
+      _zonesPerPixel(float{kZones} / targetSize),
+      _lastColor{std::bit_cast<std::array<std::uint32_t, 4>>(Color()), Material::Normal,
+                 DeviceColor(Color(), Material::Normal)} {}
+
 DrawList::~DrawList() {
     std::vector<DeviceVertices>& spare = SpareVertices();
     // From the last, so that the next list's first batch gets back this one's first buffer.
@@ -96,8 +104,7 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, _placed);
 }
 
-bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed,
-                     Rect& bounds) const {
+bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds) {
     // Written so that NaN draws nothing.
     if (!(copy.color.a > 0.0f)) return false;
     const std::array rectCorners = CornersOf(rect);
@@ -110,8 +117,15 @@ bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material
               glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
-    placed.color = DeviceColor(copy.color, material);
+    placed.color = DeviceColorOf(copy.color, material);
     return true;
+}
+
+SDL_Color DrawList::DeviceColorOf(const Color& color, Material material) {
+    const auto bits = std::bit_cast<std::array<std::uint32_t, 4>>(color);
+    if (bits != _lastColor.bits || material != _lastColor.material)
+        _lastColor = {bits, material, DeviceColor(color, material)};
+    return _lastColor.deviceColor;
 }
 
 void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies) {

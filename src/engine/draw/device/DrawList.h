@@ -64,7 +64,7 @@ struct Batch {
 /// premultiplied, which makes an additive shape an ordinary one with no alpha.
 class DrawList final : public Painter {
 public:
-    explicit DrawList(Vec2 targetSize) : _targetSize(targetSize), _zonesPerPixel(float{kZones} / targetSize) {}
+    explicit DrawList(Vec2 targetSize);
     DrawList(DrawList&&) = default;
     DrawList& operator=(DrawList&&) = default;
     /// Hands its vertex buffers on to the lists that come after it on this thread.
@@ -107,7 +107,9 @@ private:
         SDL_Color color;
     };
     /// Where a copy of `rect` lies in pixels, and its bounds there; false when none of it can be seen.
-    bool Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds) const;
+    bool Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds);
+    /// The colour as the device takes it.
+    SDL_Color DeviceColorOf(const Color& color, Material material);
     /// Appends the two triangles of each copy, showing the part `uvs` of the page.
     static void AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies);
     /// What a sprite is drawn from, and where it lies there.
@@ -126,6 +128,14 @@ private:
     /// For each batch. Marking a shape's zones takes a write for each row, and most shapes join the
     /// newest batch, so that few look further back.
     std::vector<Zones> _zones;
+    /// The colour converted last. Most shapes that follow one another share their tint, and colours
+    /// that are equal bit for bit convert alike.
+    struct ConvertedColor {
+        std::array<std::uint32_t, 4> bits;
+        Material material;
+        SDL_Color deviceColor;
+    };
+    ConvertedColor _lastColor;
     DeviceVertices _shape;
     std::vector<PlacedCopy> _placed;
 };
