@@ -82,9 +82,9 @@ void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect,
     // Most shapes come alone, and so go without the list of copies.
     PlacedCopy placed;
     Rect bounds;
-    if (!Place(rect, {transform, paint.color}, paint.material, placed, bounds)) return;
+    if (!Place(rect, transform, paint.color, paint.material, placed, bounds)) return;
     auto [state, uvs] = SourceOf(sprite, paint.material);
-    if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, {&placed, 1});
+    if (DeviceVertices* batch = BatchFor(state, bounds)) AddPlaced(*batch, uvs, {&placed, 1});
 }
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
@@ -95,20 +95,21 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     for (const SpriteCopy& copy : copies) {
         PlacedCopy placed;
         Rect own;
-        if (!Place(rect, copy, material, placed, own)) continue;
+        if (!Place(rect, copy.transform, copy.color, material, placed, own)) continue;
         _placed.push_back(placed);
         bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
     if (_placed.empty()) return;
     auto [state, uvs] = SourceOf(sprite, material);
-    if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, _placed);
+    if (DeviceVertices* batch = BatchFor(state, bounds)) AddPlaced(*batch, uvs, _placed);
 }
 
-bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds) {
+bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color, Material material,
+                     PlacedCopy& placed, Rect& bounds) {
     // Written so that NaN draws nothing.
-    if (!(copy.color.a > 0.0f)) return false;
+    if (!(color.a > 0.0f)) return false;
     const std::array rectCorners = CornersOf(rect);
-    Transform toPixels = _toPixels * copy.transform;
+    Transform toPixels = _toPixels * transform;
     std::array<Vec2, 4>& corners = placed.corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
     Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
@@ -117,7 +118,7 @@ bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material
               glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
-    placed.color = DeviceColorOf(copy.color, material);
+    placed.color = DeviceColorOf(color, material);
     return true;
 }
 
@@ -227,16 +228,21 @@ void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transfo
         *out++ = {{position.x, position.y}, deviceColor, {Saturate(uv.x), Saturate(uv.y)}};
     }
 
-    DeviceVertices* batch = BatchFor(std::move(state), bounds);
+    DeviceVertices* batch = BatchFor(state, bounds);
     if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
 }
 
-DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
+DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds) {
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
     // A shape that its clip does not cut can share a batch with those outside the clip.
     const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
-    state.clip = isClipped ? _clips.back() : _clips.front();
+    const Rect& clip = isClipped ? _clips.back() : _clips.front();
+    // As the states' own comparison with the clip put in, but without making a state for each shape.
+    auto takes = [&source, &clip](const Batch& batch) {
+        return batch.state.page == source.page && batch.state.look == source.look &&
+               batch.state.texture == source.texture && batch.state.clip == clip;
+    };
 
     auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
@@ -253,16 +259,17 @@ DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     const int count = static_cast<int>(_batches.size());
     // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
     int index = std::max(count - 1, 0);
-    if (!(_isLastAlone && _batches.back().state == state)) {
+    if (!(_isLastAlone && takes(_batches.back()))) {
         // The last batch that has drawn here, looked for from the newest back: a list has few batches,
         // and the newest ones lie all over the target.
         while (index > 0 && !drawsHere(_zones[index])) --index;
-        while (index < count && _batches[index].state != state) ++index;
+        while (index < count && !takes(_batches[index])) ++index;
     }
     if (index == count) {
-        _isLastAlone = std::ranges::none_of(_batches, [&state](const Batch& batch) { return batch.state == state; });
+        _isLastAlone = std::ranges::none_of(_batches, takes);
         std::vector<DeviceVertices>& spare = SpareVertices();
-        _batches.push_back({std::move(state)});
+        _batches.push_back({source});
+        _batches.back().state.clip = clip;
         if (!spare.empty()) {
             _batches.back().vertices = std::move(spare.back());
             spare.pop_back();

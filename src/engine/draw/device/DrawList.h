@@ -100,14 +100,17 @@ private:
     void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
-    DeviceVertices* BatchFor(Batch::State state, const Rect& bounds);
+    /// The clip of `source` is left out: the shape's own is found here.
+    DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds);
     /// A copy's corners in pixels, and its colour.
     struct PlacedCopy {
         std::array<Vec2, 4> corners;
         SDL_Color color;
     };
-    /// Where a copy of `rect` lies in pixels, and its bounds there; false when none of it can be seen.
-    bool Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds);
+    /// Where a copy of `rect` lies in pixels under `transform`, and its bounds there; false when none of it can be
+    /// seen.
+    bool Place(const Rect& rect, const Transform& transform, const Color& color, Material material, PlacedCopy& placed,
+               Rect& bounds);
     /// The colour as the device takes it.
     SDL_Color DeviceColorOf(const Color& color, Material material);
     /// Appends the two triangles of each copy, showing the part `uvs` of the page.
