@@ -104,6 +104,14 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     if (DeviceVertices* batch = BatchFor(state, bounds)) AddPlaced(*batch, uvs, _placed);
 }
 
+/// Inlined: most shapes and vertices find their colour converted, and a call would cost more than that.
+[[gnu::always_inline]] inline SDL_Color DrawList::DeviceColorOf(const Color& color, Material material) {
+    const auto bits = std::bit_cast<std::array<std::uint32_t, 4>>(color);
+    if (bits != _lastColor.bits || material != _lastColor.material)
+        _lastColor = {bits, material, DeviceColor(color, material)};
+    return _lastColor.deviceColor;
+}
+
 bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color, Material material,
                      PlacedCopy& placed, Rect& bounds) {
     // Written so that NaN draws nothing.
@@ -120,13 +128,6 @@ bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& 
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
     placed.color = DeviceColorOf(color, material);
     return true;
-}
-
-SDL_Color DrawList::DeviceColorOf(const Color& color, Material material) {
-    const auto bits = std::bit_cast<std::array<std::uint32_t, 4>>(color);
-    if (bits != _lastColor.bits || material != _lastColor.material)
-        _lastColor = {bits, material, DeviceColor(color, material)};
-    return _lastColor.deviceColor;
 }
 
 void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies) {
@@ -211,21 +212,15 @@ void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transfo
     Transform toPixels = _toPixels * transform;
     Vec2 uvSize = uvs.Size();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
-    Color color = vertices.front().color;
-    SDL_Color deviceColor = DeviceColor(color, material);
     _shape.resize(vertices.size());
     SDL_Vertex* out = _shape.data();
     for (const Vertex& vertex : vertices) {
         Vec2 position = toPixels.Point(vertex.position);
         if (!std::isfinite(position.x + position.y)) return;
         bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-        if (vertex.color != color) {
-            color = vertex.color;
-            deviceColor = DeviceColor(color, material);
-        }
         Vec2 uv = uvs.min + uvSize * vertex.uv;
-        *out++ = {{position.x, position.y}, deviceColor, {Saturate(uv.x), Saturate(uv.y)}};
+        // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
+        *out++ = {{position.x, position.y}, DeviceColorOf(vertex.color, material), {Saturate(uv.x), Saturate(uv.y)}};
     }
 
     DeviceVertices* batch = BatchFor(state, bounds);
