@@ -78,6 +78,16 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     _clips = {Intersection(Snapped(_toPixels.Bounds(world)), {Vec2(0.0f), _targetSize})};
 }
 
+/// Inlined: a shape's own work is about as large as a call.
+[[gnu::always_inline]] inline std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
+    if (!sprite) return {{}, kWholePicture};
+    const Sprite::Data& data = *sprite.GetData();
+    // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
+    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
+    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
+            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
+}
+
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
     // Most shapes come alone, and so go without the list of copies.
     PlacedCopy placed;
@@ -182,15 +192,6 @@ void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::spa
                              Material material) {
     auto [state, uvs] = SourceOf(sprite, material);
     Add(state, uvs, transform, vertices, material);
-}
-
-std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
-    if (!sprite) return {{}, kWholePicture};
-    const Sprite::Data& data = *sprite.GetData();
-    // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
-    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
-    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
-            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
 }
 
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
