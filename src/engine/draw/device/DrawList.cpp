@@ -78,6 +78,25 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     _clips = {Intersection(Snapped(_toPixels.Bounds(world)), {Vec2(0.0f), _targetSize})};
 }
 
+/// Inlined into the two ways of drawing a sprite, which do little else.
+[[gnu::always_inline]] inline bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color,
+                                                   Material material, PlacedCopy& placed, Rect& bounds) {
+    // Written so that NaN draws nothing.
+    if (!(color.a > 0.0f)) return false;
+    const std::array rectCorners = CornersOf(rect);
+    Transform toPixels = _toPixels * transform;
+    std::array<Vec2, 4>& corners = placed.corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
+    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
+    if (!std::isfinite(sum.x + sum.y)) return false;
+    bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+              glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
+    placed.color = DeviceColorOf(color, material);
+    return true;
+}
+
 /// Inlined: a shape's own work is about as large as a call.
 [[gnu::always_inline]] inline std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
     if (!sprite) return {{}, kWholePicture};
@@ -120,24 +139,6 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     if (bits != _lastColor.bits || material != _lastColor.material)
         _lastColor = {bits, material, DeviceColor(color, material)};
     return _lastColor.deviceColor;
-}
-
-bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color, Material material,
-                     PlacedCopy& placed, Rect& bounds) {
-    // Written so that NaN draws nothing.
-    if (!(color.a > 0.0f)) return false;
-    const std::array rectCorners = CornersOf(rect);
-    Transform toPixels = _toPixels * transform;
-    std::array<Vec2, 4>& corners = placed.corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
-    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
-    if (!std::isfinite(sum.x + sum.y)) return false;
-    bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-              glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    Rect seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
-    placed.color = DeviceColorOf(color, material);
-    return true;
 }
 
 void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies) {
