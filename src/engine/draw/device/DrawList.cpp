@@ -97,6 +97,32 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     return true;
 }
 
+/// Inlined likewise: for a shape that comes alone, the loop is written out once.
+[[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
+                                                       std::span<const PlacedCopy> copies) {
+    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
+    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
+    // In the order of `CornersOf`.
+    const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
+    std::size_t start = batch.size();
+    batch.resize(start + copies.size() * kQuadTriangles.size());
+    SDL_Vertex* out = batch.data() + start;
+    // Written out, since this is the innermost loop of a frame.
+    for (const PlacedCopy& quad : copies) {
+        auto vertex = [&quad, &uvCorners](std::size_t corner) {
+            return SDL_Vertex{{quad.corners[corner].x, quad.corners[corner].y}, quad.color, uvCorners[corner]};
+        };
+        static_assert(kQuadTriangles == std::array{0, 1, 2, 0, 2, 3});
+        out[0] = vertex(0);
+        out[1] = vertex(1);
+        out[2] = vertex(2);
+        out[3] = out[0];
+        out[4] = out[2];
+        out[5] = vertex(3);
+        out += kQuadTriangles.size();
+    }
+}
+
 /// Inlined: a shape's own work is about as large as a call.
 [[gnu::always_inline]] inline std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
     if (!sprite) return {{}, kWholePicture};
@@ -139,30 +165,6 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     if (bits != _lastColor.bits || material != _lastColor.material)
         _lastColor = {bits, material, DeviceColor(color, material)};
     return _lastColor.deviceColor;
-}
-
-void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies) {
-    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
-    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
-    // In the order of `CornersOf`.
-    const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
-    std::size_t start = batch.size();
-    batch.resize(start + copies.size() * kQuadTriangles.size());
-    SDL_Vertex* out = batch.data() + start;
-    // Written out, since this is the innermost loop of a frame.
-    for (const PlacedCopy& quad : copies) {
-        auto vertex = [&quad, &uvCorners](std::size_t corner) {
-            return SDL_Vertex{{quad.corners[corner].x, quad.corners[corner].y}, quad.color, uvCorners[corner]};
-        };
-        static_assert(kQuadTriangles == std::array{0, 1, 2, 0, 2, 3});
-        out[0] = vertex(0);
-        out[1] = vertex(1);
-        out[2] = vertex(2);
-        out[3] = out[0];
-        out[4] = out[2];
-        out[5] = vertex(3);
-        out += kQuadTriangles.size();
-    }
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
