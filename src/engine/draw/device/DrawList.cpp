@@ -44,6 +44,13 @@ PageLook LookOf(Material material) {
     return material == Material::Silhouette ? PageLook::Silhouette : PageLook::Colored;
 }
 
+/// Whether a batch takes shapes from `source` under `clip`: the states' own comparison with the clip
+/// put in, without making a state for each shape. Inlined, since most shapes ask it once.
+[[gnu::always_inline]] inline bool Takes(const Batch& batch, const Batch::State& source, const Rect& clip) {
+    return batch.state.page == source.page && batch.state.look == source.look &&
+           batch.state.texture == source.texture && batch.state.clip == clip;
+}
+
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
 /// that the last frame's needed, and their vertices go to memory that is already at hand.
 std::vector<DeviceVertices>& SpareVertices() {
@@ -76,6 +83,54 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     Vec2 origin = pixels.min - world.min * scale;
     _toPixels = {{scale.x, 0.0f}, {0.0f, -scale.y}, {origin.x, _targetSize.y - origin.y}};
     _clips = {Intersection(Snapped(_toPixels.Bounds(world)), {Vec2(0.0f), _targetSize})};
+}
+
+void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
+    _isLastAlone = std::ranges::none_of(_batches, [&](const Batch& batch) { return Takes(batch, source, clip); });
+    std::vector<DeviceVertices>& spare = SpareVertices();
+    _batches.push_back({source});
+    _batches.back().state.clip = clip;
+    if (!spare.empty()) {
+        _batches.back().vertices = std::move(spare.back());
+        spare.pop_back();
+    }
+    _zones.emplace_back();
+}
+
+/// Inlined: most shapes join the newest batch, which costs about as much as the call.
+[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds) {
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
+    // A shape that its clip does not cut can share a batch with those outside the clip.
+    const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
+    const Rect& clip = isClipped ? _clips.back() : _clips.front();
+    auto takes = [&source, &clip](const Batch& batch) { return Takes(batch, source, clip); };
+
+    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
+    glm::ivec2 first = zoneOf(seen.min);
+    glm::ivec2 last = zoneOf(seen.max);
+    // The shape's zones in each of its rows.
+    const std::uint64_t row = ((std::uint64_t{2} << (last.x - first.x)) - 1) << first.x;
+    auto drawsHere = [&](const Zones& zones) {
+        bool draws = false;
+        for (int y = first.y; y <= last.y; ++y) draws |= (zones[y] & row) != 0;
+        return draws;
+    };
+    // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
+    // Counted once: a batch is large, and its count is a division.
+    const int count = static_cast<int>(_batches.size());
+    // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
+    int index = std::max(count - 1, 0);
+    if (!(_isLastAlone && takes(_batches.back()))) {
+        // The last batch that has drawn here, looked for from the newest back: a list has few batches,
+        // and the newest ones lie all over the target.
+        while (index > 0 && !drawsHere(_zones[index])) --index;
+        while (index < count && !takes(_batches[index])) ++index;
+    }
+    if (index == count) StartBatch(source, clip);
+    Zones& zones = _zones[index];
+    for (int y = first.y; y <= last.y; ++y) zones[y] |= row;
+    return &_batches[index].vertices;
 }
 
 /// Inlined into the two ways of drawing a sprite, which do little else.
@@ -229,55 +284,6 @@ void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transfo
 
     DeviceVertices* batch = BatchFor(state, bounds);
     if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
-}
-
-DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds) {
-    Rect seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
-    // A shape that its clip does not cut can share a batch with those outside the clip.
-    const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
-    const Rect& clip = isClipped ? _clips.back() : _clips.front();
-    // As the states' own comparison with the clip put in, but without making a state for each shape.
-    auto takes = [&source, &clip](const Batch& batch) {
-        return batch.state.page == source.page && batch.state.look == source.look &&
-               batch.state.texture == source.texture && batch.state.clip == clip;
-    };
-
-    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
-    glm::ivec2 first = zoneOf(seen.min);
-    glm::ivec2 last = zoneOf(seen.max);
-    // The shape's zones in each of its rows.
-    const std::uint64_t row = ((std::uint64_t{2} << (last.x - first.x)) - 1) << first.x;
-    auto drawsHere = [&](const Zones& zones) {
-        bool draws = false;
-        for (int y = first.y; y <= last.y; ++y) draws |= (zones[y] & row) != 0;
-        return draws;
-    };
-    // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
-    // Counted once: a batch is large, and its count is a division.
-    const int count = static_cast<int>(_batches.size());
-    // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
-    int index = std::max(count - 1, 0);
-    if (!(_isLastAlone && takes(_batches.back()))) {
-        // The last batch that has drawn here, looked for from the newest back: a list has few batches,
-        // and the newest ones lie all over the target.
-        while (index > 0 && !drawsHere(_zones[index])) --index;
-        while (index < count && !takes(_batches[index])) ++index;
-    }
-    if (index == count) {
-        _isLastAlone = std::ranges::none_of(_batches, takes);
-        std::vector<DeviceVertices>& spare = SpareVertices();
-        _batches.push_back({source});
-        _batches.back().state.clip = clip;
-        if (!spare.empty()) {
-            _batches.back().vertices = std::move(spare.back());
-            spare.pop_back();
-        }
-        _zones.emplace_back();
-    }
-    Zones& zones = _zones[index];
-    for (int y = first.y; y <= last.y; ++y) zones[y] |= row;
-    return &_batches[index].vertices;
 }
 
 }  // namespace engine

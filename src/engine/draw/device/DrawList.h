@@ -102,6 +102,8 @@ private:
     /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
     /// The clip of `source` is left out: the shape's own is found here.
     DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds);
+    /// A batch after all the others, for shapes from `source` under `clip`.
+    void StartBatch(const Batch::State& source, const Rect& clip);
     /// A copy's corners in pixels, and its colour.
     struct PlacedCopy {
         std::array<Vec2, 4> corners;
