@@ -98,9 +98,8 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 }
 
 /// Inlined: most shapes join the newest batch, which costs about as much as the call.
-[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds) {
-    Rect seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
+[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds,
+                                                                 const Rect& seen) {
     // A shape that its clip does not cut can share a batch with those outside the clip.
     const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
     const Rect& clip = isClipped ? _clips.back() : _clips.front();
@@ -135,7 +134,7 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 
 /// Inlined into the two ways of drawing a sprite, which do little else.
 [[gnu::always_inline]] inline bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color,
-                                                   Material material, PlacedCopy& placed, Rect& bounds) {
+                                                   Material material, PlacedCopy& placed, Rect& bounds, Rect& seen) {
     // Written so that NaN draws nothing.
     if (!(color.a > 0.0f)) return false;
     const std::array rectCorners = CornersOf(rect);
@@ -146,7 +145,7 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
     if (!std::isfinite(sum.x + sum.y)) return false;
     bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
               glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    Rect seen = Intersection(bounds, _clips.back());
+    seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
     placed.color = DeviceColorOf(color, material);
     return true;
@@ -192,26 +191,31 @@ void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect,
     // Most shapes come alone, and so go without the list of copies.
     PlacedCopy placed;
     Rect bounds;
-    if (!Place(rect, transform, paint.color, paint.material, placed, bounds)) return;
+    Rect seen;
+    if (!Place(rect, transform, paint.color, paint.material, placed, bounds, seen)) return;
     auto [state, uvs] = SourceOf(sprite, paint.material);
-    if (DeviceVertices* batch = BatchFor(state, bounds)) AddPlaced(*batch, uvs, {&placed, 1});
+    AddPlaced(*BatchFor(state, bounds, seen), uvs, {&placed, 1});
 }
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
     // They share a state and follow one another, so the batch that would take the first takes them
     // all. Which one that is depends on where they all lie, so their corners are found first.
-    _placed.clear();
+    // Each is placed straight into the room for all of them, and those that cannot be seen are written over.
+    if (_placed.size() < copies.size()) _placed.resize(copies.size());
+    std::size_t placedCount = 0;
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const SpriteCopy& copy : copies) {
-        PlacedCopy placed;
         Rect own;
-        if (!Place(rect, copy.transform, copy.color, material, placed, own)) continue;
-        _placed.push_back(placed);
+        Rect seen;
+        if (!Place(rect, copy.transform, copy.color, material, _placed[placedCount], own, seen)) continue;
+        ++placedCount;
         bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
-    if (_placed.empty()) return;
+    if (placedCount == 0) return;
+    // Not empty, as it holds what can be seen of each copy.
+    Rect seen = Intersection(bounds, _clips.back());
     auto [state, uvs] = SourceOf(sprite, material);
-    if (DeviceVertices* batch = BatchFor(state, bounds)) AddPlaced(*batch, uvs, _placed);
+    AddPlaced(*BatchFor(state, bounds, seen), uvs, {_placed.data(), placedCount});
 }
 
 /// Inlined: most shapes and vertices find their colour converted, and a call would cost more than that.
@@ -282,8 +286,10 @@ void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transfo
         *out++ = {{position.x, position.y}, DeviceColorOf(vertex.color, material), {Saturate(uv.x), Saturate(uv.y)}};
     }
 
-    DeviceVertices* batch = BatchFor(state, bounds);
-    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
+    DeviceVertices* batch = BatchFor(state, bounds, seen);
+    batch->insert(batch->end(), _shape.begin(), _shape.end());
 }
 
 }  // namespace engine

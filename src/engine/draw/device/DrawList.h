@@ -99,9 +99,9 @@ private:
     /// `uvs` leads from the vertices' texture coordinates to the device's.
     void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
-    /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
-    /// The clip of `source` is left out: the shape's own is found here.
-    DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds);
+    /// The batch that a shape with these bounds in pixels joins, where `seen` is the part of them inside
+    /// the clip, which must not be empty. The clip of `source` is left out: the shape's own is found here.
+    DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds, const Rect& seen);
     /// A batch after all the others, for shapes from `source` under `clip`.
     void StartBatch(const Batch::State& source, const Rect& clip);
     /// A copy's corners in pixels, and its colour.
@@ -109,10 +109,10 @@ private:
         std::array<Vec2, 4> corners;
         SDL_Color color;
     };
-    /// Where a copy of `rect` lies in pixels under `transform`, and its bounds there; false when none of it can be
-    /// seen.
+    /// Where a copy of `rect` lies in pixels under `transform`, its bounds there and the part of them
+    /// inside the clip; false when none of it can be seen.
     bool Place(const Rect& rect, const Transform& transform, const Color& color, Material material, PlacedCopy& placed,
-               Rect& bounds);
+               Rect& bounds, Rect& seen);
     /// The colour as the device takes it.
     SDL_Color DeviceColorOf(const Color& color, Material material);
     /// Appends the two triangles of each copy, showing the part `uvs` of the page.
@@ -142,7 +142,7 @@ private:
     };
     ConvertedColor _lastColor;
     DeviceVertices _shape;
-    std::vector<PlacedCopy> _placed;
+    std::vector<PlacedCopy, UnclearedAllocator<PlacedCopy>> _placed;
 };
 
 }  // namespace engine
