@@ -154,13 +154,14 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 /// Inlined likewise: for a shape that comes alone, the loop is written out once.
 [[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
                                                        std::span<const PlacedCopy> copies) {
+    // Room first: what is worked out before the call would have to be kept aside over it.
+    std::size_t start = batch.size();
+    batch.resize(start + copies.size() * kQuadTriangles.size());
+    SDL_Vertex* out = batch.data() + start;
     const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
     const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
     // In the order of `CornersOf`.
     const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
-    std::size_t start = batch.size();
-    batch.resize(start + copies.size() * kQuadTriangles.size());
-    SDL_Vertex* out = batch.data() + start;
     // Written out, since this is the innermost loop of a frame.
     for (const PlacedCopy& quad : copies) {
         auto vertex = [&quad, &uvCorners](std::size_t corner) {
