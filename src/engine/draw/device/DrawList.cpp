@@ -269,8 +269,8 @@ void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
 }
 
-void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
-                   Material material) {
+void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& transform,
+                   std::span<const Vertex> vertices, Material material) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
     Transform toPixels = _toPixels * transform;

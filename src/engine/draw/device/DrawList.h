@@ -97,7 +97,7 @@ private:
     static constexpr int kZones = 48;
 
     /// `uvs` leads from the vertices' texture coordinates to the device's.
-    void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
+    void Add(const Batch::State& state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
     /// The batch that a shape with these bounds in pixels joins, where `seen` is the part of them inside
     /// the clip, which must not be empty. The clip of `source` is left out: the shape's own is found here.
