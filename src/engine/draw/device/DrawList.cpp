@@ -290,7 +290,10 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
     DeviceVertices* batch = BatchFor(state, bounds, seen);
-    batch->insert(batch->end(), _shape.begin(), _shape.end());
+    // Made room for and copied as plain bytes, where inserting copies vertex by vertex.
+    std::size_t start = batch->size();
+    batch->resize(start + _shape.size());
+    std::ranges::copy(_shape, batch->begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 }  // namespace engine
