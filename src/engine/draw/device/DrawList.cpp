@@ -76,6 +76,15 @@ DrawList::~DrawList() {
         batch->vertices.clear();
         spare.push_back(std::move(batch->vertices));
     }
+    if (std::vector<Zones>& spareZones = SpareZones(); _zones.capacity() > spareZones.capacity()) {
+        _zones.clear();
+        spareZones = std::move(_zones);
+    }
+}
+
+std::vector<DrawList::Zones>& DrawList::SpareZones() {
+    thread_local std::vector<Zones> spare;
+    return spare;
 }
 
 void DrawList::SetView(const Rect& world, const Rect& pixels) {
@@ -94,6 +103,7 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
         _batches.back().vertices = std::move(spare.back());
         spare.pop_back();
     }
+    if (_zones.empty()) std::swap(_zones, SpareZones());
     _zones.emplace_back();
 }
 

@@ -133,6 +133,8 @@ private:
     /// For each batch. Marking a shape's zones takes a write for each row, and most shapes join the
     /// newest batch, so that few look further back.
     std::vector<Zones> _zones;
+    /// The room for the zones of a list that is done with on this thread, which the next one takes.
+    static std::vector<Zones>& SpareZones();
     /// The colour converted last. Most shapes that follow one another share their tint, and colours
     /// that are equal bit for bit convert alike.
     struct ConvertedColor {
