@@ -36,6 +36,20 @@ TEST_F(DisplayTest, BlendsEachMaterial) {
     EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(720, 1280));
 }
 
+TEST_F(DisplayTest, ShapesOfOneTintInOneFrameKeepTheirOwnMaterial) {
+    camera->SetBackground(Color::Rgb(kBlue));
+    constexpr std::array kMaterials{Material::Normal, Material::Additive, Material::Normal, Material::Silhouette};
+    sketch.draw = [&](Painter& painter) {
+        for (std::size_t i = 0; i < kMaterials.size(); ++i) {
+            Transform at{.origin = {100.0f * static_cast<float>(i), 0.0f}};
+            painter.Draw(Sprite::Find("red"), at, {{-32, -32}, {32, 32}}, {Color().WithAlpha(0.5f), kMaterials[i]});
+        }
+    };
+    Shoot();
+    EXPECT_THAT((std::array{At(0, 0), At(100, 0), At(200, 0), At(300, 0)}),
+                testing::ElementsAre(Near(0x80007f), Near(0x8000ff), Near(0x80007f), Near(0x7f7fff)));
+}
+
 TEST_F(DisplayTest, ScaledPicturesAreSmoothAndHaveNoDarkFringe) {
     camera->SetBackground(Color::White());
     Build(R"({"at": [0.3, 200], "scale": 0.2, "SpriteRenderer": {"sprite": "stripes"}})");

@@ -1,7 +1,9 @@
 #include "engine/draw/device/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/draw/Quad.h"
@@ -42,6 +44,13 @@ PageLook LookOf(Material material) {
     return material == Material::Silhouette ? PageLook::Silhouette : PageLook::Colored;
 }
 
+/// Whether a batch takes shapes from `source` under `clip`: the states' own comparison with the clip
+/// put in, without making a state for each shape. Inlined, since most shapes ask it once.
+[[gnu::always_inline]] inline bool Takes(const Batch& batch, const Batch::State& source, const Rect& clip) {
+    return batch.state.page == source.page && batch.state.look == source.look &&
+           batch.state.texture == source.texture && batch.state.clip == clip;
+}
+
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
 /// that the last frame's needed, and their vertices go to memory that is already at hand.
 std::vector<DeviceVertices>& SpareVertices() {
@@ -54,6 +63,12 @@ constexpr std::size_t kMostSpareBuffers = 256;
 
 }  // namespace
 
+DrawList::DrawList(Vec2 targetSize)
+    : _targetSize(targetSize),
+      _zonesPerPixel(float{kZones} / targetSize),
+      _lastColor{std::bit_cast<std::array<std::uint32_t, 4>>(Color()), Material::Normal,
+                 DeviceColor(Color(), Material::Normal)} {}
+
 DrawList::~DrawList() {
     std::vector<DeviceVertices>& spare = SpareVertices();
     // From the last, so that the next list's first batch gets back this one's first buffer.
@@ -61,6 +76,15 @@ DrawList::~DrawList() {
         batch->vertices.clear();
         spare.push_back(std::move(batch->vertices));
     }
+    if (std::vector<Zones>& spareZones = SpareZones(); _zones.capacity() > spareZones.capacity()) {
+        _zones.clear();
+        spareZones = std::move(_zones);
+    }
+}
+
+std::vector<DrawList::Zones>& DrawList::SpareZones() {
+    thread_local std::vector<Zones> spare;
+    return spare;
 }
 
 void DrawList::SetView(const Rect& world, const Rect& pixels) {
@@ -70,58 +94,84 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     _clips = {Intersection(Snapped(_toPixels.Bounds(world)), {Vec2(0.0f), _targetSize})};
 }
 
-void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
-    // Most shapes come alone, and so go without the list of copies.
-    PlacedCopy placed;
-    Rect bounds;
-    if (!Place(rect, {transform, paint.color}, paint.material, placed, bounds)) return;
-    auto [state, uvs] = SourceOf(sprite, paint.material);
-    if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, {&placed, 1});
-}
-
-void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
-    // They share a state and follow one another, so the batch that would take the first takes them
-    // all. Which one that is depends on where they all lie, so their corners are found first.
-    _placed.clear();
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const SpriteCopy& copy : copies) {
-        PlacedCopy placed;
-        Rect own;
-        if (!Place(rect, copy, material, placed, own)) continue;
-        _placed.push_back(placed);
-        bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
+void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
+    _isLastAlone = std::ranges::none_of(_batches, [&](const Batch& batch) { return Takes(batch, source, clip); });
+    std::vector<DeviceVertices>& spare = SpareVertices();
+    _batches.push_back({source});
+    _batches.back().state.clip = clip;
+    if (!spare.empty()) {
+        _batches.back().vertices = std::move(spare.back());
+        spare.pop_back();
     }
-    if (_placed.empty()) return;
-    auto [state, uvs] = SourceOf(sprite, material);
-    if (DeviceVertices* batch = BatchFor(std::move(state), bounds)) AddPlaced(*batch, uvs, _placed);
+    if (_zones.empty()) std::swap(_zones, SpareZones());
+    _zones.emplace_back();
 }
 
-bool DrawList::Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed,
-                     Rect& bounds) const {
+/// Inlined: most shapes join the newest batch, which costs about as much as the call.
+[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds,
+                                                                 const Rect& seen) {
+    // A shape that its clip does not cut can share a batch with those outside the clip.
+    const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
+    const Rect& clip = isClipped ? _clips.back() : _clips.front();
+    auto takes = [&source, &clip](const Batch& batch) { return Takes(batch, source, clip); };
+
+    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
+    glm::ivec2 first = zoneOf(seen.min);
+    glm::ivec2 last = zoneOf(seen.max);
+    // The shape's zones in each of its rows.
+    const std::uint64_t row = ((std::uint64_t{2} << (last.x - first.x)) - 1) << first.x;
+    auto drawsHere = [&](const Zones& zones) {
+        bool draws = false;
+        for (int y = first.y; y <= last.y; ++y) draws |= (zones[y] & row) != 0;
+        return draws;
+    };
+    // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
+    // Counted once: a batch is large, and its count is a division.
+    const int count = static_cast<int>(_batches.size());
+    // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
+    int index = std::max(count - 1, 0);
+    if (!(_isLastAlone && takes(_batches.back()))) {
+        // The last batch that has drawn here, looked for from the newest back: a list has few batches,
+        // and the newest ones lie all over the target.
+        while (index > 0 && !drawsHere(_zones[index])) --index;
+        while (index < count && !takes(_batches[index])) ++index;
+    }
+    if (index == count) StartBatch(source, clip);
+    Zones& zones = _zones[index];
+    for (int y = first.y; y <= last.y; ++y) zones[y] |= row;
+    return &_batches[index].vertices;
+}
+
+/// Inlined into the two ways of drawing a sprite, which do little else.
+[[gnu::always_inline]] inline bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color,
+                                                   Material material, PlacedCopy& placed, Rect& bounds, Rect& seen) {
     // Written so that NaN draws nothing.
-    if (!(copy.color.a > 0.0f)) return false;
+    if (!(color.a > 0.0f)) return false;
     const std::array rectCorners = CornersOf(rect);
-    Transform toPixels = _toPixels * copy.transform;
+    Transform toPixels = _toPixels * transform;
     std::array<Vec2, 4>& corners = placed.corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
     Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
     if (!std::isfinite(sum.x + sum.y)) return false;
     bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
               glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    Rect seen = Intersection(bounds, _clips.back());
+    seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
-    placed.color = DeviceColor(copy.color, material);
+    placed.color = DeviceColorOf(color, material);
     return true;
 }
 
-void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies) {
+/// Inlined likewise: for a shape that comes alone, the loop is written out once.
+[[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
+                                                       std::span<const PlacedCopy> copies) {
+    // Room first: what is worked out before the call would have to be kept aside over it.
+    std::size_t start = batch.size();
+    batch.resize(start + copies.size() * kQuadTriangles.size());
+    SDL_Vertex* out = batch.data() + start;
     const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
     const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
     // In the order of `CornersOf`.
     const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
-    std::size_t start = batch.size();
-    batch.resize(start + copies.size() * kQuadTriangles.size());
-    SDL_Vertex* out = batch.data() + start;
     // Written out, since this is the innermost loop of a frame.
     for (const PlacedCopy& quad : copies) {
         auto vertex = [&quad, &uvCorners](std::size_t corner) {
@@ -136,6 +186,55 @@ void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const
         out[5] = vertex(3);
         out += kQuadTriangles.size();
     }
+}
+
+/// Inlined: a shape's own work is about as large as a call.
+[[gnu::always_inline]] inline std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
+    if (!sprite) return {{}, kWholePicture};
+    const Sprite::Data& data = *sprite.GetData();
+    // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
+    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
+    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
+            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
+}
+
+void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
+    // Most shapes come alone, and so go without the list of copies.
+    PlacedCopy placed;
+    Rect bounds;
+    Rect seen;
+    if (!Place(rect, transform, paint.color, paint.material, placed, bounds, seen)) return;
+    auto [state, uvs] = SourceOf(sprite, paint.material);
+    AddPlaced(*BatchFor(state, bounds, seen), uvs, {&placed, 1});
+}
+
+void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
+    // They share a state and follow one another, so the batch that would take the first takes them
+    // all. Which one that is depends on where they all lie, so their corners are found first.
+    // Each is placed straight into the room for all of them, and those that cannot be seen are written over.
+    if (_placed.size() < copies.size()) _placed.resize(copies.size());
+    std::size_t placedCount = 0;
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const SpriteCopy& copy : copies) {
+        Rect own;
+        Rect seen;
+        if (!Place(rect, copy.transform, copy.color, material, _placed[placedCount], own, seen)) continue;
+        ++placedCount;
+        bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
+    }
+    if (placedCount == 0) return;
+    // Not empty, as it holds what can be seen of each copy.
+    Rect seen = Intersection(bounds, _clips.back());
+    auto [state, uvs] = SourceOf(sprite, material);
+    AddPlaced(*BatchFor(state, bounds, seen), uvs, {_placed.data(), placedCount});
+}
+
+/// Inlined: most shapes and vertices find their colour converted, and a call would cost more than that.
+[[gnu::always_inline]] inline SDL_Color DrawList::DeviceColorOf(const Color& color, Material material) {
+    const auto bits = std::bit_cast<std::array<std::uint32_t, 4>>(color);
+    if (bits != _lastColor.bits || material != _lastColor.material)
+        _lastColor = {bits, material, DeviceColor(color, material)};
+    return _lastColor.deviceColor;
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint,
@@ -168,15 +267,6 @@ void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::spa
     Add(state, uvs, transform, vertices, material);
 }
 
-std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
-    if (!sprite) return {{}, kWholePicture};
-    const Sprite::Data& data = *sprite.GetData();
-    // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
-    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
-    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
-            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
-}
-
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
     Add({.texture = texture}, {{0.0f, 1.0f}, {1.0f, 0.0f}}, transform, vertices, Material::Normal);
 }
@@ -189,73 +279,31 @@ void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
 }
 
-void DrawList::Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
-                   Material material) {
+void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& transform,
+                   std::span<const Vertex> vertices, Material material) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
     Transform toPixels = _toPixels * transform;
     Vec2 uvSize = uvs.Size();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
-    Color color = vertices.front().color;
-    SDL_Color deviceColor = DeviceColor(color, material);
     _shape.resize(vertices.size());
     SDL_Vertex* out = _shape.data();
     for (const Vertex& vertex : vertices) {
         Vec2 position = toPixels.Point(vertex.position);
         if (!std::isfinite(position.x + position.y)) return;
         bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-        if (vertex.color != color) {
-            color = vertex.color;
-            deviceColor = DeviceColor(color, material);
-        }
         Vec2 uv = uvs.min + uvSize * vertex.uv;
-        *out++ = {{position.x, position.y}, deviceColor, {Saturate(uv.x), Saturate(uv.y)}};
+        // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
+        *out++ = {{position.x, position.y}, DeviceColorOf(vertex.color, material), {Saturate(uv.x), Saturate(uv.y)}};
     }
 
-    DeviceVertices* batch = BatchFor(std::move(state), bounds);
-    if (batch) batch->insert(batch->end(), _shape.begin(), _shape.end());
-}
-
-DeviceVertices* DrawList::BatchFor(Batch::State state, const Rect& bounds) {
     Rect seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return nullptr;
-    // A shape that its clip does not cut can share a batch with those outside the clip.
-    const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
-    state.clip = isClipped ? _clips.back() : _clips.front();
-
-    auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
-    glm::ivec2 first = zoneOf(seen.min);
-    glm::ivec2 last = zoneOf(seen.max);
-    // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
-    // Counted once: a batch is large, and its count is a division.
-    const int count = static_cast<int>(_batches.size());
-    int index = 0;
-    if (_isLastAlone && _batches.back().state == state) {
-        // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
-        index = count - 1;
-    } else {
-        for (int y = first.y; y <= last.y && index < count - 1; ++y)
-            for (int x = first.x; x <= last.x; ++x) index = std::max(index, _topBatch[y][x]);
-        while (index < count && _batches[index].state != state) ++index;
-    }
-    if (index == count) {
-        _isLastAlone = std::ranges::none_of(_batches, [&state](const Batch& batch) { return batch.state == state; });
-        std::vector<DeviceVertices>& spare = SpareVertices();
-        _batches.push_back({std::move(state)});
-        if (!spare.empty()) {
-            _batches.back().vertices = std::move(spare.back());
-            spare.pop_back();
-        }
-    }
-
-    // Two zones at a time, which the compiler writes as one.
-    for (int y = first.y; y <= last.y; ++y) {
-        int x = first.x;
-        for (; x < last.x; x += 2) _topBatch[y][x] = _topBatch[y][x + 1] = index;
-        if (x == last.x) _topBatch[y][x] = index;
-    }
-    return &_batches[index].vertices;
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
+    DeviceVertices* batch = BatchFor(state, bounds, seen);
+    // Made room for and copied as plain bytes, where inserting copies vertex by vertex.
+    std::size_t start = batch->size();
+    batch->resize(start + _shape.size());
+    std::ranges::copy(_shape, batch->begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 }  // namespace engine

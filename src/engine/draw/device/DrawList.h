@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,7 +64,7 @@ struct Batch {
 /// premultiplied, which makes an additive shape an ordinary one with no alpha.
 class DrawList final : public Painter {
 public:
-    explicit DrawList(Vec2 targetSize) : _targetSize(targetSize), _zonesPerPixel(float{kZones} / targetSize) {}
+    explicit DrawList(Vec2 targetSize);
     DrawList(DrawList&&) = default;
     DrawList& operator=(DrawList&&) = default;
     /// Hands its vertex buffers on to the lists that come after it on this thread.
@@ -96,17 +97,24 @@ private:
     static constexpr int kZones = 48;
 
     /// `uvs` leads from the vertices' texture coordinates to the device's.
-    void Add(Batch::State state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
+    void Add(const Batch::State& state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
-    /// The batch that a shape with these bounds in pixels joins, or null if none of it can be seen.
-    DeviceVertices* BatchFor(Batch::State state, const Rect& bounds);
+    /// The batch that a shape with these bounds in pixels joins, where `seen` is the part of them inside
+    /// the clip, which must not be empty. The clip of `source` is left out: the shape's own is found here.
+    DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds, const Rect& seen);
+    /// A batch after all the others, for shapes from `source` under `clip`.
+    void StartBatch(const Batch::State& source, const Rect& clip);
     /// A copy's corners in pixels, and its colour.
     struct PlacedCopy {
         std::array<Vec2, 4> corners;
         SDL_Color color;
     };
-    /// Where a copy of `rect` lies in pixels, and its bounds there; false when none of it can be seen.
-    bool Place(const Rect& rect, const SpriteCopy& copy, Material material, PlacedCopy& placed, Rect& bounds) const;
+    /// Where a copy of `rect` lies in pixels under `transform`, its bounds there and the part of them
+    /// inside the clip; false when none of it can be seen.
+    bool Place(const Rect& rect, const Transform& transform, const Color& color, Material material, PlacedCopy& placed,
+               Rect& bounds, Rect& seen);
+    /// The colour as the device takes it.
+    SDL_Color DeviceColorOf(const Color& color, Material material);
     /// Appends the two triangles of each copy, showing the part `uvs` of the page.
     static void AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies);
     /// What a sprite is drawn from, and where it lies there.
@@ -119,10 +127,24 @@ private:
     std::vector<Batch> _batches;
     /// Whether no batch before the newest has its state.
     bool _isLastAlone = false;
-    /// For each zone, the last batch that draws in it.
-    std::array<std::array<int, kZones>, kZones> _topBatch{};
+    /// The zones that a batch draws in: a bit for each zone of a row.
+    using Zones = std::array<std::uint64_t, kZones>;
+    static_assert(kZones <= 64);
+    /// For each batch. Marking a shape's zones takes a write for each row, and most shapes join the
+    /// newest batch, so that few look further back.
+    std::vector<Zones> _zones;
+    /// The room for the zones of a list that is done with on this thread, which the next one takes.
+    static std::vector<Zones>& SpareZones();
+    /// The colour converted last. Most shapes that follow one another share their tint, and colours
+    /// that are equal bit for bit convert alike.
+    struct ConvertedColor {
+        std::array<std::uint32_t, 4> bits;
+        Material material;
+        SDL_Color deviceColor;
+    };
+    ConvertedColor _lastColor;
     DeviceVertices _shape;
-    std::vector<PlacedCopy> _placed;
+    std::vector<PlacedCopy, UnclearedAllocator<PlacedCopy>> _placed;
 };
 
 }  // namespace engine
