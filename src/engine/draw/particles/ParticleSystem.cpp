@@ -77,7 +77,9 @@ double ParticleSystem::PlayEnd() const {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
-    if (!_sprite) return;
+    // With nothing out and all that it emits born (the clocks only go on), catching up finds nothing
+    // to do: the many effects that have ended but are kept go without it.
+    if (!_sprite || (_particles.empty() && _emittedUntil >= _emitEnd)) return;
     double now = CatchUp();
     if (_particles.empty()) return;
     Paint paint = GetPaint();
