@@ -41,8 +41,7 @@ Vec2 Rotated(Vec2 vector, float degrees) {
     return Transform::From(Vec2(0.0f), degrees, Vec2(1.0f)).Vector(vector);
 }
 
-Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
-    if (degrees == 0.0f) return {{scale.x, 0.0f}, {0.0f, scale.y}, position};
+Transform Transform::Turned(Vec2 position, float degrees, Vec2 scale) {
     const float cos = std::cos(degrees * kRadiansPerDegree);
     const float sin = std::sin(degrees * kRadiansPerDegree);
     return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};

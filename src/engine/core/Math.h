@@ -50,7 +50,15 @@ struct Transform {
     Vec2 y{0.0f, 1.0f};
     Vec2 origin{0.0f};
 
-    static Transform From(Vec2 position, float degrees, Vec2 scale);
+    /// Scales, turns by `degrees` (positive turns left) and moves to `position`.
+    static Transform From(Vec2 position, float degrees, Vec2 scale) {
+        // Most of what is drawn does not turn, and goes without the call. These zeros are all positive,
+        // which turning by 0 would not give.
+        if (degrees == 0.0f) return {{scale.x, 0.0f}, {0.0f, scale.y}, position};
+        return Turned(position, degrees, scale);
+    }
+    /// `From` for an angle that is not 0.
+    static Transform Turned(Vec2 position, float degrees, Vec2 scale);
 
     Vec2 Point(Vec2 p) const { return x * p.x + y * p.y + origin; }
     Vec2 Vector(Vec2 v) const { return x * v.x + y * v.y; }

@@ -65,6 +65,20 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStartWhereTheNodeWasPutAndStayBehi
     EXPECT_EQ(Random().Range(0, 1000000), RandomGenerator(7).Range(0, 1000000)) << "the game's numbers are untouched";
 }
 
+TEST_F(ParticleSystemTest, WhatItEmittedUnseenIsDrawnOnceItIsShownAgain) {
+    Node& node = Build(R"({"ParticleSystem": {"sprite": "red", "burst": 1, "delay": 0.5, "life": 2,
+                                              "alphaOverLife": 1, "playOnEnable": false}})");
+    node.Get<ParticleSystem>()->Play();
+    Shoot();
+    EXPECT_EQ(At(0, 0), kBlack);
+    // Its burst comes and its emitting ends while it is not drawn.
+    node.SetActive(false);
+    Wait(1);
+    node.SetActive(true);
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
 TEST(LifeCurveTest, ItsShortCopyReadsAsItDoes) {
     // Of one point, of several, of as many as are kept, and longer.
     const std::vector<LifeCurve> curves{

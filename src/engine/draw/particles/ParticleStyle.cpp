@@ -14,11 +14,32 @@ struct Flight {
     Vec2 velocity;
 };
 
-Flight FlightAfter(float seconds, Vec2 velocity, Vec2 gravity, float drag) {
+[[gnu::always_inline]] inline Flight FlightAfter(float seconds, Vec2 velocity, Vec2 gravity, float drag) {
     if (drag < kLeastDrag) return {(velocity + gravity * (seconds * 0.5f)) * seconds, velocity + gravity * seconds};
     float remaining = std::exp(-drag * seconds);
     float reach = (1.0f - remaining) / drag;
     return {velocity * reach + gravity * ((seconds - reach) / drag), velocity * remaining + gravity * reach};
+}
+
+/// Where the particle is at that age, and in which colour, as `ParticleLook::Place` says; false where
+/// it draws nothing. Written into the loops over a system's particles, which are the most of its work.
+[[gnu::always_inline]] inline bool PlaceOne(const ParticleLook& look, const ParticleStyle& style,
+                                            const Particle& particle, float age, const Transform& emitter, Vec2 gravity,
+                                            Color tint, SpriteCopy& copy) {
+    // The colour first, so that what cannot be seen costs no more.
+    float fraction = age / particle.life;
+    Color color = look.hasEndColor ? Lerp(particle.color, look.endColor, fraction) : particle.color;
+    copy.color = tint * color.WithAlpha(color.a * look.alphaOverLife.At(fraction, style.alphaOverLife));
+    if (!(copy.color.a > 0.0f)) return false;
+
+    Flight flight = FlightAfter(age, particle.velocity, gravity, look.drag);
+    float degrees = particle.angle + particle.spin * age;
+    if (look.alignToVelocity)
+        degrees += flight.velocity == Vec2(0.0f) ? particle.heading : HeadingTo(Vec2(0.0f), flight.velocity);
+
+    float scale = particle.size * look.sizeOverLife.At(fraction, style.sizeOverLife) / look.width;
+    copy.transform = emitter * Transform::From(particle.start + flight.offset, degrees, Vec2(scale));
+    return true;
 }
 
 }  // namespace
@@ -71,26 +92,29 @@ ParticleLook::ParticleLook(const ParticleStyle& style)
       sizeOverLife(style.sizeOverLife),
       endColor(style.endColor.value_or(Color::White())) {}
 
-bool ParticleLook::Place(const ParticleStyle& style, const Particle& particle, float age, const Transform& emitter,
-                         Vec2 gravity, Color tint, SpriteCopy& copy) const {
-    // The colour first, so that what cannot be seen costs no more.
-    float fraction = age / particle.life;
-    Color color = hasEndColor ? Lerp(particle.color, endColor, fraction) : particle.color;
-    copy.color = tint * color.WithAlpha(color.a * alphaOverLife.At(fraction, style.alphaOverLife));
-    if (!(copy.color.a > 0.0f)) return false;
+std::size_t ParticleLook::Place(const ParticleStyle& style, std::span<const Particle> particles, double now,
+                                const Transform& emitter, Vec2 gravity, Color tint,
+                                std::span<SpriteCopy> copies) const {
+    std::size_t count = 0;
+    for (const Particle& particle : particles) {
+        if (PlaceOne(*this, style, particle, static_cast<float>(now - particle.birth), emitter, gravity, tint,
+                     copies[count]))
+            ++count;
+    }
+    return count;
+}
 
-    Flight flight = FlightAfter(age, particle.velocity, gravity, drag);
-    float degrees = particle.angle + particle.spin * age;
-    if (alignToVelocity)
-        degrees += flight.velocity == Vec2(0.0f) ? particle.heading : HeadingTo(Vec2(0.0f), flight.velocity);
-
-    float scale = particle.size * sizeOverLife.At(fraction, style.sizeOverLife) / width;
-    Vec2 position = particle.start + flight.offset;
-    // As `Transform::From` makes it, without the call for the many particles that do not turn.
-    Transform local = degrees == 0.0f ? Transform{{scale, 0.0f}, {0.0f, scale}, position}
-                                      : Transform::From(position, degrees, Vec2(scale));
-    copy.transform = emitter * local;
-    return true;
+std::size_t ParticleLook::Place(const ParticleStyle& style, std::span<const Particle> particles,
+                                std::span<const ParticleAnchor> anchors, double now, Color tint,
+                                std::span<SpriteCopy> copies) const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const Particle& particle = particles[i];
+        if (PlaceOne(*this, style, particle, static_cast<float>(now - particle.birth), anchors[i].emitter,
+                     anchors[i].gravity, tint, copies[count]))
+            ++count;
+    }
+    return count;
 }
 
 }  // namespace engine

@@ -131,11 +131,16 @@ struct ParticleLook {
     Color endColor;
 
     explicit ParticleLook(const ParticleStyle& style);
-    /// Where the particle of `style` is at that age under the emitter, with `gravity` from
-    /// `ParticleStyle::GravityFrom` of it, and in which colour under `tint`. False where that colour's
-    /// alpha is not above 0 (or is NaN), which draws nothing.
-    bool Place(const ParticleStyle& style, const Particle& particle, float age, const Transform& emitter, Vec2 gravity,
-               Color tint, SpriteCopy& copy) const;
+    /// Where each of the particles of `style` is at `now` under the emitter, with `gravity` from
+    /// `ParticleStyle::GravityFrom` of it, and in which colour under `tint`, written to `copies` from its
+    /// start, which has room for them all. It leaves out those whose colour's alpha is not above 0 (or is
+    /// NaN), which draw nothing, and gives how many it wrote.
+    std::size_t Place(const ParticleStyle& style, std::span<const Particle> particles, double now,
+                      const Transform& emitter, Vec2 gravity, Color tint, std::span<SpriteCopy> copies) const;
+    /// The same for particles in world space, each under the emitter and with the gravity of its anchor.
+    std::size_t Place(const ParticleStyle& style, std::span<const Particle> particles,
+                      std::span<const ParticleAnchor> anchors, double now, Color tint,
+                      std::span<SpriteCopy> copies) const;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ void ParticleSystem::Stop() {
         const double now = system.Now();
         system.CatchUp();
         system._emitEnd = std::min(system._emitEnd, now);
-        system.SetPlayEnd(std::min(system._playEnd, now + system.LongestLife()));
+        system.SetPlayEnd(std::min(system._playEnd, now + system._longestLife));
     });
 }
 
@@ -77,35 +77,28 @@ double ParticleSystem::PlayEnd() const {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
-    if (!_sprite) return;
+    // With nothing out and all that it emits born (the clocks only go on), catching up finds nothing
+    // to do: the many effects that have ended but are kept go without it.
+    if (!_sprite || (_particles.empty() && _emittedUntil >= _emitEnd)) return;
     double now = CatchUp();
     if (_particles.empty()) return;
     Paint paint = GetPaint();
     // One buffer for all the systems, which stays in the processor's caches from one to the next where
-    // a buffer of each system's own would be fetched anew in every frame.
+    // a buffer of each system's own would be fetched anew in every frame. It only grows, and is written
+    // in place rather than pushed to.
     thread_local std::vector<SpriteCopy> copies;
-    copies.clear();
-    SpriteCopy copy;
+    if (copies.size() < _particles.size()) copies.resize(_particles.size());
+    std::size_t count = 0;
     if (_worldSpace) {
-        for (std::size_t i = 0; i < _particles.size(); ++i) {
-            const Particle& particle = _particles[i];
-            const ParticleAnchor& anchor = _anchors[i];
-            if (_look.Place(_style, particle, static_cast<float>(now - particle.birth), anchor.emitter, anchor.gravity,
-                            paint.color, copy))
-                copies.push_back(copy);
-        }
+        count = _look.Place(_style, _particles, _anchors, now, paint.color, copies);
     } else {
         // Its gravity is the same for all of them.
         const Transform& node = Node().WorldTransform();
-        Vec2 gravity = _style.GravityFrom(node);
-        for (const Particle& particle : _particles) {
-            if (_look.Place(_style, particle, static_cast<float>(now - particle.birth), node, gravity, paint.color,
-                            copy))
-                copies.push_back(copy);
-        }
+        count = _look.Place(_style, _particles, now, node, _style.GravityFrom(node), paint.color, copies);
     }
-    if (copies.empty()) return;
-    painter.DrawCopies(_sprite, _look.bounds, _look.additive ? Material::Additive : paint.material, copies);
+    if (count == 0) return;
+    painter.DrawCopies(_sprite, _look.bounds, _look.additive ? Material::Additive : paint.material,
+                       std::span(copies).first(count));
 }
 
 void ParticleSystem::ReadFields(FieldReader& reader) {
@@ -145,7 +138,7 @@ void ParticleSystem::Begin() {
     _emitEnd = _loop ? kNever : _emitStart + _duration;
     _emittedUntil = -kNever;
     double lastBirth = _loop || _rate > 0.0f ? _emitEnd : _emitStart;
-    SetPlayEnd(std::max(_emitEnd, lastBirth + LongestLife()));
+    SetPlayEnd(std::max(_emitEnd, lastBirth + _longestLife));
 }
 
 double ParticleSystem::CatchUp() {

@@ -67,6 +67,7 @@ private:
     double _emittedUntil = 0.0;
     std::vector<Particle> _particles;
     Clock _clock = Clock::Game;
+    /// `LongestLife()`, which follows from the fields alone.
     float _longestLife = 0.0f;
     /// The style's.
     Sprite _sprite;
