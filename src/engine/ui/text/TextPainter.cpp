@@ -34,7 +34,7 @@ struct GlyphRun {
     bool isZooming = false;
     bool isSnapped = false;
     const Texture* page = nullptr;
-    std::vector<Vertex> vertices;
+    std::vector<Vertex>& vertices;
 
     void Add(const PlacedCharacter& character, float outline, Color color) {
         if (character.picture || character.codePoint <= ' ') return;
@@ -63,7 +63,10 @@ struct GlyphRun {
 
 void TextPainter::Draw(Painter& painter, const Transform& transform, std::span<const PlacedCharacter> characters,
                        const TextPaint& paint) {
-    GlyphRun run{painter, transform};
+    // Every label in every frame gathers its glyphs here, so one buffer keeps its room for them all.
+    thread_local std::vector<Vertex> vertices;
+    vertices.clear();
+    GlyphRun run{.painter = painter, .transform = transform, .vertices = vertices};
     run.pixelsPerUnit = std::max(glm::length(transform.x), glm::length(transform.y)) * painter.PixelsPerUnit();
     run.isZooming = IsZooming(run.pixelsPerUnit);
     if (!(run.pixelsPerUnit > 0.0f)) return;
