@@ -33,7 +33,10 @@ Vec2 Sprite::Pivot() const {
 }
 
 Rect Sprite::Bounds() const {
-    return {-Pivot() * Size(), (1.0f - Pivot()) * Size()};
+    // Each picture that a sprite or a rig's bone draws asks for this, so the data is read once.
+    Vec2 pivot = Pivot();
+    Vec2 size = Size();
+    return {-pivot * size, (1.0f - pivot) * size};
 }
 
 bool Sprite::HasBorder() const {

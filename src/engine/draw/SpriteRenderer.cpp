@@ -42,19 +42,25 @@ void SpriteRenderer::Draw(Painter& painter) {
     if (!_sprite) return;
     Transform transform = FlippedTransform();
     Paint paint = GetPaint();
+    // Thousands are drawn in a frame, most of them plain pictures: the rectangle is read from the sprite
+    // once for all the shapes of one, and a plain one goes to the painter without a detour.
+    Rect rect = LocalRect();
     if (_outlineWidth > 0.0f) {
         Paint outline{_outlineColor.WithAlpha(_outlineColor.a * paint.color.a), Material::Silhouette};
         for (int i = 0; i < kOutlineDirections; ++i) {
             Vec2 shift = HeadingToDirection(i * 360.0f / kOutlineDirections) * _outlineWidth;
-            DrawShape(painter, transform * Transform{.origin = shift}, outline);
+            DrawShape(painter, transform * Transform{.origin = shift}, rect, outline);
         }
     }
-    DrawShape(painter, transform, paint);
+    if (_drawMode == DrawMode::Simple) return painter.Draw(_sprite, transform, rect, paint);
+    DrawShape(painter, transform, rect, paint);
 }
 
 Rect SpriteRenderer::LocalRect() const {
-    Vec2 size = _drawMode == DrawMode::Simple ? _sprite.Size() : Size();
-    return {-_sprite.Pivot() * size, (1.0f - _sprite.Pivot()) * size};
+    if (_drawMode == DrawMode::Simple) return _sprite.Bounds();
+    Vec2 size = Size();
+    Vec2 pivot = _sprite.Pivot();
+    return {-pivot * size, (1.0f - pivot) * size};
 }
 
 Transform SpriteRenderer::FlippedTransform() const {
@@ -64,11 +70,12 @@ Transform SpriteRenderer::FlippedTransform() const {
     return transform;
 }
 
-void SpriteRenderer::DrawShape(Painter& painter, const Transform& transform, const Paint& paint) const {
+void SpriteRenderer::DrawShape(Painter& painter, const Transform& transform, const Rect& rect,
+                               const Paint& paint) const {
     switch (_drawMode) {
-        case DrawMode::Simple: return painter.Draw(_sprite, transform, LocalRect(), paint);
-        case DrawMode::Sliced: return painter.DrawSliced(_sprite, transform, LocalRect(), paint, 1.0f);
-        case DrawMode::Tiled: return DrawTiled(painter, _sprite, transform, LocalRect(), paint);
+        case DrawMode::Simple: return painter.Draw(_sprite, transform, rect, paint);
+        case DrawMode::Sliced: return painter.DrawSliced(_sprite, transform, rect, paint, 1.0f);
+        case DrawMode::Tiled: return DrawTiled(painter, _sprite, transform, rect, paint);
     }
 }
 

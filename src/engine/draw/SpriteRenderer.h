@@ -32,7 +32,7 @@ public:
 private:
     Rect LocalRect() const;
     Transform FlippedTransform() const;
-    void DrawShape(Painter& painter, const Transform& transform, const Paint& paint) const;
+    void DrawShape(Painter& painter, const Transform& transform, const Rect& rect, const Paint& paint) const;
 
     Sprite _sprite;
     DrawMode _drawMode = DrawMode::Simple;

@@ -48,13 +48,14 @@ std::uint8_t KindsOf(Component& component) {
     return found->second;
 }
 
-/// A node's components that matter to a canvas.
+/// A node's components that matter to a canvas. Once `KindsOf` has said what a component is, a plain
+/// cast finds the part: asking the type again for each component of each node is what the flags spare.
 struct Parts {
     explicit Parts(const Node& node) {
         for (const auto& component : node.Components()) {
             std::uint8_t kinds = KindsOf(*component);
             if (kinds == 0) continue;
-            if ((kinds & kCanvas) != 0) canvas = dynamic_cast<Canvas*>(component.get());
+            if ((kinds & kCanvas) != 0) canvas = static_cast<Canvas*>(component.get());
             if (!component->IsEnabled()) continue;
             if (Take(graphic, kinds & kGraphic, *component) || Take(control, kinds & kControl, *component) ||
                 Take(group, kinds & kGroup, *component))
@@ -65,7 +66,7 @@ struct Parts {
 
     template <class T>
     static bool Take(T*& part, unsigned canBe, Component& component) {
-        return canBe != 0 && !part && (part = dynamic_cast<T*>(&component));
+        return canBe != 0 && !part && (part = static_cast<T*>(&component));
     }
 
     /// Whether the node is none of the business of the canvas on `root`.

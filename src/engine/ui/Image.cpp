@@ -58,7 +58,9 @@ void Image::OnDraw(Painter& painter, const Transform& transform, Color shade) {
     Paint paint{OwnColor() * shade, GetMaterial()};
     Rect rect = PictureRect();
 
-    std::vector<Vertex> vertices;
+    // Some hundred images are drawn in a frame, so their few vertices go where the last ones went.
+    thread_local std::vector<Vertex> vertices;
+    vertices.clear();
     if (_fill == FillMethod::Radial) {
         AddSector(vertices, rect, 360.0f * _fillAmount, !_fillReversed, paint.color);
     } else if (_sprite && _sprite.HasBorder()) {

@@ -33,6 +33,7 @@ const TextLayout& Label::LaidOut() const {
     if (Rect rect = Node().LocalRect(); !_layout || rect != _layoutRect) {
         _layout = LayOutText(Characters(), Style(), rect);
         _layoutRect = rect;
+        ++_layoutCount;
     }
     return *_layout;
 }
@@ -40,7 +41,7 @@ const TextLayout& Label::LaidOut() const {
 void Label::OnDraw(Painter& painter, const Transform& transform, Color shade) {
     if (_text.empty()) return;
     const TextLayout& layout = LaidOut();
-    _painter.Draw(painter, transform, layout.characters,
+    _painter.Draw(painter, transform, layout.characters, _layoutCount,
                   {.color = OwnColor().WithAlpha(1.0f),
                    .shade = shade.WithAlpha(shade.a * Alpha()),
                    .outlineColor = _outlineColor,

@@ -65,6 +65,8 @@ private:
     unsigned _revision = 0;
     mutable std::optional<TextLayout> _layout;
     mutable Rect _layoutRect;
+    /// How many times it has been laid out, which tells the painter when its characters changed.
+    mutable std::uint64_t _layoutCount = 0;
     TextPainter _painter;
 
     ENGINE_FIELDS(Graphic, _text, _fontSize, _minFontSize, _alignment, _wrap, _shrink, _richText, _lineSpacing,

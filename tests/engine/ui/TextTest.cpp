@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UiTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/GlyphAtlas.h"
@@ -106,6 +108,73 @@ TEST_F(LabelTest, TheGlyphAtlasStaysBounded) {
         Step();
     }
     EXPECT_EQ(mostPages, GlyphAtlas::kPagesKept + 1);
+}
+
+/// Keeps what a label hands over: its glyphs' pages and vertices, bit for bit.
+class GlyphRecorder : public Painter {
+public:
+    void Draw(Sprite, const Transform&, const Rect&, const Paint&) override {}
+    void DrawSliced(Sprite, const Transform&, const Rect&, const Paint&, float) override {}
+    void DrawTriangles(Sprite, const Transform&, std::span<const Vertex>, Material) override {}
+    void DrawTriangles(const Texture& texture, const Transform&, std::span<const Vertex> vertices) override {
+        drawn += fmt::format("{}:", static_cast<const void*>(&texture));
+        for (std::byte each : std::as_bytes(vertices)) drawn += fmt::format("{:02x}", static_cast<unsigned>(each));
+        drawn += ' ';
+    }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    Rect VisibleRect() const override { return {Vec2(-1e4f), Vec2(1e4f)}; }
+    float PixelsPerUnit() const override { return 1.0f; }
+    Vec2 SnapToPixel(Vec2 worldPoint) const override { return glm::round(worldPoint); }
+
+    std::string drawn;
+};
+
+/// The glyphs' vertices are kept from one frame to the next: each change that moves or colours a glyph
+/// must show at once, as it does on a label that is drawn for the first time.
+TEST_F(LabelTest, ItsGlyphsFollowEachChangeAtOnce) {
+    auto draw = [](Label& label) {
+        GlyphRecorder recorder;
+        static_cast<Graphic&>(label).Draw(recorder, label.Node().WorldTransform(), 1.0f);
+        return recorder.drawn;
+    };
+    auto fillAtlas = [] {
+        GlyphAtlas& atlas = Global<GlyphAtlas>();
+        for (char32_t letter = 'A'; atlas.PageCount() <= GlyphAtlas::kPagesKept; ++letter)
+            for (int i = 0; i < 20; ++i) atlas.Get(letter, GlyphAtlas::kLargestPixelSize - i, 0.0f);
+    };
+    const std::pair<const char*, std::function<void(Label&)>> changes[] = {
+        {"text", [](Label& label) { label.SetText("Merged"); }},
+        {"font size", [](Label& label) { label.SetFontSize(26.0f); }},
+        {"rectangle",
+         [](Label& label) {
+             label.Node().SetSize({60, 60});
+         }},
+        {"scale", [](Label& label) { label.Node().SetLocalScale(Vec2(1.5f)); }},
+        {"colour", [](Label& label) { label.SetColor(Color::Rgb(0xf15d80)); }},
+        {"alpha", [](Label& label) { label.SetAlpha(0.5f); }},
+        {"tint", [](Label& label) { label.SetTint(Color::Rgb(0x3a3355)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Label& kept = Make("Merge", {200, 60});
+        std::string before = draw(kept);
+        change(kept);
+        std::string after = draw(kept);
+
+        Label& fresh = Make("Merge", {200, 60});
+        change(fresh);
+        EXPECT_EQ(after, draw(fresh)) << what;
+        EXPECT_NE(after, before) << what;
+    }
+
+    // The atlas starting afresh moves every glyph; here another one takes the first place on its new page.
+    Label& kept = Make("Merge", {200, 60});
+    std::string before = draw(kept);
+    fillAtlas();
+    Step();
+    Global<GlyphAtlas>().Get('W', 100, 0.0f);
+    EXPECT_NE(draw(kept), before);
+    EXPECT_EQ(draw(kept), draw(Make("Merge", {200, 60})));
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace {
 
 constexpr float kBlendSeconds = 0.1f;
 
-std::vector<BonePose> Sample(const Rig::Data& rig, const RigClip* clip, float time) {
-    std::vector<BonePose> poses(rig.bones.size());
+/// Fills `poses`, one for each bone of the rig.
+void Sample(const Rig::Data& rig, const RigClip* clip, float time, std::vector<BonePose>& poses) {
+    poses.assign(rig.bones.size(), BonePose());
     if (clip)
         for (const RigTrack& track : clip->tracks) poses[track.bone].*track.value = track.At(time);
-    return poses;
 }
 
 BonePose Blend(const BonePose& from, const BonePose& to, float t) {
@@ -32,8 +32,10 @@ struct Placement {
     float alpha = 1.0f;
 };
 
-std::vector<Placement> Place(const Rig::Data& rig, const std::vector<BonePose>& poses, const Placement& root) {
-    std::vector<Placement> placements(rig.bones.size());
+/// Fills `placements`, one for each bone of the rig.
+void Place(const Rig::Data& rig, const std::vector<BonePose>& poses, const Placement& root,
+           std::vector<Placement>& placements) {
+    placements.resize(rig.bones.size());
     for (std::size_t i : rig.parentsFirst) {
         const RigBone& bone = rig.bones[i];
         const BonePose& pose = poses[i];
@@ -42,8 +44,15 @@ std::vector<Placement> Place(const Rig::Data& rig, const std::vector<BonePose>& 
                                           bone.scale * Vec2(pose.scaleX, pose.scaleY) * pose.scale);
         placements[i] = {parent.transform * local, parent.alpha * pose.alpha};
     }
-    return placements;
 }
+
+/// Where a pose is worked out. Hundreds of rigs are drawn in each frame, one after the other, and
+/// none of them while another is, so they share these rather than each allocating its own.
+struct Scratch {
+    std::vector<BonePose> poses;
+    std::vector<BonePose> from;
+    std::vector<Placement> placements;
+};
 
 }  // namespace
 
@@ -119,16 +128,21 @@ void RigPlayer::Draw(Painter& painter, const Transform& transform, const Paint& 
     if (!_rig || paint.color.a <= 0.0f) return;
     const Rig::Data& rig = _rig.GetData();
 
-    std::vector<BonePose> poses = Sample(rig, _current.clip, _current.ClipTime());
+    thread_local Scratch scratch;
+    std::vector<BonePose>& poses = scratch.poses;
+    Sample(rig, _current.clip, _current.ClipTime(), poses);
     if (_previous.clip && _current.time < kBlendSeconds) {
-        std::vector<BonePose> from = Sample(rig, _previous.clip, _previous.ClipTime());
+        std::vector<BonePose>& from = scratch.from;
+        Sample(rig, _previous.clip, _previous.ClipTime(), from);
         for (std::size_t i = 0; i < poses.size(); ++i)
             poses[i] = Blend(from[i], poses[i], static_cast<float>(_current.time) / kBlendSeconds);
     }
 
-    std::vector<Placement> placements = Place(rig, poses, {transform, paint.color.a});
+    std::vector<Placement>& placements = scratch.placements;
+    Place(rig, poses, {transform, paint.color.a}, placements);
+    const std::vector<Sprite>& pictures = rig.skins[_skin].pictures;
     for (std::size_t i = 0; i < rig.bones.size(); ++i) {
-        Sprite picture = rig.skins[_skin].pictures[i];
+        Sprite picture = pictures[i];
         if (!picture) continue;
         const RigBone& bone = rig.bones[i];
         Material material = bone.additive && paint.material == Material::Normal ? Material::Additive : paint.material;

@@ -18,10 +18,7 @@ constexpr float kThickestOutline = 24.0f;
 }  // namespace
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize, float outline) {
-    if (std::exchange(_lastFrame, Time::Frame()) != Time::Frame() && _pages.size() > kPagesKept) {
-        _glyphs.clear();
-        _pages.clear();
-    }
+    StartAfreshIfDue();
 
     auto outlineSteps =
         static_cast<std::uint8_t>(std::floor(std::min(outline, kThickestOutline) * kOutlineStepsPerPixel + 0.5f));
@@ -31,6 +28,25 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize, floa
     GlyphBitmap bitmap = Global<Font>().Render(codePoint, pixelSize);
     if (outlineSteps > 0) bitmap = bitmap.Thickened(outlineSteps / kOutlineStepsPerPixel);
     return _glyphs[key] = Store(bitmap);
+}
+
+std::uint64_t GlyphAtlas::Generation() {
+    StartAfreshIfDue();
+    return _generation;
+}
+
+void GlyphAtlas::StartAfreshIfDue() {
+    if (std::exchange(_lastFrame, Time::Frame()) != Time::Frame() && _pages.size() > kPagesKept) {
+        _glyphs.clear();
+        _pages.clear();
+        _generation = NextGeneration();
+    }
+}
+
+std::uint64_t GlyphAtlas::NextGeneration() {
+    // Counted across atlases, as a new one starts where the one before it was reset.
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {

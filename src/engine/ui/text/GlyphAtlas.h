@@ -27,8 +27,13 @@ public:
     /// With an `outline`, in pixels, it is the thicker shape that goes behind the glyph.
     const Glyph& Get(char32_t codePoint, int pixelSize, float outline);
     std::size_t PageCount() const { return _pages.size(); }
+    /// Changes whenever the glyphs handed out before are no longer good, in this atlas or in one
+    /// that replaced it, so that what was made of them can be kept until then. It starts afresh first
+    /// where `Get` would have.
+    std::uint64_t Generation();
 
 private:
+    void StartAfreshIfDue();
     Glyph Store(const GlyphBitmap& bitmap);
     PixelRect Reserve(int width, int height);
 
@@ -37,6 +42,9 @@ private:
     /// The row of the last page that is being filled, and how far.
     PixelRect _shelf;
     std::uint64_t _lastFrame = 0;
+    std::uint64_t _generation = NextGeneration();
+
+    static std::uint64_t NextGeneration();
 };
 
 }  // namespace engine

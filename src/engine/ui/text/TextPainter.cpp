@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextPainter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -26,15 +27,13 @@ float ZoomingSize(float pixelSize) {
     return std::exp2(rung / kSizesPerDoubling);
 }
 
-/// One label's glyphs on their way to the painter.
+/// One label's glyphs on their way to the painter, kept as runs of vertices on one page each.
 struct GlyphRun {
-    Painter& painter;
-    Transform transform;
     float pixelsPerUnit = 0.0f;
     bool isZooming = false;
     bool isSnapped = false;
-    const Texture* page = nullptr;
-    std::vector<Vertex> vertices;
+    std::vector<Vertex>& vertices;
+    std::vector<TextPainter::Run>& runs;
 
     void Add(const PlacedCharacter& character, float outline, Color color) {
         if (character.picture || character.codePoint <= ' ') return;
@@ -46,43 +45,67 @@ struct GlyphRun {
 
         const auto& glyph = Global<GlyphAtlas>().Get(character.codePoint, pixelSize, outline / unitsPerPixel);
         if (!glyph.page) return;
-        if (glyph.page != page) Flush();
-        page = glyph.page;
+        if (runs.empty() || glyph.page != runs.back().page) runs.push_back({glyph.page, vertices.size()});
         Vec2 pen = isOneToOne ? glm::round(character.position * pixelsPerUnit) * unitsPerPixel : character.position;
         AddQuad(vertices, {pen + glyph.rect.min * unitsPerPixel, pen + glyph.rect.max * unitsPerPixel}, glyph.uv,
                 color);
     }
 
-    void Flush() {
-        if (!vertices.empty()) painter.DrawTriangles(*page, transform, vertices);
-        vertices.clear();
+    void AddAll(std::span<const PlacedCharacter> characters, const TextPaint& paint) {
+        if (paint.outlineWidth > 0.0f) {
+            // Neighbouring outlines overlap, and would stay dark for too long in a fade.
+            Color outline = paint.outlineColor * paint.shade.WithAlpha(paint.shade.a * paint.shade.a);
+            for (const PlacedCharacter& each : characters) Add(each, paint.outlineWidth, outline);
+        }
+        for (const PlacedCharacter& each : characters) Add(each, 0.0f, each.color.value_or(paint.color) * paint.shade);
     }
 };
+
+/// The bits of a float, so that a key tells apart all that the vertices could.
+std::uint32_t BitsOf(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 }  // namespace
 
 void TextPainter::Draw(Painter& painter, const Transform& transform, std::span<const PlacedCharacter> characters,
-                       const TextPaint& paint) {
-    GlyphRun run{painter, transform};
-    run.pixelsPerUnit = std::max(glm::length(transform.x), glm::length(transform.y)) * painter.PixelsPerUnit();
-    run.isZooming = IsZooming(run.pixelsPerUnit);
-    if (!(run.pixelsPerUnit > 0.0f)) return;
+                       std::uint64_t layoutCount, const TextPaint& paint) {
+    float pixelsPerUnit = std::max(glm::length(transform.x), glm::length(transform.y)) * painter.PixelsPerUnit();
+    bool isZooming = IsZooming(pixelsPerUnit);
+    if (!(pixelsPerUnit > 0.0f)) return;
     bool isUpright = transform.x.y == 0.0f && std::abs(transform.x.x - transform.y.y) < kScaleNoise * transform.x.x;
-    run.isSnapped = isUpright && !run.isZooming;
-    if (run.isSnapped) run.transform.origin = painter.SnapToPixel(transform.origin);
+    bool isSnapped = isUpright && !isZooming;
+    Transform placed = transform;
+    if (isSnapped) placed.origin = painter.SnapToPixel(transform.origin);
 
-    if (paint.outlineWidth > 0.0f) {
-        // Neighbouring outlines overlap, and would stay dark for too long in a fade.
-        Color outline = paint.outlineColor * paint.shade.WithAlpha(paint.shade.a * paint.shade.a);
-        for (const PlacedCharacter& each : characters) run.Add(each, paint.outlineWidth, outline);
+    // Most labels show the same glyphs in frame after frame, and where they stand in the world is
+    // not in their vertices: those are only made again when something that goes into them changed.
+    Key key{.layoutCount = layoutCount,
+            .atlasGeneration = Global<GlyphAtlas>().Generation(),
+            .pixelsPerUnit = BitsOf(pixelsPerUnit),
+            .outlineWidth = BitsOf(paint.outlineWidth),
+            .isZooming = isZooming,
+            .isSnapped = isSnapped};
+    std::size_t channel = 0;
+    for (Color color : {paint.color, paint.shade, paint.outlineColor})
+        for (float value : {color.r, color.g, color.b, color.a}) key.colors[channel++] = BitsOf(value);
+    if (!_madeOf || *_madeOf != key) {
+        _vertices.clear();
+        _runs.clear();
+        GlyphRun run{pixelsPerUnit, isZooming, isSnapped, _vertices, _runs};
+        run.AddAll(characters, paint);
+        _madeOf = key;
     }
-    for (const PlacedCharacter& each : characters) run.Add(each, 0.0f, each.color.value_or(paint.color) * paint.shade);
-    run.Flush();
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        std::size_t end = i + 1 < _runs.size() ? _runs[i + 1].start : _vertices.size();
+        painter.DrawTriangles(*_runs[i].page, placed,
+                              std::span(_vertices).subspan(_runs[i].start, end - _runs[i].start));
+    }
 
     for (const PlacedCharacter& each : characters) {
         if (!each.picture) continue;
         Color color = each.color.value_or(Color::White()) * paint.shade;
-        painter.Draw(each.picture, run.transform, each.PictureRect(), {color, paint.material});
+        painter.Draw(each.picture, placed, each.PictureRect(), {color, paint.material});
     }
 }
 
