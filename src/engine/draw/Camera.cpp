@@ -66,11 +66,32 @@ void FetchAhead(const std::vector<std::unique_ptr<Node>>& children, std::size_t 
         for (const Sortable* sortable : children[place + kAhead]->Sortables()) __builtin_prefetch(sortable);
 }
 
-void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
+/// The last row collected from the whole scene, which the next takes the pieces of each subtree that has not
+/// changed from, instead of walking it again: most of a scene stays as it is from one frame to the next.
+struct KeptRow {
+    const Node* root = nullptr;
+    /// The walk that made it, never nought, and the count of changes then.
+    std::uint32_t walk = 0;
+    std::uint32_t changes = 0;
+    std::vector<Piece> pieces;
+};
+
+/// What a walk that keeps pieces knows of the last one.
+struct Keeping {
+    const std::vector<Piece>& last;
+    std::uint32_t changes;
+    std::uint32_t walk;
+};
+
+/// Collects the pieces of `node` and those below it. With `keeping`, a child whose subtree has not changed
+/// since the last walk and lies where it did gives its pieces of the last row; `lastBegin` is where the
+/// node's lay in it, if `isPlaced`.
+void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Keeping* keeping = nullptr,
+             std::size_t lastBegin = 0, bool isPlaced = false) {
     // The last live group of the node makes it and all below it one piece, which comes before the
     // node's own renderers. Hardly any node has a group, so it is put in front of them afterwards.
     const Sortable* group = nullptr;
-    const std::size_t place = pieces.size();
+    const std::size_t first = pieces.size();
     for (Sortable* sortable : node.Sortables()) {
         if (!sortable->IsLive()) continue;
         if (Renderer* renderer = sortable->AsRenderer())
@@ -78,15 +99,59 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces) {
         else
             group = sortable;
     }
-    if (group) pieces.emplace(pieces.begin() + static_cast<std::ptrdiff_t>(place), group, depth);
+    if (group) pieces.emplace(pieces.begin() + static_cast<std::ptrdiff_t>(first), group, depth);
+    // The children's places were counted from this node's in the walk that last went through them, and
+    // only those it reached then have one.
+    std::uint32_t lastWalk = 0;
+    if (keeping) lastWalk = std::exchange(node.LastDrawingWalk(), keeping->walk);
+    isPlaced = isPlaced && lastWalk != 0;
     const std::vector<std::unique_ptr<Node>>& children = node.Children();
     for (std::size_t place = 0; place < children.size(); ++place) {
         FetchAhead(children, place);
         if (!node.IsChildActive(place)) continue;
         const Node& child = *children[place];
-        Collect(child, depth + child.LocalDepth(), pieces);
+        const float childDepth = depth + child.LocalDepth();
+        if (!keeping) {
+            Collect(child, childDepth, pieces);
+            continue;
+        }
+        Node::DrawingPlace& kept = child.LastDrawingPlace();
+        const bool isChildPlaced = isPlaced && kept.placedIn == lastWalk;
+        const std::size_t childLastBegin = lastBegin + kept.offset;
+        const std::size_t begin = pieces.size();
+        if (isChildPlaced && !Node::IsNewer(child.DrawingStamp(), keeping->changes) &&
+            std::bit_cast<std::uint32_t>(kept.depth) == std::bit_cast<std::uint32_t>(childDepth) &&
+            childLastBegin + kept.count <= keeping->last.size()) {
+            auto from = keeping->last.begin() + static_cast<std::ptrdiff_t>(childLastBegin);
+            pieces.insert(pieces.end(), from, from + kept.count);
+        } else {
+            Collect(child, childDepth, pieces, keeping, childLastBegin, isChildPlaced);
+            kept.count = static_cast<std::uint32_t>(pieces.size() - begin);
+            kept.depth = childDepth;
+        }
+        kept.offset = static_cast<std::uint32_t>(begin - first);
+        kept.placedIn = keeping->walk;
     }
-    if (group) pieces[place].members = static_cast<std::uint32_t>(pieces.size() - place - 1);
+    if (group) pieces[first].members = static_cast<std::uint32_t>(pieces.size() - first - 1);
+}
+
+/// Collects the pieces of the whole scene into `kept`, keeping what has not changed since the last time.
+void CollectKeeping(const Node& root, KeptRow& kept) {
+    thread_local std::uint32_t walks = 0;
+    if (++walks == 0) ++walks;
+    const bool isSame = kept.root == &root && kept.walk != 0;
+    thread_local std::vector<Piece> next;
+    next.clear();
+    if (isSame && !Node::IsNewer(root.DrawingStamp(), kept.changes)) {
+        next = kept.pieces;
+    } else {
+        const Keeping keeping{kept.pieces, kept.changes, walks};
+        Collect(root, 0.0f, next, &keeping, 0, isSame);
+    }
+    std::swap(next, kept.pieces);
+    kept.root = &root;
+    kept.walk = walks;
+    kept.changes = Node::LatestDrawingChange();
 }
 
 /// The keys of one first half: that half, and how many there are, or later the place of the next.
@@ -281,10 +346,19 @@ std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
     auto found = std::ranges::find(_sorted, &root, [](const auto& sorted) { return sorted->root; });
     if (found == _sorted.end()) {
         auto sorted = std::make_unique<Sorted>(Sorted{&root, {}});
-        // Kept from one frame to the next, with its room.
-        thread_local std::vector<Piece> pieces;
-        pieces.clear();
-        Collect(root, 0.0f, pieces);
+        // Kept from one frame to the next, with its room. The walk over the whole scene takes what has not
+        // changed from the last; one over a subject's subtree walks it all.
+        thread_local KeptRow kept;
+        thread_local std::vector<Piece> subjectPieces;
+        std::vector<Piece>* row = &kept.pieces;
+        if (camera._subject) {
+            row = &subjectPieces;
+            row->clear();
+            Collect(root, 0.0f, *row);
+        } else {
+            CollectKeeping(root, kept);
+        }
+        const std::vector<Piece>& pieces = *row;
         sorted->drawn.reserve(pieces.size());
         AppendInOrder(pieces, 0, pieces.size(), nullptr, sorted->drawn);
         found = _sorted.insert(_sorted.end(), std::move(sorted));

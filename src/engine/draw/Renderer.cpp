@@ -3,8 +3,10 @@
 namespace engine {
 
 void Sortable::SetSorting(SortingLayer layer, int order) {
+    if (layer == _sortingLayer && order == _order) return;
     _sortingLayer = layer;
     _order = order;
+    NoteDrawingChange();
 }
 
 void Sortable::SetSorting(std::string_view layer, int order) {

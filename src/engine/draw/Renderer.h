@@ -19,7 +19,7 @@ public:
     virtual Renderer* AsRenderer() { return nullptr; }
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
+    void SetOrder(int order) { SetSorting(_sortingLayer, order); }
     void SetSorting(SortingLayer layer, int order);
     /// By the layer's name. Throws `Error` when there is no such layer.
     void SetSorting(std::string_view layer, int order);

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneTree.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ Subscription Component::EachFrame(std::function<void()> action) {
     });
 }
 
+void Component::NoteDrawingChange() {
+    if (_node) _node->NoteDrawingChange();
+}
+
 void Component::Wake() {
     Guarded([this] { Awake(); });
     _isAwake = true;
@@ -29,6 +34,7 @@ void Component::RefreshLive() {
     const bool isLive = _isAwake && _isEnabled && _node->IsActiveInHierarchy();
     if (isLive == _isLive) return;
     _isLive = isLive;
+    if (AsSortable()) _node->NoteDrawingChange();
     if (isLive) {
         SceneTree::Get().Schedule(*this);
     } else if (_isScheduled || _isScheduledLate) {

@@ -50,6 +50,8 @@ public:
     virtual Sortable* AsSortable() { return nullptr; }
 
 protected:
+    /// Tells the node, once there is one, that what the cameras sort it by has changed.
+    void NoteDrawingChange();
     /// On creation, active or not, once every field and reference of the new tree is set.
     virtual void Awake() {}
     /// Once, before the first frame in which the component is live.

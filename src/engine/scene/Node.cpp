@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +14,27 @@ namespace {
 /// For `Adopt`: after the children that are there.
 constexpr std::size_t kLastPlace = std::numeric_limits<std::size_t>::max();
 
+/// Counts the changes that collecting the drawing order could see.
+std::uint32_t gDrawingChanges = 0;
+
 }  // namespace
+
+Node::Node(std::string name) : _drawingStamp(++gDrawingChanges), _name(std::move(name)) {}
+
+std::uint32_t Node::LatestDrawingChange() {
+    return gDrawingChanges;
+}
+
+void Node::NoteDrawingChange() {
+    const std::uint32_t stamp = ++gDrawingChanges;
+    for (Node* node = this; node; node = node->_parent) node->_drawingStamp = stamp;
+}
+
+void Node::SetLocalDepth(float depth) {
+    if (std::bit_cast<std::uint32_t>(depth) == std::bit_cast<std::uint32_t>(_depth)) return;
+    _depth = depth;
+    NoteDrawingChange();
+}
 
 Node& Node::Create(std::string name, Node* parent) {
     if (!parent) parent = &SceneTree::Get().Root();
@@ -43,6 +64,7 @@ void Node::SetActive(bool isActive) {
     _isActive = isActive;
     _parent->_childIsActive[SiblingIndex()] = isActive;
     ++_parent->_childRevision;
+    NoteDrawingChange();
     RefreshActivity();
 }
 
@@ -61,6 +83,8 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
     const bool isActive = _isActive && _parent->_isActiveInHierarchy;
     if (isActive == _isActiveInHierarchy) return;
     _isActiveInHierarchy = isActive;
+    // Its parent has changed as well, or is where the change began.
+    _drawingStamp = ++gDrawingChanges;
     changed.push_back(this);
     for (const auto& child : _children) child->CollectActivityChanges(changed);
 }
@@ -118,6 +142,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 
 std::unique_ptr<Node> Node::Detach() {
     NoteShrink();
+    NoteDrawingChange();
     auto place = static_cast<std::ptrdiff_t>(SiblingIndex());
     auto& siblings = _parent->_children;
     std::unique_ptr<Node> self = std::move(siblings[place]);
@@ -131,6 +156,8 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
     index = std::min(index, _children.size());
     child->_parent = this;
     child->_siblingHint = index;
+    child->_drawingPlace.placedIn = 0;
+    child->NoteDrawingChange();
     _childIsActive.insert(_childIsActive.begin() + static_cast<std::ptrdiff_t>(index), child->_isActive);
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     ++_childRevision;
@@ -172,7 +199,10 @@ bool Node::Walk(Search search, const std::function<bool(Node&)>& visit) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
-    if (Sortable* sortable = component->AsSortable()) _sortables.push_back(sortable);
+    if (Sortable* sortable = component->AsSortable()) {
+        _sortables.push_back(sortable);
+        NoteDrawingChange();
+    }
     return *_components.emplace_back(std::move(component));
 }
 

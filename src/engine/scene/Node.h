@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -82,6 +83,31 @@ public:
     unsigned ShrinkRevision() const { return _shrinkRevision; }
     /// Grows the `ShrinkRevision` of this node and of each above it.
     void NoteShrink();
+    /// Says that what collecting the drawing order reads of this node has changed: its sortables, their
+    /// liveness, layer or order. The node and each above it get a new `DrawingStamp`.
+    void NoteDrawingChange();
+    /// Taken from a count of all such changes when one happens on this node or below it, or when its
+    /// children, their activity or their depth change: a subtree whose stamp is not newer than a walk
+    /// gives the same pieces as it gave then. It wraps, so compare by `IsNewer`.
+    std::uint32_t DrawingStamp() const { return _drawingStamp; }
+    static std::uint32_t LatestDrawingChange();
+    static bool IsNewer(std::uint32_t stamp, std::uint32_t than) { return static_cast<std::int32_t>(stamp - than) > 0; }
+
+    /// Where the pieces of a subtree lay in the last row that collected them, for the cameras: kept
+    /// here, beside what the walk reads of the node, so that a subtree that has not changed costs the
+    /// walk one line of memory.
+    struct DrawingPlace {
+        /// From the start of the parent's pieces, and how many.
+        std::uint32_t offset = 0;
+        std::uint32_t count = 0;
+        /// The depth that they were collected at.
+        float depth = 0.0f;
+        /// The walk in which they were placed; nought when the node has a new parent since.
+        std::uint32_t placedIn = 0;
+    };
+    DrawingPlace& LastDrawingPlace() const { return _drawingPlace; }
+    /// The walk that last went through the children of this node.
+    std::uint32_t& LastDrawingWalk() const { return _drawingWalk; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -172,7 +198,7 @@ public:
     /// Of things with the same sorting layer and order, the smaller depth is drawn in front.
     float Depth() const { return _depth + (_parent ? _parent->Depth() : 0.0f); }
     float LocalDepth() const { return _depth; }
-    void SetLocalDepth(float depth) { _depth = depth; }
+    void SetLocalDepth(float depth);
 
     const Transform& WorldTransform() const {
         if (_isDirty) UpdateWorldTransform();
@@ -220,7 +246,7 @@ private:
     friend class SceneTree;
     friend class TreeBuilder;
 
-    explicit Node(std::string name) : _name(std::move(name)) {}
+    explicit Node(std::string name);
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
@@ -251,14 +277,19 @@ private:
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
 
+    // The second line holds all that the walk reads of a child that has not changed.
     alignas(64) std::vector<Sortable*> _sortables;
     std::vector<std::unique_ptr<Node>> _children;
-    float _depth = 0.0f;
     /// Where it last was among its siblings, which is mostly where it still is.
     mutable std::size_t _siblingHint = 0;
+    mutable std::uint32_t _drawingWalk = 0;
 
     /// Beside `_children`, each child's `IsActive`.
-    std::vector<bool> _childIsActive;
+    alignas(64) std::vector<bool> _childIsActive;
+    float _depth = 0.0f;
+    std::uint32_t _drawingStamp;
+    mutable DrawingPlace _drawingPlace;
+
     std::vector<std::unique_ptr<Component>> _components;
     unsigned _childRevision = 0;
     unsigned _shrinkRevision = 0;

@@ -1,5 +1,8 @@
 #include "DrawTest.h"
 #include "engine/draw/Quad.h"
+#include "engine/draw/SpriteRenderer.h"
+
+#include <random>
 
 namespace engine {
 namespace {
@@ -97,6 +100,83 @@ TEST_F(CameraTest, CamerasThatShareAFrameEachGetTheirOwnOrder) {
         EXPECT_EQ(names(order.For(*each)), names(each->DrawingOrder())) << each->Node().Name();
     EXPECT_THAT(names(order.For(*narrow.Get<Camera>())), ElementsAre("cabin", "ship"));
     EXPECT_THAT(names(order.For(*camera)), ElementsAre("cabin", root.Name(), "ship", "ui"));
+}
+
+TEST_F(CameraTest, TakesWhatDidNotChangeFromTheLastFrameAndStillGivesTheWholeWalksOrder) {
+    // A camera whose subject is the top of the scene walks all of it each time, while the main camera takes
+    // from its last walk each subtree that has not changed since: after any change they must agree.
+    auto& whole = Build(R"({"Camera": {}})").Get<Camera>()->Node();
+    whole.Get<Camera>()->SetSubject(Scene::Root());
+    auto& inner = Build(R"({"Camera": {}})").Get<Camera>()->Node();
+    Node& base = Build("{}");
+    std::vector<Handle<Node>> nodes{base};
+    std::vector<Handle<Sortable>> sortables;
+
+    std::mt19937 random(18);
+    // Destroyed ones drop out; there is always the base.
+    auto pick = [&random](auto& handles) -> auto& {
+        std::erase_if(handles, [](const auto& handle) { return !handle; });
+        return handles[std::uniform_int_distribution<std::size_t>(0, handles.size() - 1)(random)];
+    };
+    auto chance = [&random](int in) { return std::uniform_int_distribution(0, in - 1)(random) == 0; };
+    auto anyDepth = [&random] { return std::array{0.0f, -0.0f, 1.0f, -1.0f, 0.5f}[random() % 5]; };
+    auto resort = [&](Sortable& sortable) {
+        sortable.SetSorting(static_cast<SortingLayer>(1 + random() % 4), static_cast<int>(random() % 5) - 2);
+    };
+    auto grow = [&](Node& parent) {
+        Node& node = Node::Create("n", &parent);
+        nodes.emplace_back(node);
+        node.SetLocalDepth(anyDepth());
+        if (!chance(4)) resort(*sortables.emplace_back(node.Add<SpriteRenderer>()));
+    };
+    for (int i = 0; i < 60; ++i) grow(*pick(nodes));
+
+    for (int frame = 0; frame < 3000; ++frame) {
+        while (std::ranges::count_if(sortables, [](const auto& sortable) { return bool(sortable); }) < 40)
+            grow(*pick(nodes));
+        const int changes = static_cast<int>(random() % 6);
+        for (int change = 0; change < changes; ++change) {
+            Node& node = *pick(nodes);
+            const bool isBase = &node == &base;
+            switch (random() % 10) {
+                case 0: grow(node); break;
+                case 1:
+                    if (!isBase) node.Destroy();
+                    break;
+                case 2:
+                    if (!isBase) node.SetActive(!node.IsActive());
+                    break;
+                case 3: {
+                    Node& parent = *pick(nodes);
+                    if (!isBase && !parent.IsWithin(node))
+                        node.SetParent(&parent, chance(2) ? Keep::WorldPose : Keep::LocalPose);
+                    break;
+                }
+                case 4:
+                    if (!isBase) node.SetSiblingIndex(static_cast<int>(random() % 4));
+                    break;
+                case 5: node.SetLocalDepth(anyDepth()); break;
+                case 6: resort(*pick(sortables)); break;
+                case 7: pick(sortables)->SetOrder(static_cast<int>(random() % 5) - 2); break;
+                case 8: {
+                    Sortable& sortable = *pick(sortables);
+                    sortable.SetEnabled(!sortable.IsEnabled());
+                    break;
+                }
+                default:
+                    if (chance(2))
+                        resort(*sortables.emplace_back(node.Add<SortingGroup>()));
+                    else
+                        resort(*sortables.emplace_back(node.Add<SpriteRenderer>()));
+            }
+        }
+        if (chance(3)) Step();
+        inner.Get<Camera>()->SetSubject(pick(nodes));
+        Camera::FrameOrder order;
+        const std::vector<Renderer*> subject = order.For(*inner.Get<Camera>());
+        ASSERT_EQ(order.For(*camera), whole.Get<Camera>()->DrawingOrder()) << "frame " << frame;
+        EXPECT_EQ(subject, inner.Get<Camera>()->DrawingOrder()) << "frame " << frame;
+    }
 }
 
 TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
