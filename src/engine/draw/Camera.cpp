@@ -83,11 +83,44 @@ struct Keeping {
     std::uint32_t walk;
 };
 
+/// Where the pieces of the node that a walk is in begin in the row that it fills, and in the last row;
+/// and the walk that last went through its children, or nought when its place in the last row is not known.
+struct Parent {
+    std::size_t first;
+    std::size_t lastBegin;
+    std::uint32_t lastWalk;
+};
+
+void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Keeping* keeping = nullptr,
+             std::size_t lastBegin = 0, bool isPlaced = false);
+
+/// Takes the pieces of a child whose subtree has not changed since the last walk and lies where it did
+/// from the last row, and walks any other; either way notes where they lie now.
+void CollectChild(const Node& child, float depth, std::vector<Piece>& pieces, const Keeping& keeping,
+                  const Parent& parent) {
+    Node::DrawingPlace& kept = child.LastDrawingPlace();
+    const bool isPlaced = parent.lastWalk != 0 && kept.placedIn == parent.lastWalk;
+    const std::size_t lastBegin = parent.lastBegin + kept.offset;
+    const std::size_t begin = pieces.size();
+    if (isPlaced && !Node::IsNewer(child.DrawingStamp(), keeping.changes) &&
+        std::bit_cast<std::uint32_t>(kept.depth) == std::bit_cast<std::uint32_t>(depth) &&
+        lastBegin + kept.count <= keeping.last.size()) {
+        auto from = keeping.last.begin() + static_cast<std::ptrdiff_t>(lastBegin);
+        pieces.insert(pieces.end(), from, from + kept.count);
+    } else {
+        Collect(child, depth, pieces, &keeping, lastBegin, isPlaced);
+        kept.count = static_cast<std::uint32_t>(pieces.size() - begin);
+        kept.depth = depth;
+    }
+    kept.offset = static_cast<std::uint32_t>(begin - parent.first);
+    kept.placedIn = keeping.walk;
+}
+
 /// Collects the pieces of `node` and those below it. With `keeping`, a child whose subtree has not changed
 /// since the last walk and lies where it did gives its pieces of the last row; `lastBegin` is where the
 /// node's lay in it, if `isPlaced`.
-void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Keeping* keeping = nullptr,
-             std::size_t lastBegin = 0, bool isPlaced = false) {
+void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Keeping* keeping, std::size_t lastBegin,
+             bool isPlaced) {
     // The last live group of the node makes it and all below it one piece, which comes before the
     // node's own renderers. Hardly any node has a group, so it is put in front of them afterwards.
     const Sortable* group = nullptr;
@@ -104,33 +137,16 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Ke
     // only those it reached then have one.
     std::uint32_t lastWalk = 0;
     if (keeping) lastWalk = std::exchange(node.LastDrawingWalk(), keeping->walk);
-    isPlaced = isPlaced && lastWalk != 0;
     const std::vector<std::unique_ptr<Node>>& children = node.Children();
     for (std::size_t place = 0; place < children.size(); ++place) {
         FetchAhead(children, place);
         if (!node.IsChildActive(place)) continue;
         const Node& child = *children[place];
         const float childDepth = depth + child.LocalDepth();
-        if (!keeping) {
+        if (keeping)
+            CollectChild(child, childDepth, pieces, *keeping, {first, lastBegin, isPlaced ? lastWalk : 0});
+        else
             Collect(child, childDepth, pieces);
-            continue;
-        }
-        Node::DrawingPlace& kept = child.LastDrawingPlace();
-        const bool isChildPlaced = isPlaced && kept.placedIn == lastWalk;
-        const std::size_t childLastBegin = lastBegin + kept.offset;
-        const std::size_t begin = pieces.size();
-        if (isChildPlaced && !Node::IsNewer(child.DrawingStamp(), keeping->changes) &&
-            std::bit_cast<std::uint32_t>(kept.depth) == std::bit_cast<std::uint32_t>(childDepth) &&
-            childLastBegin + kept.count <= keeping->last.size()) {
-            auto from = keeping->last.begin() + static_cast<std::ptrdiff_t>(childLastBegin);
-            pieces.insert(pieces.end(), from, from + kept.count);
-        } else {
-            Collect(child, childDepth, pieces, keeping, childLastBegin, isChildPlaced);
-            kept.count = static_cast<std::uint32_t>(pieces.size() - begin);
-            kept.depth = childDepth;
-        }
-        kept.offset = static_cast<std::uint32_t>(begin - first);
-        kept.placedIn = keeping->walk;
     }
     if (group) pieces[first].members = static_cast<std::uint32_t>(pieces.size() - first - 1);
 }
