@@ -94,25 +94,41 @@ struct Parent {
 void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Keeping* keeping = nullptr,
              std::size_t lastBegin = 0, bool isPlaced = false);
 
+/// Pieces of the last row that are yet to be copied: those of children that lay one after the other are
+/// copied at once.
+struct Run {
+    std::size_t from = 0;
+    std::size_t count = 0;
+
+    void CopyTo(std::vector<Piece>& pieces, const std::vector<Piece>& last) {
+        auto begin = last.begin() + static_cast<std::ptrdiff_t>(from);
+        pieces.insert(pieces.end(), begin, begin + static_cast<std::ptrdiff_t>(count));
+        count = 0;
+    }
+};
+
 /// Takes the pieces of a child whose subtree has not changed since the last walk and lies where it did
 /// from the last row, and walks any other; either way notes where they lie now.
 void CollectChild(const Node& child, float depth, std::vector<Piece>& pieces, const Keeping& keeping,
-                  const Parent& parent) {
+                  const Parent& parent, Run& run) {
     Node::DrawingPlace& kept = child.LastDrawingPlace();
     const bool isPlaced = parent.lastWalk != 0 && kept.placedIn == parent.lastWalk;
     const std::size_t lastBegin = parent.lastBegin + kept.offset;
-    const std::size_t begin = pieces.size();
     if (isPlaced && !Node::IsNewer(child.DrawingStamp(), keeping.changes) &&
         std::bit_cast<std::uint32_t>(kept.depth) == std::bit_cast<std::uint32_t>(depth) &&
         lastBegin + kept.count <= keeping.last.size()) {
-        auto from = keeping.last.begin() + static_cast<std::ptrdiff_t>(lastBegin);
-        pieces.insert(pieces.end(), from, from + kept.count);
+        if (run.count > 0 && run.from + run.count != lastBegin) run.CopyTo(pieces, keeping.last);
+        if (run.count == 0) run.from = lastBegin;
+        kept.offset = static_cast<std::uint32_t>(pieces.size() + run.count - parent.first);
+        run.count += kept.count;
     } else {
+        if (run.count > 0) run.CopyTo(pieces, keeping.last);
+        const std::size_t begin = pieces.size();
         Collect(child, depth, pieces, &keeping, lastBegin, isPlaced);
         kept.count = static_cast<std::uint32_t>(pieces.size() - begin);
         kept.depth = depth;
+        kept.offset = static_cast<std::uint32_t>(begin - parent.first);
     }
-    kept.offset = static_cast<std::uint32_t>(begin - parent.first);
     kept.placedIn = keeping.walk;
 }
 
@@ -138,16 +154,18 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Ke
     std::uint32_t lastWalk = 0;
     if (keeping) lastWalk = std::exchange(node.LastDrawingWalk(), keeping->walk);
     const std::vector<std::unique_ptr<Node>>& children = node.Children();
+    Run run;
     for (std::size_t place = 0; place < children.size(); ++place) {
         FetchAhead(children, place);
         if (!node.IsChildActive(place)) continue;
         const Node& child = *children[place];
         const float childDepth = depth + child.LocalDepth();
         if (keeping)
-            CollectChild(child, childDepth, pieces, *keeping, {first, lastBegin, isPlaced ? lastWalk : 0});
+            CollectChild(child, childDepth, pieces, *keeping, {first, lastBegin, isPlaced ? lastWalk : 0}, run);
         else
             Collect(child, childDepth, pieces);
     }
+    if (run.count > 0) run.CopyTo(pieces, keeping->last);
     if (group) pieces[first].members = static_cast<std::uint32_t>(pieces.size() - first - 1);
 }
 
