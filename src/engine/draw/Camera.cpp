@@ -174,15 +174,14 @@ void CollectKeeping(const Node& root, KeptRow& kept) {
     thread_local std::uint32_t walks = 0;
     if (++walks == 0) ++walks;
     const bool isSame = kept.root == &root && kept.walk != 0;
-    thread_local std::vector<Piece> next;
-    next.clear();
-    if (isSame && !Node::IsNewer(root.DrawingStamp(), kept.changes)) {
-        next = kept.pieces;
-    } else {
+    // When nothing below the root has changed, the row stands as it is.
+    if (!isSame || Node::IsNewer(root.DrawingStamp(), kept.changes)) {
+        thread_local std::vector<Piece> next;
+        next.clear();
         const Keeping keeping{kept.pieces, kept.changes, walks};
         Collect(root, 0.0f, next, &keeping, 0, isSame);
+        std::swap(next, kept.pieces);
     }
-    std::swap(next, kept.pieces);
     kept.root = &root;
     kept.walk = walks;
     kept.changes = Node::LatestDrawingChange();
