@@ -22,7 +22,10 @@ void FetchAhead(const std::vector<Renderer*>& renderers, std::size_t place) {
         __builtin_prefetch(ahead);
         __builtin_prefetch(ahead + kCacheLine);
     }
-    if (place + kAhead < renderers.size()) renderers[place + kAhead]->Node().FetchPlace();
+    if (place + kAhead < renderers.size()) {
+        renderers[place + kAhead]->Node().FetchPlace();
+        renderers[place + kAhead]->FetchForDrawing();
+    }
 }
 
 /// What the cameras of one target see, within `area` of it.

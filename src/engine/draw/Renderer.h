@@ -43,6 +43,10 @@ public:
     virtual void Draw(Painter& painter) = 0;
     /// A camera can leave canvases out, whatever their layer.
     virtual bool IsCanvas() const { return false; }
+    /// Asks the processor for what `Draw` reads beyond the renderer's first two cache lines, a few
+    /// renderers before it is drawn: renderers lie wherever the heap put them, and a frame is filmed
+    /// just after the graphics driver has emptied the caches.
+    virtual void FetchForDrawing() const {}
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

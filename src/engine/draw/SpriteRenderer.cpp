@@ -38,6 +38,13 @@ Rect SpriteRenderer::Bounds() const {
     return FlippedTransform().Bounds(LocalRect());
 }
 
+void SpriteRenderer::FetchForDrawing() const {
+    // The first two lines are asked for already; the rest of the renderer lies in at most two more.
+    const auto* self = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(self + 128);
+    __builtin_prefetch(self + sizeof(SpriteRenderer) - 1);
+}
+
 void SpriteRenderer::Draw(Painter& painter) {
     if (!_sprite) return;
     Transform transform = FlippedTransform();

@@ -28,6 +28,7 @@ public:
     Rect Bounds() const;
 
     void Draw(Painter& painter) override;
+    void FetchForDrawing() const override;
 
 private:
     Rect LocalRect() const;

@@ -76,6 +76,19 @@ double ParticleSystem::PlayEnd() const {
     return end;
 }
 
+void ParticleSystem::FetchForDrawing() const {
+    __builtin_prefetch(&_emitStart);
+    if (_particles.empty() && _emittedUntil >= _emitEnd) return;
+    // What catching up and placing the particles read: the rest of the system's lines, and the first
+    // of its particles, each on a line of its own.
+    const auto* front = reinterpret_cast<const char*>(&_emitStart);
+    for (const char* line = front + 64; line < reinterpret_cast<const char*>(&_anchors + 1); line += 64)
+        __builtin_prefetch(line);
+    const std::size_t count = std::min<std::size_t>(_particles.size(), 4);
+    for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(&_particles[i]);
+    if (_worldSpace && !_anchors.empty()) __builtin_prefetch(_anchors.data());
+}
+
 void ParticleSystem::Draw(Painter& painter) {
     // With nothing out and all that it emits born (the clocks only go on), catching up finds nothing
     // to do: the many effects that have ended but are kept go without it.

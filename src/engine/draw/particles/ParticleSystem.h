@@ -36,6 +36,7 @@ public:
     bool IsLooping() const { return _loop; }
 
     void Draw(Painter& painter) override;
+    void FetchForDrawing() const override;
     void ReadFields(FieldReader& reader) override;
 
 protected:

@@ -18,6 +18,7 @@ public:
     const RigPlayer& Player() const { return _player; }
 
     void Draw(Painter& painter) override;
+    void FetchForDrawing() const override;
     void ReadFields(FieldReader& reader) override;
 
 private:
