@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/draw/Painter.h"
 #include "engine/scene/Component.h"
 
@@ -60,6 +62,13 @@ public:
 
 protected:
     Paint GetPaint() const { return {_color * _tint, _material}; }
+    /// For `FetchForDrawing`: asks for the lines of an object of `size` bytes at `self` after its first two.
+    static void FetchPastTwoLines(const void* self, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(self);
+        for (std::size_t offset = 128; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+        // The object need not begin a line, so its last byte can lie in one more.
+        __builtin_prefetch(bytes + size - 1);
+    }
 
 private:
     Color _color;

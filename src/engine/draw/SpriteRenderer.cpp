@@ -39,10 +39,7 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::FetchForDrawing() const {
-    // The first two lines are asked for already; the rest of the renderer lies in at most two more.
-    const auto* self = reinterpret_cast<const char*>(this);
-    __builtin_prefetch(self + 128);
-    __builtin_prefetch(self + sizeof(SpriteRenderer) - 1);
+    FetchPastTwoLines(this, sizeof(SpriteRenderer));
 }
 
 void SpriteRenderer::Draw(Painter& painter) {

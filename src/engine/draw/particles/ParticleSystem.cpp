@@ -78,7 +78,7 @@ double ParticleSystem::PlayEnd() const {
 
 void ParticleSystem::FetchForDrawing() const {
     __builtin_prefetch(&_emitStart);
-    if (_particles.empty() && _emittedUntil >= _emitEnd) return;
+    if (IsSpent()) return;
     // What catching up and placing the particles read: the rest of the system's lines, and the first
     // of its particles, each on a line of its own.
     const auto* front = reinterpret_cast<const char*>(&_emitStart);
@@ -92,7 +92,7 @@ void ParticleSystem::FetchForDrawing() const {
 void ParticleSystem::Draw(Painter& painter) {
     // With nothing out and all that it emits born (the clocks only go on), catching up finds nothing
     // to do: the many effects that have ended but are kept go without it.
-    if (!_sprite || (_particles.empty() && _emittedUntil >= _emitEnd)) return;
+    if (!_sprite || IsSpent()) return;
     double now = CatchUp();
     if (_particles.empty()) return;
     Paint paint = GetPaint();

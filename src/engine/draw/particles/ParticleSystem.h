@@ -52,6 +52,8 @@ private:
     void Begin();
     /// Brings `_particles` up to the present, and gives its time.
     double CatchUp();
+    /// With nothing out and all that it emits born, as of the last catching up.
+    bool IsSpent() const { return _particles.empty() && _emittedUntil >= _emitEnd; }
     /// Emits `count` at `_emitStart` and then every `period`, as far as that falls after `from` and up to `now`.
     void EmitEvery(double period, int count, double from, double now);
     float LongestLife() const;

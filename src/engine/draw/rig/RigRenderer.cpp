@@ -26,9 +26,7 @@ void ReadRigFields(FieldReader& reader, RigPlayer& player) {
 }
 
 void RigRenderer::FetchForDrawing() const {
-    const auto* self = reinterpret_cast<const char*>(this);
-    for (std::size_t line = 128; line < sizeof(RigRenderer); line += 64) __builtin_prefetch(self + line);
-    __builtin_prefetch(self + sizeof(RigRenderer) - 1);
+    FetchPastTwoLines(this, sizeof(RigRenderer));
 }
 
 void RigRenderer::Draw(Painter& painter) {
