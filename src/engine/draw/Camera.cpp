@@ -169,8 +169,15 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Ke
     if (group) pieces[first].members = static_cast<std::uint32_t>(pieces.size() - first - 1);
 }
 
+/// Collects the pieces of `root` and all below it into `row`, walking all of it.
+const std::vector<Piece>& CollectWhole(const Node& root, std::vector<Piece>& row) {
+    row.clear();
+    Collect(root, 0.0f, row);
+    return row;
+}
+
 /// Collects the pieces of the whole scene into `kept`, keeping what has not changed since the last time.
-void CollectKeeping(const Node& root, KeptRow& kept) {
+const std::vector<Piece>& CollectKeeping(const Node& root, KeptRow& kept) {
     thread_local std::uint32_t walks = 0;
     if (++walks == 0) ++walks;
     const bool isSame = kept.root == &root && kept.walk != 0;
@@ -185,6 +192,7 @@ void CollectKeeping(const Node& root, KeptRow& kept) {
     kept.root = &root;
     kept.walk = walks;
     kept.changes = Node::LatestDrawingChange();
+    return kept.pieces;
 }
 
 /// The keys of one first half: that half, and how many there are, or later the place of the next.
@@ -383,15 +391,8 @@ std::vector<Renderer*> Camera::FrameOrder::For(const Camera& camera) {
         // changed from the last; one over a subject's subtree walks it all.
         thread_local KeptRow kept;
         thread_local std::vector<Piece> subjectPieces;
-        std::vector<Piece>* row = &kept.pieces;
-        if (camera._subject) {
-            row = &subjectPieces;
-            row->clear();
-            Collect(root, 0.0f, *row);
-        } else {
-            CollectKeeping(root, kept);
-        }
-        const std::vector<Piece>& pieces = *row;
+        const std::vector<Piece>& pieces =
+            camera._subject ? CollectWhole(root, subjectPieces) : CollectKeeping(root, kept);
         sorted->drawn.reserve(pieces.size());
         AppendInOrder(pieces, 0, pieces.size(), nullptr, sorted->drawn);
         found = _sorted.insert(_sorted.end(), std::move(sorted));

@@ -277,13 +277,14 @@ private:
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
 
-    // The second line holds all that the walk reads of a child that has not changed.
+    // What the walk reads of a node that it goes into lies in this line.
     alignas(64) std::vector<Sortable*> _sortables;
     std::vector<std::unique_ptr<Node>> _children;
     /// Where it last was among its siblings, which is mostly where it still is.
     mutable std::size_t _siblingHint = 0;
     mutable std::uint32_t _drawingWalk = 0;
 
+    // All that the walk reads of a child that has not changed lies in this line.
     /// Beside `_children`, each child's `IsActive`.
     alignas(64) std::vector<bool> _childIsActive;
     float _depth = 0.0f;
