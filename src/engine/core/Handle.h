@@ -1,10 +1,10 @@
 #pragma once
 
 #include <concepts>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/SharedFlag.h"
 
 namespace engine {
 
@@ -62,7 +62,7 @@ private:
     friend class Handle;
 
     T* _object = nullptr;
-    std::shared_ptr<bool> _isAlive;
+    SharedFlag _isAlive;
 };
 
 template <class T>

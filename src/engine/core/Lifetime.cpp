@@ -39,15 +39,15 @@ void Lifetime::EndAll() {
     while (_first) _first->End();
 }
 
-const std::shared_ptr<bool>& Lifetime::AliveFlag() const {
-    if (!_aliveFlag) _aliveFlag = std::make_shared<bool>(!_isExpired);
+const SharedFlag& Lifetime::AliveFlag() const {
+    if (!_aliveFlag) _aliveFlag = SharedFlag::Make(!_isExpired);
     return _aliveFlag;
 }
 
 void Lifetime::Expire() {
     _isExpired = true;
     _endWhenEmpty = nullptr;
-    if (_aliveFlag) *_aliveFlag = false;
+    if (_aliveFlag) _aliveFlag.Set(false);
     EndAll();
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/core/SharedFlag.h"
+
 namespace engine {
 
 class Lifetime;
@@ -50,7 +52,7 @@ public:
     void EndAll();
 
     /// Shared with every handle, and false once the object is gone.
-    const std::shared_ptr<bool>& AliveFlag() const;
+    const SharedFlag& AliveFlag() const;
 
 protected:
     void Expire();
@@ -61,7 +63,7 @@ private:
     friend class SceneTree;
 
     mutable Link* _first = nullptr;
-    mutable std::shared_ptr<bool> _aliveFlag;
+    mutable SharedFlag _aliveFlag;
     Link* _endWhenEmpty = nullptr;
     bool _isExpired = false;
 };
