@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/CacheLine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 
@@ -16,7 +17,6 @@ constexpr float kCanvasHeight = 1280.0f;
 /// wherever the heap put it, and the renderer has just emptied the caches of them.
 void FetchAhead(const std::vector<Renderer*>& renderers, std::size_t place) {
     constexpr std::size_t kAhead = 4;
-    constexpr std::size_t kCacheLine = 64;
     if (place + 2 * kAhead < renderers.size()) {
         const auto* ahead = reinterpret_cast<const char*>(renderers[place + 2 * kAhead]);
         __builtin_prefetch(ahead);

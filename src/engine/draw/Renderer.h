@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/CacheLine.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Component.h"
 
@@ -65,7 +66,8 @@ protected:
     /// For `FetchForDrawing`: asks for the lines of an object of `size` bytes at `self` after its first two.
     static void FetchPastTwoLines(const void* self, std::size_t size) {
         const auto* bytes = static_cast<const char*>(self);
-        for (std::size_t offset = 128; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+        for (std::size_t offset = 2 * kCacheLine; offset < size; offset += kCacheLine)
+            __builtin_prefetch(bytes + offset);
         // The object need not begin a line, so its last byte can lie in one more.
         __builtin_prefetch(bytes + size - 1);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/CacheLine.h"
 #include "engine/core/Global.h"
 #include "engine/scene/Blueprints.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,6 @@ namespace {
 
 /// How many places on a walk over the components fetches them.
 constexpr std::size_t kFetchAhead = 4;
-constexpr std::size_t kCacheLine = 64;
 
 std::vector<Node*> AllNodes(const std::vector<Node*>& roots) {
     std::vector<Node*> nodes;

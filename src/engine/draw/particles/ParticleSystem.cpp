@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/CacheLine.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -82,7 +83,7 @@ void ParticleSystem::FetchForDrawing() const {
     // What catching up and placing the particles read: the rest of the system's lines, and the first
     // of its particles, each on a line of its own.
     const auto* front = reinterpret_cast<const char*>(&_emitStart);
-    for (const char* line = front + 64; line < reinterpret_cast<const char*>(&_anchors + 1); line += 64)
+    for (const char* line = front + kCacheLine; line < reinterpret_cast<const char*>(&_anchors + 1); line += kCacheLine)
         __builtin_prefetch(line);
     const std::size_t count = std::min<std::size_t>(_particles.size(), 4);
     for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(&_particles[i]);
