@@ -20,7 +20,7 @@ struct Part {
 }  // namespace
 
 // Enough objects to fill several blocks of flags, with copies, conversions and moves among the handles,
-// so that a flag given back too soon, and handed out again, would show as a handle of the wrong mind.
+// so that a flag given back too soon, and handed out again, would show as a handle that reads wrongly.
 TEST(Handles, EachReadsEmptyExactlyOnceItsObjectIsGoneAndEveryFlagIsGivenBackByItsLastHolder) {
     const std::size_t heldBefore = SharedFlag::HeldCount();
     {
