@@ -143,10 +143,11 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Ke
     const std::size_t first = pieces.size();
     for (Sortable* sortable : node.Sortables()) {
         if (!sortable->IsLive()) continue;
-        if (Renderer* renderer = sortable->AsRenderer())
-            pieces.emplace_back(renderer, depth, renderer);
-        else
+        if (Renderer* renderer = sortable->AsRenderer()) {
+            if (!renderer->DrawsNothing()) pieces.emplace_back(renderer, depth, renderer);
+        } else {
             group = sortable;
+        }
     }
     if (group) pieces.emplace(pieces.begin() + static_cast<std::ptrdiff_t>(first), group, depth);
     // The children's places were counted from this node's in the walk that last went through them, and

@@ -15,4 +15,10 @@ void Sortable::SetSorting(std::string_view layer, int order) {
     SetSorting(*parsed, order);
 }
 
+void Renderer::SetDrawsNothing(bool drawsNothing) {
+    if (drawsNothing == _drawsNothing) return;
+    _drawsNothing = drawsNothing;
+    NoteDrawingChange();
+}
+
 }  // namespace engine

@@ -60,9 +60,14 @@ public:
     void SetTint(Color tint) { _tint = tint; }
     Material GetMaterial() const { return _material; }
     void SetMaterial(Material material) { _material = material; }
+    /// Whether cameras leave it out for now, live as it is, since it would draw nothing.
+    bool DrawsNothing() const { return _drawsNothing; }
 
 protected:
     Paint GetPaint() const { return {_color * _tint, _material}; }
+    /// Says that `Draw` draws nothing until the renderer says otherwise, so that cameras leave it out
+    /// rather than fetching it in every frame: only what the renderer itself does can end that.
+    void SetDrawsNothing(bool drawsNothing);
     /// For `FetchForDrawing`: asks for the lines of an object of `size` bytes at `self` after its first two.
     static void FetchPastTwoLines(const void* self, std::size_t size) {
         const auto* bytes = static_cast<const char*>(self);
@@ -76,6 +81,8 @@ private:
     Color _color;
     Color _tint;
     Material _material = Material::Normal;
+    /// Beside the layer and the order, which collecting the drawing order reads anyway.
+    bool _drawsNothing = false;
 
     ENGINE_FIELDS(Sortable, _color, _material)
 };

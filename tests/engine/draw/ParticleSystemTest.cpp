@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -77,6 +78,23 @@ TEST_F(ParticleSystemTest, WhatItEmittedUnseenIsDrawnOnceItIsShownAgain) {
     node.SetActive(true);
     Shoot();
     EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(ParticleSystemTest, CamerasLeaveOutASystemThatHasEndedUntilItPlaysAgain) {
+    auto system = Build(R"({"ParticleSystem": {"sprite": "red", "burst": 1, "life": 0.5, "alphaOverLife": 1,
+                                               "playOnEnable": false}})")
+                      .Get<ParticleSystem>();
+    auto isOrdered = [&] { return std::ranges::count(camera->DrawingOrder(), system.Get()) == 1; };
+    for (int run = 0; run < 2; ++run) {
+        system->Play();
+        Shoot();
+        EXPECT_EQ(At(0, 0), kRed) << "run " << run;
+        EXPECT_TRUE(isOrdered()) << "run " << run;
+        Wait(1);
+        Shoot();
+        EXPECT_EQ(At(0, 0), kBlack) << "run " << run;
+        EXPECT_FALSE(isOrdered()) << "run " << run;
+    }
 }
 
 TEST(LifeCurveTest, ItsShortCopyReadsAsItDoes) {

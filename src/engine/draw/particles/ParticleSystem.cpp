@@ -91,11 +91,14 @@ void ParticleSystem::FetchForDrawing() const {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
-    // With nothing out and all that it emits born (the clocks only go on), catching up finds nothing
-    // to do: the many effects that have ended but are kept go without it.
-    if (!_sprite || IsSpent()) return;
+    if (!_sprite) return;
     double now = CatchUp();
-    if (_particles.empty()) return;
+    if (_particles.empty()) {
+        // With nothing out and all that it emits born (the clocks only go on), it draws nothing until it
+        // begins again: the many effects that have ended but are kept leave the drawing order meanwhile.
+        if (IsSpent()) SetDrawsNothing(true);
+        return;
+    }
     Paint paint = GetPaint();
     // One buffer for all the systems, which stays in the processor's caches from one to the next where
     // a buffer of each system's own would be fetched anew in every frame. It only grows, and is written
@@ -148,6 +151,7 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Begin() {
+    SetDrawsNothing(false);
     _emitStart = Now() + _delay;
     _emitEnd = _loop ? kNever : _emitStart + _duration;
     _emittedUntil = -kNever;
