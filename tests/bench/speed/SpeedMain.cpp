@@ -172,7 +172,7 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     report.Note("Heavy battle: triangles drawn, last frame", bare.Triangles(), "");
     report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
     report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
-    report.Add("Drawn frame against the bare loop, work", drawn.Median() / plain.Median(), Bound::AtMost, 1.5, "x");
+    report.Add("Drawn frame against the bare loop, work", drawn.Median() / plain.Median(), Bound::AtMost, 1.3, "x");
 }
 
 /// Its own function, so that a profiler can count the measured frames alone.
