@@ -191,24 +191,31 @@ TEST_F(ProgramTest, ASaveThatFailedDuringPlayIsWrittenOnceTheLockIsGone) {
     EXPECT_EQ(session.End(), 0);
 }
 
+/// Starts the window's program on a display of its own, where the box is the one window of the game's
+/// name, and waits for that box. Then $game is the program, $box the box, and what follows runs.
+constexpr const char* kBoxOnADesktop = R"(rm -f display
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null &
+    server=$!
+    trap 'kill $server' EXIT
+    until [ -s display ]; do sleep 0.1; done
+    export DISPLAY=:$(cat display)
+    unset SDL_VIDEODRIVER
+    boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
+    bin/velmora "$@" &
+    game=$!
+    for _ in $(seq 100); do
+        box=$(boxes | head -n 1)
+        [ -n "$box" ] && break
+        sleep 0.2
+    done
+    [ -n "$box" ] || { echo "no box" >&2; exit 9; }
+    sleep 0.5
+)";
+
 TEST_F(ProgramTest, TheWindowShowsARefusalAtTheStartInABox) {
     std::optional<app::HomeLock> first(_prefix.Path() / "home");
-    // On a display of its own, where the box is the one window of the game's name; Return answers it.
-    _prefix.Write("desktop", R"(Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null &
-        server=$!
-        trap 'kill $server' EXIT
-        until [ -s display ]; do sleep 0.1; done
-        export DISPLAY=:$(cat display)
-        unset SDL_VIDEODRIVER
-        bin/velmora "$@" &
-        game=$!
-        for _ in $(seq 100); do
-            box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p' | head -n 1)
-            [ -n "$box" ] && break
-            sleep 0.2
-        done
-        [ -n "$box" ] || { echo "no box" >&2; exit 9; }
-        sleep 0.5
+    // Return answers it.
+    _prefix.Write("desktop", std::string(kBoxOnADesktop) + R"(
         xwd -id "$box" -silent >box.xwd
         read -r x y < <(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
                                                   END {print x + 20, y + 20}')
@@ -219,6 +226,28 @@ TEST_F(ProgramTest, TheWindowShowsARefusalAtTheStartInABox) {
     EXPECT_THAT(outcome.complaints, AllOf(HasSubstr("already running"), HasSubstr("Switch to it")));
     EXPECT_THAT(outcome.complaints, testing::Not(HasSubstr("no box")));
     EXPECT_GT(Read("box.xwd").size(), 0u);
+}
+
+TEST_F(ProgramTest, SignalsEndTheProgramThatShowsABoxAndNothingOfItIsLeft) {
+    std::optional<app::HomeLock> first(_prefix.Path() / "home");
+    // The program and whatever it has started, the box's own process among them, all go.
+    _prefix.Write("desktop", std::string(kBoxOnADesktop) + R"sh(
+        started=$(ps -o pid= --ppid $game)
+        trap 'kill $server; kill -KILL $game $started 2>/dev/null' EXIT
+        kill -$SIGNAL $game
+        (sleep 5; kill -KILL $game) 2>/dev/null &
+        wait $game
+        echo "status $?"
+        sleep 1
+        for pid in $started; do
+            case $(ps -o stat= -p $pid) in "" | Z*) ;; *) echo "left $(ps -o args= -p $pid)" ;; esac
+        done
+        [ -z "$(boxes)" ] || echo "a box is left")sh");
+    for (auto [signal, status] : {std::pair{"TERM", 1}, {"INT", 1}, {"HUP", 1}, {"KILL", 128 + SIGKILL}}) {
+        Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
+        EXPECT_EQ(outcome.output, fmt::format("status {}\n", status)) << signal << "\n" << outcome.complaints;
+        EXPECT_THAT(outcome.complaints, testing::Not(HasSubstr("no box"))) << signal;
+    }
 }
 
 TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {
