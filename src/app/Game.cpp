@@ -10,6 +10,7 @@
 #include "platform/Dialog.h"
 #include "platform/GameLog.h"
 #include "platform/Preferences.h"
+#include "platform/Refusal.h"
 
 namespace app {
 
@@ -35,13 +36,17 @@ void Game::Step() {
 
 void Game::Save() {
     constexpr std::chrono::seconds kPatience(5);
+    // The message below as the game's texts say it, in the player's language.
+    constexpr int kUnsavedText = 2214;
     try {
         platform::Preferences::FlushWaiting(kPatience);
     } catch (const engine::Error& error) {
-        throw engine::Error(fmt::format(
-            "the latest progress could not be saved in {} ({}). Close any other program that uses that file, "
-            "or make room on the disk",
-            (platform::CurrentSettings().home / "prefs.db").string(), error.what()));
+        const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
+        throw platform::Refusal(
+            fmt::format("the latest progress could not be saved in {} ({}). Close any other program that uses that "
+                        "file, or make room on the disk",
+                        file, error.what()),
+            kUnsavedText, {file, error.what()});
     }
 }
 

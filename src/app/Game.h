@@ -21,7 +21,7 @@ public:
     /// failed, as it does while another program holds the file, is tried again at the end of each frame.
     void Step();
     /// Writes what is still unsaved, waiting a few seconds for another program to let go of the save.
-    /// Throws `engine::Error`, saying what the player can do, when it still cannot be written.
+    /// Throws `platform::Refusal`, saying what the player can do, when it still cannot be written.
     void Save();
 
 private:

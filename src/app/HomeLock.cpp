@@ -7,9 +7,17 @@
 
 #include <cerrno>
 
-#include "engine/core/Error.h"
+#include "platform/Refusal.h"
 
 namespace app {
+
+namespace {
+
+// The messages below as the game's texts say them, in the player's language.
+constexpr int kHomeTakenText = 2210;
+constexpr int kHomeUnusableText = 2211;
+
+}  // namespace
 
 HomeLock::HomeLock(const std::filesystem::path& home) {
     std::error_code error;
@@ -22,13 +30,15 @@ HomeLock::HomeLock(const std::filesystem::path& home) {
         if (_file >= 0) close(_file);
     }
     if (error == std::errc::operation_would_block)
-        throw engine::Error(fmt::format(
-            "another copy of the game is already running on {}. Switch to it, or close it and start the game again",
-            home.string()));
-    throw engine::Error(
-        fmt::format("cannot use {} as the home: {}. Make the folder writable and free some room on "
-                    "its disk, or give the game another folder with --home",
-                    home.string(), error.message()));
+        throw platform::Refusal(
+            fmt::format("another copy of the game is already running on {}. Switch to it, or close it and start the "
+                        "game again",
+                        home.string()),
+            kHomeTakenText, {home.string()});
+    throw platform::Refusal(fmt::format("cannot use {} as the home: {}. Make the folder writable and free some room on "
+                                        "its disk, or give the game another folder with --home",
+                                        home.string(), error.message()),
+                            kHomeUnusableText, {home.string(), error.message()});
 }
 
 HomeLock::~HomeLock() {

@@ -8,7 +8,7 @@ namespace app {
 /// The system releases it when the process ends, however that happens.
 class HomeLock {
 public:
-    /// Creates the home if need be. Throws `engine::Error` when it is taken or cannot be written.
+    /// Creates the home if need be. Throws `platform::Refusal` when it is taken or cannot be written.
     explicit HomeLock(const std::filesystem::path& home);
     HomeLock(const HomeLock&) = delete;
     HomeLock& operator=(const HomeLock&) = delete;

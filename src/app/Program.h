@@ -12,8 +12,12 @@ namespace app {
 /// does, and the box goes with it, even when the program is killed.
 int RunProgram(Program program, int argc, char** argv, int (*run)(const Options&));
 
+/// What a message box says of `failure` to a player of `language`, such as "ko": a `platform::Refusal` in
+/// the game's own texts, any other failure as its message says.
+std::string ToldToPlayer(const std::exception& failure, const std::string& language);
+
 /// Asks in a message box whether to try again after `failure`. False when the player declines, and
 /// when no box can be shown.
-bool AskToTryAgain(const std::string& failure);
+bool AskToTryAgain(const std::exception& failure, const std::string& language);
 
 }  // namespace app

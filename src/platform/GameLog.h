@@ -10,7 +10,7 @@
 namespace platform::GameLog {
 
 /// From now on lines go to `file`, and those of `echoFrom` and above to standard error too.
-/// Throws `engine::Error` when the file cannot be written.
+/// Throws `Refusal` when the file cannot be written.
 void Open(const std::filesystem::path& file, engine::LogLevel echoFrom);
 
 /// The latest lines since `Open`.

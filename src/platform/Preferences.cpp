@@ -6,12 +6,16 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "platform/PreferenceFile.h"
+#include "platform/Refusal.h"
 
 namespace platform::Preferences {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The message of `Open` as the game's texts say it, in the player's language.
+constexpr int kSaveUnusableText = 2212;
 
 struct Store {
     PreferenceFile::Entries entries;
@@ -173,10 +177,10 @@ std::optional<fs::path> Open(const fs::path& file) {
     try {
         return OpenOrReplace(file);
     } catch (const std::runtime_error& error) {
-        throw engine::Error(
-            fmt::format("cannot use {}: {}. Close any other program that uses the file, make it "
-                        "writable and free some room on its disk, then start the game again",
-                        file.string(), error.what()));
+        throw Refusal(fmt::format("cannot use {}: {}. Close any other program that uses the file, make it "
+                                  "writable and free some room on its disk, then start the game again",
+                                  file.string(), error.what()),
+                      kSaveUnusableText, {file.string(), error.what()});
     }
 }
 

@@ -46,7 +46,7 @@ void AsOneWrite(const std::function<void()>& run);
 
 /// Replaces what is in memory with the file's entries, creating the file when there is none.
 /// A damaged file is renamed and a new one begun with the entries that could still be read: the
-/// result is then where the damaged one went. Throws `engine::Error` when the file cannot be used.
+/// result is then where the damaged one went. Throws `Refusal` when the file cannot be used.
 std::optional<std::filesystem::path> Open(const std::filesystem::path& file);
 
 }  // namespace platform::Preferences

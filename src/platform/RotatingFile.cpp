@@ -10,13 +10,15 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/Error.h"
+#include "platform/Refusal.h"
 
 namespace platform {
 
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{1024} * 1024;
+/// The message of `OpenRegular` as the game's texts say it, in the player's language.
+constexpr int kUnwritableText = 2213;
 
 std::filesystem::path OlderFile(const std::filesystem::path& path) {
     return path.parent_path() / (path.stem().string() + ".1" + path.extension().string());
@@ -41,7 +43,8 @@ int OpenRegular(const std::filesystem::path& path) {
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
     const int error = errno;
     if (file >= 0) close(file);
-    throw engine::Error(fmt::format("cannot write {}: {}", path.string(), FaultAt(path, error)));
+    const std::string fault = FaultAt(path, error);
+    throw Refusal(fmt::format("cannot write {}: {}", path.string(), fault), kUnwritableText, {path.string(), fault});
 }
 
 }  // namespace

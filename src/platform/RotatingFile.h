@@ -12,7 +12,7 @@ namespace platform {
 /// Only a regular file is written: a link, a pipe or anything else in its place is refused.
 class RotatingFile {
 public:
-    /// Appends to `path`. Throws `engine::Error` when it cannot.
+    /// Appends to `path`. Throws `Refusal` when it cannot.
     explicit RotatingFile(const std::filesystem::path& path);
 
     void WriteLine(std::string_view line);

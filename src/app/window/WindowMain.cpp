@@ -15,7 +15,7 @@ int Play(const app::Options& options) {
             game.Save();
             return EXIT_SUCCESS;
         } catch (const engine::Error& error) {
-            if (app::AskToTryAgain(error.what())) continue;
+            if (app::AskToTryAgain(error, options.settings.language)) continue;
             std::cerr << "velmora: " << error.what() << '\n';
             return EXIT_FAILURE;
         }

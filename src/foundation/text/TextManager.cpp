@@ -26,11 +26,19 @@ void TextManager::Init() {
 }
 
 LanguageTag TextManager::GetSystemLanguage() {
-    return platform::Device::Language() == "ko" ? LanguageTag::Korean : LanguageTag::English;
+    return LanguageOf(platform::Device::Language());
+}
+
+LanguageTag TextManager::LanguageOf(const std::string& deviceLanguage) {
+    return deviceLanguage == "ko" ? LanguageTag::Korean : LanguageTag::English;
 }
 
 std::string TextManager::GetLanguageCode() const {
-    return SystemLanguage == LanguageTag::Korean ? "kr" : "en";
+    return CodeOf(SystemLanguage);
+}
+
+std::string TextManager::CodeOf(LanguageTag language) {
+    return language == LanguageTag::Korean ? "kr" : "en";
 }
 
 void TextManager::LoadTextData() {

@@ -43,8 +43,12 @@ public:
     /// Chooses the language. Only the first call does anything.
     void Init();
     static LanguageTag GetSystemLanguage();
+    /// What is chosen for a device language, such as "ko".
+    static LanguageTag LanguageOf(const std::string& deviceLanguage);
     /// "kr" or "en".
     std::string GetLanguageCode() const;
+    /// The same for any language: the name of its folder of game data.
+    static std::string CodeOf(LanguageTag language);
     static constexpr const char* kTextsFile = "ContentText.json";
     /// After the game data have been loaded. Throws `engine::Error` when the file is missing or unusable.
     void LoadTextData();
