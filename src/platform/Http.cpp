@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 #include "engine/World.h"
 #include "engine/core/Global.h"
+#include "engine/data/Files.h"
 #include "engine/data/Text.h"
 #include "platform/Network.h"
 
@@ -38,10 +41,15 @@ public:
 
     void Remove(CURL* easy) { curl_multi_remove_handle(_multi, easy); }
 
+    /// A file is read at the beginning of the next frame, as a transfer would end there.
+    void AddRead(HttpRequest::Transfer* transfer) { _reads.push_back(transfer); }
+    void RemoveRead(HttpRequest::Transfer* transfer) { std::erase(_reads, transfer); }
+
 private:
     void Poll();
 
     CURLM* _multi = curl_multi_init();
+    std::vector<HttpRequest::Transfer*> _reads;
     int _running = 0;
     bool _doFramesWait = false;
     SteadyClock::time_point _waitUntil;
@@ -54,10 +62,33 @@ const std::shared_ptr<Client>& TheClient() {
     return client;
 }
 
+/// The path that a file address names, or nothing for any other address.
+std::optional<std::filesystem::path> FileOf(const std::string& url) {
+    const auto text = [](char* part) { return std::unique_ptr<char, decltype(&curl_free)>(part, curl_free); };
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    char* path = nullptr;
+    // Parsed as a transfer parses it, which gives the reason when it is refused.
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
+            CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+        std::string_view(text(scheme).get()) != "file" ||
+        curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK)
+        return std::nullopt;
+    return std::filesystem::path(text(path).get());
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
     Transfer(const std::string& url, const std::string* form) {
+        // A file is read as the game reads its own: a pipe or a device in its place would hold the frame
+        // up in the transfer, for ever or for as long as it takes to fill the memory.
+        if (std::optional<std::filesystem::path> path = FileOf(url)) {
+            file = std::move(*path);
+            client->AddRead(this);
+            return;
+        }
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -83,6 +114,7 @@ struct HttpRequest::Transfer {
     }
 
     ~Transfer() {
+        client->RemoveRead(this);
         client->Remove(easy);
         curl_easy_cleanup(easy);
     }
@@ -110,17 +142,29 @@ struct HttpRequest::Transfer {
         std::string().swap(received);
     }
 
+    void Read() {
+        isDone = true;
+        engine::FileRead read = engine::ReadFileOrFault(file, Http::kMostBodyBytes);
+        if (read.content) {
+            body = std::move(*read.content);
+        } else {
+            error = read.fault.empty() ? "there is no such file" : std::move(read.fault);
+        }
+    }
+
     std::shared_ptr<Client> client = TheClient();
     CURL* easy = curl_easy_init();
     char details[CURL_ERROR_SIZE] = {};
     std::string received;
     std::string body;
     std::string error;
+    std::filesystem::path file;
     bool isDone = false;
     bool isTooLarge = false;
 };
 
 void Client::Poll() {
+    for (HttpRequest::Transfer* transfer : std::exchange(_reads, {})) transfer->Read();
     if (_running == 0) return;
     curl_multi_perform(_multi, &_running);
     while (_doFramesWait && _running > 0 && SteadyClock::now() < _waitUntil) {
