@@ -63,28 +63,28 @@ const std::shared_ptr<Client>& TheClient() {
 }
 
 /// The path that a file address names, or nothing for any other address.
-std::optional<std::filesystem::path> FileOf(const std::string& url) {
-    const auto text = [](char* part) { return std::unique_ptr<char, decltype(&curl_free)>(part, curl_free); };
+std::optional<std::string> FileOf(const std::string& url) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* scheme = nullptr;
-    char* path = nullptr;
-    // Parsed as a transfer parses it, which gives the reason when it is refused.
+    // As a transfer parses it: one is left to say why an address is refused.
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
-            CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-        std::string_view(text(scheme).get()) != "file" ||
-        curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK)
+        CURLUE_OK)
         return std::nullopt;
-    return std::filesystem::path(text(path).get());
+    const auto part = [&parsed](CURLUPart which, unsigned int flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+        return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
+    };
+    if (part(CURLUPART_SCHEME, 0) != "file") return std::nullopt;
+    return part(CURLUPART_PATH, CURLU_URLDECODE);
 }
 
 }  // namespace
 
 struct HttpRequest::Transfer {
     Transfer(const std::string& url, const std::string* form) {
-        // A file is read as the game reads its own: a pipe or a device in its place would hold the frame
-        // up in the transfer, for ever or for as long as it takes to fill the memory.
-        if (std::optional<std::filesystem::path> path = FileOf(url)) {
+        // A file is read as the game reads its own, which nothing in its place can hold up: a transfer would
+        // wait within the frame for a pipe or a device to give what it has.
+        if (std::optional<std::string> path = FileOf(url)) {
             file = std::move(*path);
             client->AddRead(this);
             return;
