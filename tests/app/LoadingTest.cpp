@@ -190,13 +190,12 @@ TEST_F(Downloaded, WhatIsNoFileInTheDataFolderIsRefusedAtOnceAndAgainByTheRetry)
                 until 5 visible Object/Failed == true)");
         EXPECT_FALSE(pipe && pipe->WasOpened());
         // Once at the start, and once more at the retry.
+        const std::string refusal = fmt::format("{} : {}", file, fault);
         const engine::Json::Array errors = Get("errors").AsArray();
-        EXPECT_EQ(std::ranges::count_if(errors,
-                                        [&](const engine::Json& line) {
-                                            return line.AsString().find(file + std::string(" : ") + fault) !=
-                                                   std::string::npos;
-                                        }),
-                  2)
+        EXPECT_EQ(
+            std::ranges::count_if(
+                errors, [&](const engine::Json& line) { return line.AsString().find(refusal) != std::string::npos; }),
+            2)
             << Get("errors").Dump();
         EXPECT_EQ(CachedFiles(Home()), before);
 

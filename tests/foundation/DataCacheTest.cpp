@@ -55,8 +55,8 @@ class Cache : public testing::Test {
 protected:
     /// Writes a copy into a folder of the cache, with its index inside or not.
     void Lay(const std::string& place, const Copy& copy, bool withIndex = true) const {
-        for (const auto& [name, text] : copy.files) folder.Write(place + "/" + name, text);
-        if (withIndex) folder.Write(place + "/" + DataCache::kIndexFile, copy.index);
+        for (const auto& [name, text] : copy.files) folder.Write(fs::path(place) / name, text);
+        if (withIndex) folder.Write(fs::path(place) / DataCache::kIndexFile, copy.index);
     }
 
     /// Whether a start finds wholly one copy: "old", "new" or "neither".
