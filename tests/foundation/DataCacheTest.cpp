@@ -97,8 +97,8 @@ TEST_F(Cache, ASwapThatCannotRenameLeavesTheOldCopyWholeUntilItCan) {
     EXPECT_THAT(Names(), testing::ElementsAre("Init.json", "en"));
 }
 
-/// A start after a stop or a power cut in the middle of a replacement, with the copies that it left where
-/// it left them. The index beside the folder is the old one, as the old copy is in none of them.
+/// A start after a stop or a power cut in the middle of a replacement, with the copies where it left them.
+/// The index beside the folders is still the old one: it changes only once the new copy is in place.
 TEST_F(Cache, AStartFindsWhollyTheOldCopyOrTheNewOne) {
     const struct {
         const char* state;
@@ -106,9 +106,9 @@ TEST_F(Cache, AStartFindsWhollyTheOldCopyOrTheNewOne) {
         bool isNewStuck;
         const char* found;
     } kStates[] = {
-        {"a new copy that has not taken its place", true, false, "new"},
-        {"a new copy that cannot take its place", true, true, "old"},
-        {"a new copy without a readable index", false, false, "old"},
+        {"a stop between the two renames", true, false, "new"},
+        {"a new copy that cannot be renamed into place", true, true, "old"},
+        {"a power cut that left the new copy without its index", false, false, "old"},
     };
     for (const auto& [state, isNewReadable, isNewStuck, found] : kStates) {
         SCOPED_TRACE(state);
@@ -123,8 +123,9 @@ TEST_F(Cache, AStartFindsWhollyTheOldCopyOrTheNewOne) {
             cache.Recover();
             EXPECT_EQ(Found(), found);
             // One that cannot is tried again at the next start.
-            const std::vector<std::string> left = {"Init.json", "en", "en.new"};
-            EXPECT_EQ(Names(), std::vector(left.begin(), left.end() - (isNewStuck ? 0 : 1)));
+            std::vector<std::string> left = {"Init.json", "en"};
+            if (isNewStuck) left.emplace_back("en.new");
+            EXPECT_EQ(Names(), left);
         }
         fs::remove_all(folder.Path() / "en.new");
     }
@@ -136,6 +137,7 @@ TEST_F(Cache, TheIndexOfACopyJustPutInPlaceIsItsOwnAndThatOfAnEarlierCacheIsKept
     Lay("en", kOld, false);
     EXPECT_EQ(Found(), "old");
 
+    // As a stop just after the new copy took its place leaves it.
     Lay("en", kNew);
     EXPECT_EQ(Found(), "new");
     cache.Recover();
