@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 #include "engine/World.h"
 #include "engine/core/Global.h"
+#include "engine/data/Files.h"
 #include "engine/data/Text.h"
 #include "platform/Network.h"
 
@@ -38,10 +41,15 @@ public:
 
     void Remove(CURL* easy) { curl_multi_remove_handle(_multi, easy); }
 
+    /// A file is read at the beginning of the next frame, as a transfer would end there.
+    void AddRead(HttpRequest::Transfer* transfer) { _reads.push_back(transfer); }
+    void RemoveRead(HttpRequest::Transfer* transfer) { std::erase(_reads, transfer); }
+
 private:
     void Poll();
 
     CURLM* _multi = curl_multi_init();
+    std::vector<HttpRequest::Transfer*> _reads;
     int _running = 0;
     bool _doFramesWait = false;
     SteadyClock::time_point _waitUntil;
@@ -54,10 +62,33 @@ const std::shared_ptr<Client>& TheClient() {
     return client;
 }
 
+/// The path that a file address names, or nothing for any other address.
+std::optional<std::string> FileOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    // As a transfer parses it: one is left to say why an address is refused.
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
+        CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&parsed](CURLUPart which, unsigned int flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+        return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
+    };
+    if (part(CURLUPART_SCHEME, 0) != "file") return std::nullopt;
+    return part(CURLUPART_PATH, CURLU_URLDECODE);
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
     Transfer(const std::string& url, const std::string* form) {
+        // A file is read as the game reads its own, which nothing in its place can hold up: a transfer would
+        // wait within the frame for a pipe or a device to give what it has.
+        if (std::optional<std::string> path = FileOf(url)) {
+            file = std::move(*path);
+            client->AddRead(this);
+            return;
+        }
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -83,6 +114,7 @@ struct HttpRequest::Transfer {
     }
 
     ~Transfer() {
+        client->RemoveRead(this);
         client->Remove(easy);
         curl_easy_cleanup(easy);
     }
@@ -110,17 +142,29 @@ struct HttpRequest::Transfer {
         std::string().swap(received);
     }
 
+    void Read() {
+        isDone = true;
+        engine::FileRead read = engine::ReadFileOrFault(file, Http::kMostBodyBytes);
+        if (read.content) {
+            body = std::move(*read.content);
+        } else {
+            error = read.fault.empty() ? "there is no such file" : std::move(read.fault);
+        }
+    }
+
     std::shared_ptr<Client> client = TheClient();
     CURL* easy = curl_easy_init();
     char details[CURL_ERROR_SIZE] = {};
     std::string received;
     std::string body;
     std::string error;
+    std::filesystem::path file;
     bool isDone = false;
     bool isTooLarge = false;
 };
 
 void Client::Poll() {
+    for (HttpRequest::Transfer* transfer : std::exchange(_reads, {})) transfer->Read();
     if (_running == 0) return;
     curl_multi_perform(_multi, &_running);
     while (_doFramesWait && _running > 0 && SteadyClock::now() < _waitUntil) {

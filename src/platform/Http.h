@@ -12,7 +12,8 @@ namespace platform {
 /// A request fails when it cannot connect within `Http::kConnectSeconds`, when less than
 /// `Http::kLeastStallBytes` arrive in `Http::kStallSeconds`, when it takes longer than
 /// `Http::kMostSeconds` in all, and as soon as its body grows beyond `Http::kMostBodyBytes`; so no
-/// server can keep a caller waiting for ever, or fill the memory.
+/// server can keep a caller waiting for ever, or fill the memory. A file must be a regular one within
+/// that bound, as `engine::ReadFileOrFault` reads it, so that no pipe or device can either.
 ///
 ///     auto request = HttpRequest::Get(url);
 ///     while (!request.IsDone()) co_await engine::Frames();

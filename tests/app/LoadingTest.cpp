@@ -3,6 +3,7 @@
 #include "foundation/text/TextManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
+#include "support/PipeInTheWay.h"
 
 namespace {
 
@@ -157,6 +158,53 @@ TEST_F(Downloaded, AnIndexComesWithAllItsFilesOrNotAtAll) {
     Play("network off\nstart\nready\nexpect errors == []");
     EXPECT_EQ(engine::ReadFile(Home() / "Init.json"), index.Dump());
     EXPECT_EQ(engine::ReadFile(Home() / "en" / "Extra.json"), R"({"Array": []})");
+}
+
+TEST_F(Downloaded, WhatIsNoFileInTheDataFolderIsRefusedAtOnceAndAgainByTheRetry) {
+    const std::map<std::string, std::string> before = CachedFiles(Home());
+    const struct {
+        const char* file;
+        bool isPipe;
+        const char* fault;
+    } kThings[] = {
+        {"Init.json", true, "it is a pipe"},
+        {"EnemyData.json", true, "it is a pipe"},
+        {"EnemyData.json", false, "it is a device"},
+    };
+    for (const auto& [file, isPipe, fault] : kThings) {
+        SCOPED_TRACE(fault + std::string(" at ") + file);
+        const std::string text = *engine::ReadFile(Served(file));
+        std::optional<PipeInTheWay> pipe;
+        if (isPipe) {
+            pipe.emplace(Served(file));
+        } else {
+            fs::remove(Served(file));
+            fs::create_symlink("/dev/zero", Served(file));
+        }
+
+        Relaunch();
+        Play(R"(start
+                until 5 visible Object/Failed == true
+                tap Button/Yes
+                wait 0.5
+                until 5 visible Object/Failed == true)");
+        EXPECT_FALSE(pipe && pipe->WasOpened());
+        // Once at the start, and once more at the retry.
+        const std::string refusal = fmt::format("{} : {}", file, fault);
+        const engine::Json::Array errors = Get("errors").AsArray();
+        EXPECT_EQ(
+            std::ranges::count_if(
+                errors, [&](const engine::Json& line) { return line.AsString().find(refusal) != std::string::npos; }),
+            2)
+            << Get("errors").Dump();
+        EXPECT_EQ(CachedFiles(Home()), before);
+
+        pipe.reset();
+        fs::remove(Served(file));
+        ASSERT_TRUE(engine::WriteFileAtomically(Served(file), text));
+    }
+    Relaunch();
+    Play("start\nready\nexpect errors == []");
 }
 
 /// How many words a label's last line holds, when it has more than one line.

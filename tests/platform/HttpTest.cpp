@@ -5,6 +5,7 @@
 #include "platform/Network.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/PipeInTheWay.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -105,11 +106,17 @@ TEST_F(HttpTest, FetchesPagesAndFiles) {
 }
 
 TEST_F(HttpTest, AFailureHasAReasonAndNoBody) {
+    const PipeInTheWay pipe(_folder.Path() / "pipe.json");
+    _folder.Write("large.json", std::string(platform::Http::kMostBodyBytes + 1, ' '));
+    const auto file = [this](const char* name) { return platform::Http::FileUrl(_folder.Path() / name); };
     for (auto [url, reason] : {std::pair{_server.Url("/missing"), "404"},
                                {_server.Url("/broken"), "500"},
                                {_server.Url("/cut"), "remaining"},
                                {_server.Url("/to-file"), "Protocol"},
                                {FileUrl() + ".missing", "file"},
+                               {file("pipe.json"), "it is a pipe"},
+                               {platform::Http::FileUrl(_folder.Path()), "it is a folder"},
+                               {file("large.json"), "more than such a file can hold (2097152)"},
                                {"ftp://127.0.0.1/page", "Protocol"},
                                {"http://127.0.0.1:1/", "connect"},
                                {"", "URL"}}) {
@@ -118,6 +125,7 @@ TEST_F(HttpTest, AFailureHasAReasonAndNoBody) {
         EXPECT_THAT(request.ErrorText(), testing::HasSubstr(reason));
         EXPECT_EQ(request.Body(), "") << url;
     }
+    EXPECT_FALSE(pipe.WasOpened());
 }
 
 TEST_F(HttpTest, AServerThatStallsOrSendsTooMuchIsGivenUp) {

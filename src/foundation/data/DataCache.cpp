@@ -56,20 +56,20 @@ DataCache::DataCache(const fs::path& folder, const std::string& language)
 
 void DataCache::Recover() const {
     if (Exists(_draft)) RemoveAll(_draft);
-    // Left by a stop just after the new copy took its place.
-    if (Exists(_folder / kIndexFile)) RemoveAll(_folder / kIndexFile);
-    if (Exists(_new)) {
-        Install();
-    } else if (Exists(_old)) {
+    if (Exists(_new)) Install();
+    // Left by a stop between the two renames, or by a new copy that could not take its place.
+    if (Exists(_old)) {
         if (Exists(_folder))
             RemoveAll(_old);
         else
             Rename(_old, _folder);
     }
+    // Left by a stop just after the new copy took its place.
+    if (Exists(_folder / kIndexFile)) PlaceIndex();
 }
 
 std::optional<std::string> DataCache::ReadIndex() const {
-    return ReadCached(_indexPath);
+    return ReadCached(Exists(_folder / kIndexFile) ? _folder / kIndexFile : _indexPath);
 }
 
 std::optional<std::string> DataCache::Read(const std::string& name) const {
@@ -115,20 +115,34 @@ bool DataCache::WriteDraft(const std::string& index, const Files& files) const {
     return true;
 }
 
-/// Each step can be repeated, so that a start after a stop at any of them ends the same way.
+/// Each step can be repeated, so that a start after a stop at any of them ends the same way. The index
+/// comes inside the new copy, so that one rename puts it in place with its files.
 bool DataCache::Install() const {
-    const std::optional<std::string> index = ReadCached(_new / kIndexFile);
-    if (!index) {
+    if (!ReadCached(_new / kIndexFile)) {
         engine::LogError("{} : has no index, and is thrown away", _new.string());
         RemoveAll(_new);
         return false;
     }
-    if (Exists(_old) && !RemoveAll(_old)) return false;
-    if (ReadIndex() != index && !engine::WriteFileAtomically(_indexPath, *index)) return false;
-    if (Exists(_folder) && !Rename(_folder, _old)) return false;
-    if (!Rename(_new, _folder)) return false;
+    // Without the folder, the old copy is the only one there is.
+    if (Exists(_folder)) {
+        if (Exists(_old) && !RemoveAll(_old)) return false;
+        if (!Rename(_folder, _old)) return false;
+    }
+    if (!Rename(_new, _folder)) {
+        if (Exists(_old)) Rename(_old, _folder);
+        return false;
+    }
     SyncFolder(_folder.parent_path());
     RemoveAll(_old);
+    return PlaceIndex();
+}
+
+/// Moves the index out of the folder to its place beside it, where it has always been kept. Until then
+/// the index is read inside the folder, which the one beside it does not yet match.
+bool DataCache::PlaceIndex() const {
+    const std::optional<std::string> index = ReadCached(_folder / kIndexFile);
+    if (!index) return false;
+    if (ReadCached(_indexPath) != index && !engine::WriteFileAtomically(_indexPath, *index)) return false;
     // The folder's files are the listed ones alone, as they always were.
     std::error_code ignored;
     fs::remove(_folder / kIndexFile, ignored);

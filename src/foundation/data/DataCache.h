@@ -12,7 +12,10 @@
 ///
 /// - `<language>.draft` is a copy being written, which a start throws away;
 /// - `<language>.new` is a whole copy, with its index inside, that a start puts in place;
-/// - `<language>.old` is the copy that it replaced, on its way out.
+/// - `<language>.old` is the copy that it replaced, on its way out, or that a start puts back when the
+///   new one could not take its place;
+/// - `<language>/Init.json` is the index of a copy that has just taken its place, which is read rather
+///   than the one beside the folder until it has been moved there.
 class DataCache {
 public:
     /// The texts of the listed files by name.
@@ -38,6 +41,7 @@ private:
     bool Holds(const std::string& index, const Files& files) const;
     bool WriteDraft(const std::string& index, const Files& files) const;
     bool Install() const;
+    bool PlaceIndex() const;
 
     std::filesystem::path _indexPath;
     std::filesystem::path _folder;
