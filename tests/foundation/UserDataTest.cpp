@@ -197,6 +197,14 @@ TEST_F(PlayerData, AStoredValueThatPlayCannotLeaveIsKeptAsideAndItsKeyPlaysOnFro
     EXPECT_EQ(played(kGold), Played(5));
     for (const auto& [copyKey, copy] : copies) EXPECT_EQ(StoredForm(file, copyKey), copy) << copyKey;
     EXPECT_THAT(told, testing::IsEmpty());
+
+    // A cloud copy goes into the stores, and the next scene reads it from the save.
+    UserData::IntData().FromJson(R"({"_keys":[5],"_values":["-7"]})");
+    UserData::LoadAllUserData();
+    EXPECT_EQ(played(kLevel), Played(0));
+    EXPECT_EQ(StoredForm(file, StoredText::CopyKey(kLevel, 1)), "integer 2D37");
+    EXPECT_THAT(told, testing::ElementsAre(StoredText::CopyKey(kLevel, 1)));
+    EXPECT_EQ(TakeErrors().size(), 1);
     Preferences::Open(folder.Path() / "other.db");
 }
 

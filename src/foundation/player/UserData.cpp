@@ -228,8 +228,9 @@ void Load(UserDataFormat<T>& store) {
         if (std::is_same_v<T, int> && TheModel().strings.DataDictionary.Contains(key)) continue;
         const std::optional<T> value = Exactly<T>(*stored);
         if (const std::optional<std::string> fault = FaultOf(key, value)) {
-            // The key plays on from what it holds, its default at the start, which the save then holds too.
+            // The key plays on from its default, which the save then holds too.
             StoredText::KeepAside(key, *stored, *fault);
+            store.SetValue(key, entry.InitValue(), false);
             store.OnInitData.Raise(key);
         } else {
             store.SetValue(key, *value, false);
