@@ -14,13 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What each key that a change has set held before it, or nothing where the key was not there.
-using Undo = std::map<std::string, std::optional<Value>, std::less<>>;
-
 struct Store {
     PreferenceFile::Entries entries;
     PreferenceFile::Keys changed;
     std::unique_ptr<PreferenceFile> file;
+    /// What each key that a change has set held before it, or nothing where the key was not there.
+    using Undo = std::map<std::string, std::optional<Value>, std::less<>>;
     /// One for each `AllOrNothing` that is running, the innermost last.
     std::vector<Undo> undos;
     bool isFailing = false;
@@ -181,7 +180,7 @@ void AllOrNothing(const std::function<void()>& change) {
         store.isFlushHeld = wasHeld;
         throw;
     }
-    Undo done = std::move(store.undos.back());
+    Store::Undo done = std::move(store.undos.back());
     store.undos.pop_back();
     // Undone too when the one around it fails. Where that one set a key first, its record is the earlier.
     if (!store.undos.empty()) store.undos.back().merge(done);
