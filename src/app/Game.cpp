@@ -30,8 +30,10 @@ Game::~Game() {
 
 void Game::Step() {
     // An action that stores several values, a purchase with its price and its goods, is never found
-    // half stored after a kill: the frame in which it happens writes all of it, or nothing.
-    platform::Preferences::AsOneWrite([this] { _world.Step(); });
+    // half stored after a kill: the frame in which it happens writes all of it, or nothing. A frame that
+    // throws, which stops the game, writes nothing, and the save stays as the last whole frame left it:
+    // a broken scene or template may have ended an action half-way, and the rest of the frame went on.
+    platform::Preferences::AllOrNothing([this] { _world.Step(); });
 }
 
 void Game::Save() {

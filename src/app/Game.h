@@ -17,8 +17,9 @@ public:
 
     /// Opens the first scene, which takes a frame. Like `Step`, throws `engine::AuthoringError`.
     void Start();
-    /// Runs one frame, and writes what it has changed of the save at its end, as one write. A save that
-    /// failed, as it does while another program holds the file, is tried again at the end of each frame.
+    /// Runs one frame, and writes what it has changed of the save at its end, as one write; nothing of it
+    /// when it throws. A save that failed, as it does while another program holds the file, is tried
+    /// again at the end of each frame.
     void Step();
     /// Writes what is still unsaved, waiting a few seconds for another program to let go of the save.
     /// Throws `platform::Refusal`, saying what the player can do, when it still cannot be written.

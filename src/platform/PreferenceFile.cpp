@@ -21,10 +21,15 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// Another program may have stored what the game never does. A number beyond an int, or a BLOB, is read as
+/// the text that SQLite gives for it, its digits or its very bytes: whoever reads it then judges it whole.
 std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER:
-            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, column);
+            if (value < INT_MIN || value > INT_MAX) return ColumnText(row, column);
+            return static_cast<int>(value);
+        }
         case SQLITE_FLOAT: {
             // A whole number that another program stored as REAL, beyond what a float holds exactly,
             // would otherwise be rounded.
@@ -33,7 +38,8 @@ std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
             if (isWhole && static_cast<double>(static_cast<float>(value)) != value) return static_cast<int>(value);
             return static_cast<float>(value);
         }
-        case SQLITE_TEXT: return ColumnText(row, column);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: return ColumnText(row, column);
         default: return std::nullopt;
     }
 }

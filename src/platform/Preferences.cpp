@@ -1,7 +1,8 @@
 #include "platform/Preferences.h"
 
-#include <tuple>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,10 @@ struct Store {
     PreferenceFile::Entries entries;
     PreferenceFile::Keys changed;
     std::unique_ptr<PreferenceFile> file;
+    /// What each key that a change has set held before it, or nothing where the key was not there.
+    using Undo = std::map<std::string, std::optional<Value>, std::less<>>;
+    /// One for each `AllOrNothing` that is running, the innermost last.
+    std::vector<Undo> undos;
     bool isFailing = false;
     bool isFlushHeld = false;
 };
@@ -36,10 +41,19 @@ const T* FindAs(std::string_view key) {
     return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
+/// Before a key is set or deleted.
+void Remember(std::string_view key) {
+    Store& store = TheStore();
+    if (store.undos.empty() || store.undos.back().contains(key)) return;
+    auto entry = store.entries.find(key);
+    store.undos.back().emplace(key, entry == store.entries.end() ? std::nullopt : std::optional(entry->second));
+}
+
 void Set(std::string_view key, Value value) {
     Store& store = TheStore();
     auto entry = store.entries.find(key);
     if (entry != store.entries.end() && entry->second == value) return;
+    Remember(key);
     store.entries.insert_or_assign(std::string(key), std::move(value));
     store.changed.emplace(key);
 }
@@ -125,12 +139,18 @@ void SetString(std::string_view key, std::string value) {
 
 void Delete(std::string_view key) {
     Store& store = TheStore();
-    if (store.entries.erase(std::string(key)) > 0) store.changed.emplace(key);
+    if (!store.entries.contains(key)) return;
+    Remember(key);
+    store.entries.erase(std::string(key));
+    store.changed.emplace(key);
 }
 
 void DeleteAll() {
     Store& store = TheStore();
-    for (const auto& [key, value] : store.entries) store.changed.insert(key);
+    for (const auto& [key, value] : store.entries) {
+        Remember(key);
+        store.changed.insert(key);
+    }
     store.entries.clear();
 }
 
@@ -146,31 +166,30 @@ void FlushWaiting(std::chrono::milliseconds patience) {
 
 void AllOrNothing(const std::function<void()>& change) {
     Store& store = TheStore();
-    auto before = std::tuple(store.entries, store.changed, store.isFlushHeld);
-    store.isFlushHeld = true;
+    const bool wasHeld = std::exchange(store.isFlushHeld, true);
+    PreferenceFile::Keys changed = store.changed;
+    store.undos.emplace_back();
     try {
         change();
-    } catch (const std::exception&) {
-        std::tie(store.entries, store.changed, store.isFlushHeld) = std::move(before);
-        throw;
-    }
-    store.isFlushHeld = std::get<bool>(before);
-    Flush();
-}
-
-void AsOneWrite(const std::function<void()>& run) {
-    const bool wasHeld = std::exchange(TheStore().isFlushHeld, true);
-    auto release = [wasHeld] {
-        TheStore().isFlushHeld = wasHeld;
-        if (!wasHeld) Flush();
-    };
-    try {
-        run();
     } catch (...) {
-        release();
+        for (auto& [key, before] : store.undos.back()) {
+            if (before) {
+                store.entries.insert_or_assign(key, std::move(*before));
+            } else {
+                store.entries.erase(key);
+            }
+        }
+        store.changed = std::move(changed);
+        store.undos.pop_back();
+        store.isFlushHeld = wasHeld;
         throw;
     }
-    release();
+    Store::Undo done = std::move(store.undos.back());
+    store.undos.pop_back();
+    // Undone too when the one around it fails. Where that one set a key first, its record is the earlier.
+    if (!store.undos.empty()) store.undos.back().merge(done);
+    store.isFlushHeld = wasHeld;
+    Flush();
 }
 
 std::optional<fs::path> Open(const fs::path& file) {

@@ -29,7 +29,7 @@ void Delete(std::string_view key);
 void DeleteAll();
 
 /// Writes all changes, or none. A failure is logged and gives false; the next flush tries again. While
-/// flushes are held, by `AllOrNothing` and `AsOneWrite`, it writes nothing and gives true.
+/// flushes are held, by `AllOrNothing`, it writes nothing and gives true.
 /// A frame must not freeze, so this does not wait for another program's lock on the file.
 bool Flush();
 
@@ -37,12 +37,9 @@ bool Flush();
 /// and throws `engine::Error` when the changes still cannot be written. They are kept for another try.
 void FlushWaiting(std::chrono::milliseconds patience);
 
-/// Runs `change` and flushes what it sets as one write. If it throws, none of that is kept.
+/// Runs `change` with every flush held, then flushes what it has set as one write. If it throws, none of
+/// that is kept, not even what an `AllOrNothing` within it has finished.
 void AllOrNothing(const std::function<void()>& change);
-
-/// Runs `run` with every flush held, then flushes once, so that all it sets reaches the file in one
-/// write or none of it does. Unlike `AllOrNothing`, what it has set is kept, and written, when it throws.
-void AsOneWrite(const std::function<void()>& run);
 
 /// Replaces what is in memory with the file's entries, creating the file when there is none.
 /// A damaged file is renamed and a new one begun with the entries that could still be read: the

@@ -85,6 +85,26 @@ TEST_F(EconomyTest, DamagedPartsAreCopiedAsideAndAQuestForAnOwnedPartBlocksNothi
     Play(R"(expect text View/PartsInfo1>Text/Cost == "Start quest")");
 }
 
+TEST_F(EconomyTest, APurchaseThatABrokenTemplateEndsHalfWayLeavesTheSaveAsItWas) {
+    Start("set user_jewel 100\nset user_gold 5");
+    Play(R"(tap View/Bottom>Button/Menu
+            wait 1.3
+            tap View/ExpandMenu>Button/Shop
+            wait 0.5
+            tap View/Shop>@ShopElement#0>Button/Get
+            wait 0.6)");
+    // The battle goes on meanwhile, and pays for its kills.
+    const Json before = Json::Array{Get("pref user_jewel"), Get("pref user_gold")};
+    // The price is paid, and the goods would follow.
+    UserData::OnUsedUserData().Connect(*this, [](CostType, int) { Instantiate(Json::Parse(R"({"Odd": {}})")); });
+    EXPECT_THAT(ErrorOf("tap View/CommonSelect>Button/Yes"), testing::HasSubstr("Odd"));
+    EXPECT_LT(UserData::IntData().GetValue(UserKeys::kJewel), 100) << "the price was not paid";
+
+    Close();
+    Launch();
+    EXPECT_EQ(Json(Json::Array{Get("pref user_jewel"), Get("pref user_gold")}), before);
+}
+
 TEST_F(EconomyTest, TheFingerLeadsToTheResearchRowAndToTheFirstPartsQuest) {
     Start();
     auto expectFingerOver = [this](const std::string& screen, const std::string& view, const std::string& path) {

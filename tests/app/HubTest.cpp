@@ -25,9 +25,20 @@ protected:
 };
 
 TEST_F(Hub, StoredChoicesOutOfRangeStillStart) {
-    StartGame("set user_stage_value 99999\nset user_stage_type 7\nset user_airplane_type -3");
+    StartGame("set user_stage_value 99999\nset user_airplane_type -3");
     EXPECT_EQ(Get("pref user_stage_value"), Find<StageSystem>().LastStage());
-    Play("expect pref user_stage_type == 0\nexpect pref user_airplane_type == 0\nexpect errors == []");
+    Play(R"(expect pref user_airplane_type == 0
+            expect pref user_airplane_type_damaged0 == -3
+            expect visible Platform/DamagedSave == true)");
+    EXPECT_EQ(Get("errors").AsArray().size(), 1);
+
+    // A chapter that is none of them is chosen again.
+    Launch();
+    Play(R"(set user_stage_type 7
+            start
+            until 10 scene == "MainScene"
+            expect pref user_stage_type == -1
+            expect pref user_stage_type_damaged0 == 7)");
 }
 
 TEST_F(Hub, AStartThatFailsSaysWhyAndSavesNothing) {

@@ -1,5 +1,8 @@
 #include <sqlite3.h>
 
+#include <variant>
+
+#include "foundation/player/StoredText.h"
 #include "foundation/player/UserDataManager.h"
 #include "platform/Preferences.h"
 #include "support/GameDataTest.h"
@@ -83,11 +86,125 @@ TEST_F(PlayerData, ANumberStoredAsAnotherTypeReadsAsItsValueWhereItConvertsExact
                                                        {kQuestValue, 123456789}, {kExp, 0},    {kRebirthPoint, 0},
                                                        {kStageValue, 0}};
     for (const auto& [key, value] : ints) EXPECT_EQ(UserData::IntData().GetValue(key), value) << key;
+    EXPECT_EQ(TakeErrors().size(), 3) << "the experience, the rebirth points and the stage are kept aside";
     EXPECT_EQ(UserData::FloatData().GetValue(kBgVolumn), 1.0f);
     EXPECT_EQ(UserData::FloatData().GetValue(kEffectVolumn), 0.25f);
 
     UserData::AddUserData(kGold, 1);
     EXPECT_EQ(Preferences::GetInt(kGold), 1178430) << "the next change stores the sum";
+    Preferences::Open(folder.Path() / "other.db");
+}
+
+/// SQLite's type of the value stored under the key and the value's bytes, in hexadecimal; empty when there is none.
+std::string StoredForm(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* outsider = nullptr;
+    sqlite3_open(file.c_str(), &outsider);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(outsider, "SELECT typeof(value) || ' ' || hex(value) FROM prefs WHERE key = ?", -1, &row,
+                       nullptr);
+    sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string form;
+    if (sqlite3_step(row) == SQLITE_ROW) form = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    sqlite3_finalize(row);
+    sqlite3_close(outsider);
+    return form;
+}
+
+TEST_F(PlayerData, AStoredValueThatPlayCannotLeaveIsKeptAsideAndItsKeyPlaysOnFromTheDefault) {
+    using Played = Preferences::Value;
+    struct Case {
+        std::string key;
+        const char* stored;
+        Played played;
+        bool isDamaged = true;
+        /// The form of the copy, where it is not the stored one.
+        const char* copy = nullptr;
+    };
+    const Case cases[] = {
+        {kJewel, "'lots'", 0},
+        // A BLOB is kept as the text of its very bytes, and one of digits converts as a text does.
+        {kRebirthPoint, "x'006c6f7473ff'", 0, true, "text 006C6F7473FF"},
+        {kQuestNumber, "x'3132'", 12, false},
+        {kExp, "1.5", 0},
+        {kQuestValue, "'12'", 12, false},
+        {kLevel, "-100", 0},
+        {kGold, "-1", 0},
+        {kTutorialValue, "0", 0, false},
+        {"user_high_stage_0", "2147483647", INT_MAX, false},
+        {"user_high_stage_1", "2147483648", 0, true, "text 32313437343833363438"},
+        {kStageValue, "-1", -1, false},
+        {kPartsQuestNum, "-2", -1},
+        {kStageType, "2", 2, false},
+        {kAirplaneType, "3", 0},
+        {kAlert, "0", 0, false},
+        {kVibrator, "2", 1},
+        {"airplane_property_level02", "-1", 0},
+        {"mission_value15", "-1", -1, false},
+        {"mission_cur_number15", "-2", -1},
+        {kEffectVolumn, "0", 0.0f, false},
+        {kBgVolumn, "1.5", 0.5f},
+        {kEnemyIllust, "7", ""},
+    };
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.db";
+    std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+    for (const Case& each : cases) sql += fmt::format("; INSERT INTO prefs VALUES ('{}', {})", each.key, each.stored);
+    sqlite3* outsider = nullptr;
+    sqlite3_open(file.c_str(), &outsider);
+    ASSERT_EQ(sqlite3_exec(outsider, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outsider);
+    std::map<std::string, std::string> storedForms;
+    for (const Case& each : cases) storedForms[each.key] = StoredForm(file, each.key);
+    std::vector<std::string> told;
+    StoredText::SetNotice([&told](const std::string& copyKey) { told.push_back(copyKey); });
+    auto played = [](const std::string& key) -> Played {
+        if (UserData::FloatData().DataDictionary.Contains(key)) return UserData::FloatData().GetValue(key);
+        if (UserData::StringData().DataDictionary.Contains(key)) return UserData::StringData().GetValue(key);
+        return UserData::IntData().GetValue(key);
+    };
+
+    Preferences::Open(file);
+    const std::vector<int> missionKinds = {15};
+    UserData::IntData().NewUserDatas(kMissionValue, kMissionValueIndex, missionKinds, 0);
+    UserData::IntData().NewUserDatas(kMissionCurNumber, kMissionCurNumberIndex, missionKinds, -1);
+    // As each scene does.
+    UserData::LoadAllUserData();
+    UserData::LoadAllUserData();
+    std::map<std::string, std::string> copies;
+    std::vector<std::string> copyKeys;
+    for (const Case& each : cases) {
+        EXPECT_EQ(played(each.key), each.played) << each.key;
+        const std::string copy = StoredForm(file, StoredText::CopyKey(each.key));
+        EXPECT_EQ(copy, each.isDamaged ? (each.copy ? each.copy : storedForms[each.key]) : "") << each.key;
+        EXPECT_EQ(StoredForm(file, StoredText::CopyKey(each.key, 1)), "") << each.key;
+        if (!each.isDamaged) continue;
+        EXPECT_EQ(Preferences::Find(each.key), each.played) << "the save holds what is played of " << each.key;
+        copies.emplace(StoredText::CopyKey(each.key), copy);
+        copyKeys.push_back(StoredText::CopyKey(each.key));
+    }
+    EXPECT_THAT(told, testing::UnorderedElementsAreArray(copyKeys));
+    EXPECT_EQ(TakeErrors().size(), copies.size());
+
+    UserData::AddUserData(RewardType::Gold, 5);
+    UserData::AddUserData(RewardType::Cash, 5);
+    UserData::IntData().SetValue(kLevel, 1);
+    UserData::FloatData().SetValue(kBgVolumn, 0.25f);
+    EXPECT_EQ(StoredForm(file, kGold), "integer 35");
+    // The next start.
+    Preferences::Open(file);
+    told.clear();
+    UserData::LoadAllUserData();
+    EXPECT_EQ(played(kGold), Played(5));
+    for (const auto& [copyKey, copy] : copies) EXPECT_EQ(StoredForm(file, copyKey), copy) << copyKey;
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    // A cloud copy goes into the stores, and the next scene reads it from the save.
+    UserData::IntData().FromJson(R"({"_keys":[5],"_values":["-7"]})");
+    UserData::LoadAllUserData();
+    EXPECT_EQ(played(kLevel), Played(0));
+    EXPECT_EQ(StoredForm(file, StoredText::CopyKey(kLevel, 1)), "integer 2D37");
+    EXPECT_THAT(told, testing::ElementsAre(StoredText::CopyKey(kLevel, 1)));
+    EXPECT_EQ(TakeErrors().size(), 1);
     Preferences::Open(folder.Path() / "other.db");
 }
 

@@ -237,29 +237,50 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
     EXPECT_TRUE(fs::is_directory(_file));
 }
 
-TEST_F(PreferencesTest, OneWriteHoldsTheFlushesWithinItAndKeepsWhatAFailureLeft) {
+TEST_F(PreferencesTest, AllOrNothingHoldsTheFlushesWithinItAndKeepsNothingOfAFailure) {
     Preferences::Open(_file);
     Outsider outsider(_file);
     auto stored = [&outsider] {
-        return outsider.Run("SELECT coalesce(group_concat(key), '') FROM (SELECT key FROM prefs ORDER BY key)");
+        return outsider.Run(
+            "SELECT coalesce(group_concat(key || '=' || value), '') FROM (SELECT * FROM prefs ORDER BY key)");
     };
-    Preferences::AsOneWrite([&stored] {
+    Preferences::AllOrNothing([&stored] {
         Preferences::SetInt("price", 1);
         EXPECT_TRUE(Preferences::Flush());
         Preferences::AllOrNothing([] { Preferences::SetInt("goods", 1); });
         EXPECT_EQ(stored(), "");
     });
-    EXPECT_EQ(stored(), "goods,price");
+    EXPECT_EQ(stored(), "goods=1,price=1");
 
+    // A failure within, which the one around it survives, takes only its own with it.
+    Preferences::AllOrNothing([] {
+        Preferences::SetInt("price", 2);
+        EXPECT_THROW(Preferences::AllOrNothing([] {
+                         Preferences::SetInt("goods", 2);
+                         throw engine::Error("no goods");
+                     }),
+                     engine::Error);
+    });
+    EXPECT_EQ(stored(), "goods=1,price=2");
+
+    // What a nested one finished goes with the failure around it: sets, changes and deletions alike.
     auto failing = [] {
-        Preferences::SetInt("half", 1);
+        Preferences::SetInt("price", 3);
+        Preferences::AllOrNothing([] {
+            Preferences::SetInt("goods", 3);
+            Preferences::Delete("price");
+            Preferences::SetInt("half", 1);
+        });
+        Preferences::SetString("half", "2");
         throw engine::Error("the action failed");
     };
-    EXPECT_THROW(Preferences::AsOneWrite(failing), engine::Error);
-    EXPECT_EQ(stored(), "goods,half,price");
+    EXPECT_THROW(Preferences::AllOrNothing(failing), engine::Error);
+    EXPECT_EQ(Preferences::GetInt("price"), 2);
+    EXPECT_EQ(Preferences::GetInt("goods"), 1);
+    EXPECT_FALSE(Preferences::Has("half"));
     Preferences::SetInt("later", 1);
     EXPECT_TRUE(Preferences::Flush());
-    EXPECT_EQ(stored(), "goods,half,later,price");
+    EXPECT_EQ(stored(), "goods=1,later=1,price=2");
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeUpFor) {

@@ -22,6 +22,13 @@ struct Notice {
     std::function<void(const std::string&)> tell;
 };
 
+/// In the value's own form.
+void Store(const std::string& key, const Preferences::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return Preferences::SetInt(key, *number);
+    if (const float* number = std::get_if<float>(&value)) return Preferences::SetFloat(key, *number);
+    Preferences::SetString(key, std::get<std::string>(value));
+}
+
 }  // namespace
 
 void StoredText::SetNotice(std::function<void(const std::string& copyKey)> notice) {
@@ -38,17 +45,24 @@ void StoredText::PadList(std::string_view name, std::string_view like, const Jso
     _record[name] = std::move(list);
 }
 
-void StoredText::ReportDamage(std::string_view reason) {
-    if (std::exchange(_isDamaged, true)) return;
+void StoredText::KeepAside(std::string_view key, const Preferences::Value& value, std::string_view reason) {
+    const auto isOther = [&](int number) {
+        const std::optional<Preferences::Value> kept = Preferences::Find(CopyKey(key, number));
+        return kept && *kept != value;
+    };
     int number = 0;
-    while (Preferences::GetString(CopyKey(_key, number), _text) != _text) ++number;
-    const std::string copyKey = CopyKey(_key, number);
-    // A text that was copied before has been reported before, at an earlier start.
+    while (isOther(number)) ++number;
+    const std::string copyKey = CopyKey(key, number);
+    // A value that was copied before has been reported before, at an earlier start.
     const bool isNew = !Preferences::Has(copyKey);
-    Preferences::SetString(copyKey, _text);
+    Store(copyKey, value);
     Preferences::Flush();
-    engine::LogError("The stored {} is damaged ({}); a copy is kept as {}", _key, reason, copyKey);
+    engine::LogError("The stored {} is damaged ({}); a copy is kept as {}", key, reason, copyKey);
     if (const auto& tell = engine::Global<Notice>().tell; isNew && tell) tell(copyKey);
+}
+
+void StoredText::ReportDamage(std::string_view reason) {
+    if (!std::exchange(_isDamaged, true)) KeepAside(_key, _text, reason);
 }
 
 const Json::Array& StoredText::List(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/data/Record.h"
+#include "platform/Preferences.h"
 
 /// Reads a JSON text of the player data, a record of lists, without trusting it. A text that cannot
 /// be used as it stands is logged and copied aside under another key, since the next save will
@@ -29,8 +30,12 @@ public:
     /// Until the game sets one, only the log hears of it.
     static void SetNotice(std::function<void(const std::string& copyKey)> notice);
 
-    /// The preferences key of the copy. An earlier copy is never overwritten: a different text takes the next number.
+    /// The preferences key of the copy. An earlier copy is never overwritten: a different value takes the next number.
     static std::string CopyKey(std::string_view key, int number = 0);
+
+    /// Copies a stored value that cannot be used aside, as it is, logs why, and tells the player of it
+    /// the first time that it is copied. This is how every damaged value of the player data is kept.
+    static void KeepAside(std::string_view key, const platform::Preferences::Value& value, std::string_view reason);
 
     /// Walks parallel lists, or one list, in order. `take` gets every entry that is in all the lists
     /// with values of the right kinds, and says whether it could use it. A missing list is an empty one.

@@ -1,9 +1,14 @@
 #include "foundation/player/UserData.h"
 
 #include <limits>
+#include <map>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/data/Text.h"
+#include "foundation/player/SavedChoices.h"
+#include "foundation/player/StoredText.h"
+#include "foundation/records/AirplaneType.h"
 #include "foundation/records/GameLimits.h"
 #include "foundation/records/TimerAdsType.h"
 #include "platform/Preferences.h"
@@ -106,8 +111,75 @@ void SaveChangesOf(TextStore& store) {
     store.OnInitData.Connect(store, [&store](const std::string& key) { UserData::SaveStringUserData(store, key); });
 }
 
+/// What play can leave in a number of the player data, from the least to the most.
+template <class T>
+struct Range {
+    T least = std::numeric_limits<T>::lowest();
+    T most = std::numeric_limits<T>::max();
+};
+
+constexpr int kMost = std::numeric_limits<int>::max();
+/// Balances, levels, stages, progress and steps.
+constexpr Range<int> kCount{0, kMost};
+/// The same, or -1 for none; a mission's progress is -1 once its last mission is done.
+constexpr Range<int> kCountOrNone{-1, kMost};
+constexpr Range<int> kSwitch{0, 1};
+
+template <class T>
+Range<T> HeldRange(std::string_view key);
+
+/// A numbered key has the range of its group.
+template <>
+Range<int> HeldRange(std::string_view key) {
+    static const std::map<std::string_view, Range<int>> ranges = {
+        {kJewel, kCount},
+        {kGold, kCount},
+        {kRebirthPoint, kCount},
+        {kExp, kCount},
+        {kLevel, kCount},
+        {kQuestNumber, kCount},
+        {kQuestValue, kCount},
+        {kStageValue, kCountOrNone},
+        {kStageType, {kNoChapter, kChapterCount - 1}},
+        {kVibrator, kSwitch},
+        {kAlert, kSwitch},
+        {kBgVolume, kSwitch},
+        {kEffectVolume, kSwitch},
+        {kReadProlog, kSwitch},
+        {kShowTutorial, kSwitch},
+        {kTutorialNum, kCount},
+        {kTutorialValue, kCount},
+        {kAirplaneType, {0, kAirplaneTypeCount - 1}},
+        {kPartsQuestNum, kCountOrNone},
+        {kPartsQuestValue, kCount},
+        {kQuestPath, kSwitch},
+        {kReturn, kSwitch},
+        {kBgVolumeOn, kSwitch},
+        {kEffectVolumeOn, kSwitch},
+        {kBigPropertyLevel, kCount},
+        {kSmallPropertyLevel, kCount},
+        {kMiddlePropertyLevel, kCount},
+        {kMergeLevel, kCount},
+        {kEquipAnimal, kCountOrNone},
+        {kHighStage, kCount},
+        {kMissionValue, kCountOrNone},
+        {kMissionCurNumber, kCountOrNone},
+    };
+    for (std::string_view name = key; !name.empty(); name.remove_suffix(1)) {
+        if (auto range = ranges.find(name); range != ranges.end()) return range->second;
+        if (name.back() < '0' || name.back() > '9') break;
+    }
+    return {};
+}
+
+/// Both floats are volumes.
+template <>
+Range<float> HeldRange(std::string_view /*key*/) {
+    return {0.0f, 1.0f};
+}
+
 /// The stored value as a `T`. Another program, or an older copy of the game, may have stored a number
-/// as REAL or TEXT: it counts when it converts exactly, or it would read as 0 and be written back so.
+/// as REAL or TEXT: it counts when it converts exactly.
 template <class T>
 std::optional<T> Exactly(const Preferences::Value& value) {
     if (const T* same = std::get_if<T>(&value)) return *same;
@@ -131,12 +203,38 @@ std::optional<T> Exactly(const Preferences::Value& value) {
     }
 }
 
+/// Why the stored value cannot be the key's, if it cannot.
+template <class T>
+std::optional<std::string> FaultOf(const std::string& key, const std::optional<T>& value) {
+    if (!value) {
+        if constexpr (std::is_same_v<T, int>) return "it is not a whole number";
+        if constexpr (std::is_same_v<T, float>) return "it is not a number";
+        return "it is not a text";
+    }
+    if constexpr (!std::is_same_v<T, std::string>) {
+        const Range<T> range = HeldRange<T>(key);
+        if (*value < range.least || *value > range.most)
+            return fmt::format("play keeps it from {} to {}", range.least, range.most);
+    }
+    return std::nullopt;
+}
+
 template <class T>
 void Load(UserDataFormat<T>& store) {
     for (const auto& [key, entry] : store.DataDictionary) {
         const std::optional<Preferences::Value> stored = Preferences::Find(key);
         if (!stored) continue;
-        store.SetValue(key, Exactly<T>(*stored).value_or(T{}), false);
+        // The two unused int keys of the advert times have the names of texts, which the save holds.
+        if (std::is_same_v<T, int> && TheModel().strings.DataDictionary.Contains(key)) continue;
+        const std::optional<T> value = Exactly<T>(*stored);
+        if (const std::optional<std::string> fault = FaultOf(key, value)) {
+            // The key plays on from its default, which the save then holds too.
+            StoredText::KeepAside(key, *stored, *fault);
+            store.SetValue(key, entry.InitValue(), false);
+            store.OnInitData.Raise(key);
+        } else {
+            store.SetValue(key, *value, false);
+        }
     }
 }
 

@@ -35,7 +35,9 @@ public:
 
     /// Registers the keys. Only the first call does anything.
     static void InitUserData();
-    /// Reads the stored value of every key that is registered by now.
+    /// Reads the stored value of every key that is registered by now. A value that is not of the key's
+    /// type, or that play cannot leave in it, is kept aside as a damaged text is, and the key is given its
+    /// default.
     static void LoadAllUserData();
     static void LoadStringData(TextStore& store);
     static void SaveIntUserData(const std::string& key);

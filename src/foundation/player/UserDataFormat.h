@@ -17,12 +17,15 @@ public:
     /// One key's value. It never moves.
     class Entry : private engine::Observable<T> {
     public:
-        Entry(const UserDataFormat& store, T value) : engine::Observable<T>(std::move(value)), _store(store) {}
+        Entry(const UserDataFormat& store, T value) : engine::Observable<T>(value), _store(store), _initValue(value) {}
 
         using engine::Observable<T>::Value;
         using engine::Observable<T>::Values;
         using engine::Observable<T>::Changes;
         using engine::Observable<T>::Connect;
+
+        /// The value that it was registered with.
+        const T& InitValue() const { return _initValue; }
 
         void Set(T value) {
             if (!_store._isLocked) Assign(std::move(value));
@@ -34,6 +37,7 @@ public:
         void Assign(T value) { engine::Observable<T>::Set(std::move(value)); }
 
         const UserDataFormat& _store;
+        const T _initValue;
     };
 
     /// The values of a JSON form, by index.
