@@ -6,17 +6,24 @@
 #include "app/DataChecks.h"
 #include "app/Installation.h"
 #include "engine/Core.h"
+#include "engine/data/Files.h"
 #include "foundation/player/StoredText.h"
 #include "platform/Dialog.h"
 #include "platform/GameLog.h"
 #include "platform/Preferences.h"
 #include "platform/Refusal.h"
+#include "tools/editor/MovementFile.h"
 
 namespace app {
 
 Game::Game(const platform::Settings& settings) : _lock(settings.HomeFolder()), _world(InstalledFolder() / "assets") {
     platform::CurrentSettings() = settings;
     platform::GameLog::Open(settings.home / "velmora.log", engine::LogLevel::Warning);
+    // A write that was stopped leaves its draft beside its file: in the home, as the cache's index does,
+    // or in the cloud's folder or the editor's.
+    for (const auto& folder :
+         {settings.HomeFolder(), settings.CloudFolder(), settings.EditorFolder() / MovementFile::kSubfolder})
+        engine::RemoveStaleDrafts(folder);
     _damagedSave = platform::Preferences::Open(settings.home / "prefs.db");
     engine::Random() = engine::RandomGenerator(settings.seed ? *settings.seed : std::random_device()());
     RegisterGameComponents(engine::Global<engine::ComponentRegistry>());

@@ -92,9 +92,17 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entri
 
 void PreferenceFile::ReadAll(Entries& entries) {
     if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return;
+    // The value comes in the column after the key.
+    auto keep = [&entries](const Statement& row, int keyColumn) {
+        if (auto value = ColumnValue(row.get(), keyColumn + 1))
+            entries[ColumnText(row.get(), keyColumn)] = std::move(*value);
+    };
     // A damaged page ends a walk of the table, so the walk goes on in the order of the rows from the
-    // first one past the damage that can be reached: every row that can be read is read.
+    // first place past the damage that can be reached: every row that can be read is read.
     Statement rows = Prepare("SELECT rowid, key, value FROM prefs WHERE rowid > ? ORDER BY rowid");
+    // The walk goes on past that place, so a row there is looked up alone. Often it is the first row
+    // of the page after the damaged one: a walk that starts just before it is led into the damage.
+    Statement place = Prepare("SELECT key, value FROM prefs WHERE rowid = ?");
     std::optional<std::string> damage;
     for (std::optional<sqlite3_int64> after = std::numeric_limits<sqlite3_int64>::min(); after;) {
         try {
@@ -105,12 +113,16 @@ void PreferenceFile::ReadAll(Entries& entries) {
                 const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
                 if (row <= *after) throw Damaged("the rows are out of order");
                 after = row;
-                if (auto value = ColumnValue(rows.get(), 2)) entries[ColumnText(rows.get(), 1)] = std::move(*value);
+                keep(rows, 1);
             }
             break;
         } catch (const Damaged& error) {
             if (!damage) damage = error.what();
             after = ReachablePast(*after);
+            if (!after) break;
+            sqlite3_reset(place.get());
+            sqlite3_bind_int64(place.get(), 1, *after);
+            if (sqlite3_step(place.get()) == SQLITE_ROW) keep(place, 0);
         }
     }
     if (damage) throw Damaged(*damage);

@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <ctime>
 #include <thread>
 
 #include "app/HomeLock.h"
@@ -98,6 +100,27 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.complaints, AllOf(HasSubstr("is damaged"), HasSubstr("prefs.db.damaged")));
     EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
+}
+
+TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWrites) {
+    // Beside the cache's index, a saved game and a movement table; and a newer one beside each.
+    const std::vector<std::string> drafts{
+        "home/Init.json.4321.0123456789abcdef.tmp", "cloud/velmora.save.4321.0123456789abcdef.tmp",
+        "editor/GameData/InGame/Movement/MovementData.json.4321.0123456789abcdef.tmp"};
+    auto newer = [](const std::string& draft) { return fs::path(draft).replace_filename("a.1.fedcba9876543210.tmp"); };
+    const timespec dayAgo{std::time(nullptr) - std::time_t{25} * 60 * 60, 0};
+    const timespec times[2] = {dayAgo, dayAgo};
+    for (const std::string& draft : drafts) {
+        _prefix.Write(draft, "a draft");
+        ASSERT_EQ(utimensat(AT_FDCWD, (_prefix.Path() / draft).c_str(), times, 0), 0);
+        _prefix.Write(newer(draft), "a draft");
+    }
+
+    EXPECT_EQ(Run("bin/velmora-drive --cloud-dir cloud --editor-dir editor").status, 0);
+    for (const std::string& draft : drafts) {
+        EXPECT_FALSE(fs::exists(_prefix.Path() / draft)) << draft;
+        EXPECT_TRUE(fs::exists(_prefix.Path() / newer(draft))) << draft;
+    }
 }
 
 /// Another program that holds the save's write lock, as a backup or a look into the save may.

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
+#include <sstream>
 #include <thread>
 
 #include "support/EngineTest.h"
@@ -193,6 +195,84 @@ TEST_F(PreferencesTest, ADamagedFileGivesUpEveryRowThatCanBeRead) {
     EXPECT_GE(kept, kCount - 4 * 100);
     EXPECT_LT(kept, kCount);
     CloseFile();
+}
+
+using Rows = std::map<std::string, std::string>;
+
+/// What SQLite alone reads of a save: the key and value of each row of `numbers` that a lookup of it by
+/// its number gives, or of every row that a walk of the table gives when there are no numbers.
+Rows ReadRows(const fs::path& file, const std::vector<sqlite3_int64>& numbers = {}) {
+    Rows rows;
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const char* sql = numbers.empty() ? "SELECT key, value FROM prefs" : "SELECT key, value FROM prefs WHERE rowid = ?";
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        auto text = [statement](int column) {
+            const auto* held = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return held ? std::string(held) : std::string();
+        };
+        auto read = [&rows, &text, statement] {
+            while (sqlite3_step(statement) == SQLITE_ROW) rows[text(0)] = text(1);
+        };
+        if (numbers.empty()) read();
+        for (sqlite3_int64 number : numbers) {
+            sqlite3_reset(statement);
+            sqlite3_bind_int64(statement, 1, number);
+            read();
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return rows;
+}
+
+TEST_F(PreferencesTest, ASaveSpoiledAtAnyOnePageKeepsEveryRowThatALookupReads) {
+    // A late game's save with three thousand keys more, some of them written again as play does: the rows'
+    // numbers run on from page to page in places, and leave gaps in others.
+    Preferences::Open(_file);
+    for (int i = 0; i < 3000; ++i) Preferences::SetString(fmt::format("key{:04}", i), std::string(40, 'x'));
+    Preferences::Flush();
+    for (int i = 0; i < 3000; i += 7) Preferences::SetString(fmt::format("key{:04}", i), "again");
+    Preferences::Flush();
+    CloseFile();
+    std::vector<sqlite3_int64> numbers;
+    std::size_t pageSize = 0;
+    {
+        Outsider outsider(_file);
+        pageSize = std::stoul(outsider.Run("PRAGMA page_size"));
+        std::istringstream listed(outsider.Run("SELECT group_concat(rowid) FROM prefs"));
+        for (std::string number; std::getline(listed, number, ',');) numbers.push_back(std::stoll(number));
+    }
+    const std::string sound = *engine::ReadFile(_file);
+    const std::size_t pages = sound.size() / pageSize;
+    ASSERT_GE(pages, 50u);
+
+    std::mt19937 noise(7);
+    auto noisePage = [&noise, pageSize] {
+        std::string bytes(pageSize, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(noise());
+        return bytes;
+    };
+    const std::pair<const char*, std::function<std::string()>> spoilings[] = {
+        {"noise over the whole page", noisePage},
+        {"four digits over its start", [] { return std::string("1582"); }},
+    };
+    for (const auto& [spoiling, bytes] : spoilings) {
+        for (std::size_t page = 0; page < pages; ++page) {
+            std::string spoiled = sound;
+            const std::string spoiledBytes = bytes();
+            spoiled.replace(page * pageSize, spoiledBytes.size(), spoiledBytes);
+            _folder.Write("lookups.db", spoiled);
+            const Rows readable = ReadRows(_folder.Path() / "lookups.db", numbers);
+            _folder.Write("prefs.db", spoiled);
+            Preferences::Open(_file);
+            const Rows kept = ReadRows(_file);
+            CloseFile();
+            EXPECT_EQ(kept.size(), readable.size()) << spoiling << " of page " << page + 1 << " of " << pages;
+            EXPECT_TRUE(kept == readable) << spoiling << " of page " << page + 1 << " of " << pages;
+        }
+    }
 }
 
 TEST_F(PreferencesTest, ASaveSpoiledAnywhereIsOpenedInTime) {

@@ -1,5 +1,6 @@
 #include "engine/data/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <random>
+#include <regex>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -65,6 +69,12 @@ bool WriteAll(int descriptor, std::string_view content) {
 std::filesystem::path DraftName(const std::filesystem::path& path) {
     thread_local std::mt19937_64 generator{std::random_device()()};
     return fmt::format("{}.{}.{:016x}.tmp", path.string(), getpid(), generator());
+}
+
+/// Whether the name is one that `DraftName` gives.
+bool IsDraftName(const char* name) {
+    static const std::regex kDraft(R"(.+\.[0-9]+\.[0-9a-f]{16}\.tmp)");
+    return std::regex_match(name, kDraft);
 }
 
 /// Opens a draft that did not exist before, so that neither a link nor another file can be written
@@ -134,6 +144,24 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     // Only a draft of its own: whatever was in the way is not this writer's to remove.
     if (isDrafted) unlink(draft.c_str());
     return false;
+}
+
+void RemoveStaleDrafts(const std::filesystem::path& folder) {
+    constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
+    if (!entries) return;
+    const std::time_t dayAgo = std::time(nullptr) - kDay;
+    // By name within the open folder, so that each status is that of the entry itself, a link's as much.
+    // Removing a name never follows a link, even one that took the draft's place meanwhile.
+    const int descriptor = dirfd(entries.get());
+    while (const dirent* entry = readdir(entries.get())) {
+        struct stat status {};
+        if (!IsDraftName(entry->d_name) || fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISREG(status.st_mode) || status.st_mtime > dayAgo) continue;
+        if (unlinkat(descriptor, entry->d_name, 0) == 0)
+            Log("Removed {}, which a stopped write left", (folder / entry->d_name).string());
+    }
 }
 
 }  // namespace engine

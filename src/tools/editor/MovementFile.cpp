@@ -30,7 +30,7 @@ bool MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 fs::path MovementFile::Folder() {
-    fs::path folder = platform::CurrentSettings().EditorFolder() / "GameData/InGame/Movement";
+    fs::path folder = platform::CurrentSettings().EditorFolder() / kSubfolder;
     // The read or write that follows reports a folder that could not be made.
     std::error_code ignored;
     fs::create_directories(folder, ignored);

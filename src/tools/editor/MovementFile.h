@@ -12,6 +12,9 @@ class MovementFile {
 public:
     explicit MovementFile(std::string name) : _name(std::move(name)) {}
 
+    /// Where the files are below the editor's folder.
+    static constexpr const char* kSubfolder = "GameData/InGame/Movement";
+
     /// Where the files are. It is created when it is missing.
     static std::filesystem::path Folder();
 

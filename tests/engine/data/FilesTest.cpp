@@ -1,8 +1,11 @@
 #include "engine/data/Files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include "support/TemporaryFolder.h"
 
@@ -70,6 +73,55 @@ TEST_F(Files, AWriteNeverGoesThroughALinkAndReplacesOneWhereTheFileWas) {
     umask(mask);
     EXPECT_EQ(static_cast<mode_t>(fs::status(File("save")).permissions()), 0666 & ~mask);
     EXPECT_EQ(std::distance(fs::directory_iterator(File("")), {}), 3) << "no draft is left";
+}
+
+TEST_F(Files, OnlyTheDraftsThatAreOldRegularFilesAreRemovedAndNoLinkIsFollowed) {
+    // As a kill leaves a draft: a day and an hour ago.
+    auto age = [this](const std::string& name, int hours) {
+        const timespec then{std::time(nullptr) - std::time_t{hours} * 60 * 60, 0};
+        const timespec times[2] = {then, then};
+        ASSERT_EQ(utimensat(AT_FDCWD, File(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
+    };
+    Write("outside", "the player's");
+    age("outside", 25);
+    struct Planted {
+        const char* name;
+        const char* kind;
+        int hours;
+        bool goes;
+    };
+    const Planted planted[] = {
+        {"save.4321.0123456789abcdef.tmp", "file", 25, true},
+        {"profile.json.7.fedcba9876543210.tmp", "file", 24 * 400, true},
+        {"save.4321.1123456789abcdef.tmp", "file", 23, false},
+        {"save.4321.2123456789abcdef.tmp", "file", 0, false},
+        {"save", "file", 25, false},
+        {"save.tmp", "file", 25, false},
+        {"save.4321.tmp", "file", 25, false},
+        {"save.4321.0123456789ABCDEF.tmp", "file", 25, false},
+        {"save.4321.0123456789abcde.tmp", "file", 25, false},
+        {"save.game.0123456789abcdef.tmp", "file", 25, false},
+        {"save.4321.0123456789abcdef.tmp.1", "file", 25, false},
+        {"link.4321.0123456789abcdef.tmp", "link", 25, false},
+        {"pipe.4321.0123456789abcdef.tmp", "pipe", 25, false},
+        {"folder.4321.0123456789abcdef.tmp", "folder", 25, false},
+    };
+    for (const Planted& each : planted) {
+        const std::string_view kind = each.kind;
+        if (kind == "file") Write(each.name, "a draft");
+        if (kind == "link") fs::create_symlink(File("outside"), File(each.name));
+        if (kind == "pipe") {
+            EXPECT_EQ(mkfifo(File(each.name).c_str(), 0644), 0);
+        }
+        if (kind == "folder") fs::create_directory(File(each.name));
+        age(each.name, each.hours);
+    }
+
+    engine::RemoveStaleDrafts(File(""));
+    for (const Planted& each : planted)
+        EXPECT_EQ(fs::exists(fs::symlink_status(File(each.name))), !each.goes) << each.name;
+    EXPECT_EQ(Text("outside"), "the player's");
+    engine::RemoveStaleDrafts(File("missing"));
 }
 
 }  // namespace
