@@ -204,7 +204,6 @@ void Broadphase::Sort() {
     std::uint32_t sought = 0;
     _proxies.resize(_entries.size());
     for (int slot = 0; Entry & entry : _entries) {
-        FetchAhead(static_cast<std::size_t>(slot));
         if (!entry.collider) {
             ++slot;
             continue;
@@ -234,23 +233,6 @@ void Broadphase::Sort() {
         if (group.isSought) group.Build(_proxies);
     }
     ResetStamps();
-}
-
-void Broadphase::FetchAhead(std::size_t slot) const {
-    // Each collider and its node lie wherever the heap put them, and with thousands of bullets hardly any
-    // is still in the caches: the colliders are asked for two places further on than their nodes, which
-    // by then can be read from them.
-    constexpr std::size_t kAhead = 4;
-    if (slot + 2 * kAhead < _entries.size()) {
-        if (const Collider* collider = _entries[slot + 2 * kAhead].collider) {
-            __builtin_prefetch(collider);
-            // Where a circle's radius or a box's size begins.
-            __builtin_prefetch(reinterpret_cast<const char*>(collider) + sizeof(Collider));
-        }
-    }
-    if (slot + kAhead < _entries.size()) {
-        if (const Collider* collider = _entries[slot + kAhead].collider) collider->Node().FetchPlace();
-    }
 }
 
 void Broadphase::ResetStamps() {

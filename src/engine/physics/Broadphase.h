@@ -86,8 +86,6 @@ private:
     void Compact();
     /// Takes each collider's shape and filter, builds the groups and finds the colliders that look for others.
     void Sort();
-    /// Asks for the colliders and nodes that sorting meets a few slots after `slot`.
-    void FetchAhead(std::size_t slot) const;
     void ResetStamps();
     /// The slots, in order, of the colliders from `firstSlot` on that touch the one in `slot` and that
     /// the filters pair with it.
