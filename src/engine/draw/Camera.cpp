@@ -50,22 +50,6 @@ struct Piece {
     }
 };
 
-/// Asks the processor for what the walk reads of a node a few places ahead, in three stages, each of which
-/// reads what the one before has brought: the node itself, then its lists, then its sortables.
-void FetchAhead(const std::vector<std::unique_ptr<Node>>& children, std::size_t place) {
-    // Nodes and their components lie wherever the heap put them, and a frame is filmed just after the
-    // renderer has emptied the caches, so that nearly every one of them would otherwise be waited for.
-    constexpr std::size_t kAhead = 3;
-    const std::size_t count = children.size();
-    // The first few are asked for at once, and those after them each as the walk comes near.
-    if (place == 0)
-        for (std::size_t first = 0; first < std::min(count, 3 * kAhead); ++first) children[first]->FetchWalk();
-    if (place + 3 * kAhead < count) children[place + 3 * kAhead]->FetchWalk();
-    if (place + 2 * kAhead < count) children[place + 2 * kAhead]->FetchLists();
-    if (place + kAhead < count)
-        for (const Sortable* sortable : children[place + kAhead]->Sortables()) __builtin_prefetch(sortable);
-}
-
 /// The last row collected from the whole scene, which the next takes the pieces of each subtree that has not
 /// changed from, instead of walking it again: most of a scene stays as it is from one frame to the next.
 struct KeptRow {
@@ -157,7 +141,6 @@ void Collect(const Node& node, float depth, std::vector<Piece>& pieces, const Ke
     const std::vector<std::unique_ptr<Node>>& children = node.Children();
     Run run;
     for (std::size_t place = 0; place < children.size(); ++place) {
-        FetchAhead(children, place);
         if (!node.IsChildActive(place)) continue;
         const Node& child = *children[place];
         const float childDepth = depth + child.LocalDepth();

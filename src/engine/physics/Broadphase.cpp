@@ -76,57 +76,45 @@ std::optional<bool> CircleTouchesBox(const b2Vec2& center, float radius, const b
     return std::nullopt;
 }
 
-b2Vec2 ToBox2d(Vec2 metres) {
-    return {metres.x, metres.y};
-}
-
 }  // namespace
 
-Broadphase::Proxy Broadphase::ProxyOf(const ColliderShape& shape) {
-    const b2Vec2 center = ToMetres(shape.center);
-    const b2Vec2 half = ToMetres(shape.halfSize);
-    return {.extent = ExtentOf(shape),
-            .center = {center.x, center.y},
-            .halfSize = {half.x, half.y},
-            .axis = shape.axis,
-            .isCircle = shape.isCircle,
-            .hasArea = HasArea(shape)};
-}
+/// A `ColliderShape` as Box2D tests it. Box2D's own shapes are only built for the general test.
+class TestShape {
+public:
+    explicit TestShape(const ColliderShape& shape) : _half(ToMetres(shape.halfSize)), _isCircle(shape.isCircle) {
+        _pose.p = ToMetres(shape.center);
+        _pose.q.c = shape.axis.x;
+        _pose.q.s = shape.axis.y;
+    }
 
-bool Broadphase::Touch(const Proxy& a, const Proxy& b) {
-    if (AreApart(a.extent, b.extent)) return false;
-    const b2Vec2 centerA = ToBox2d(a.center);
-    const b2Vec2 centerB = ToBox2d(b.center);
-    if (a.isCircle && b.isCircle) return CirclesTouch(centerA, a.halfSize.x, centerB, b.halfSize.x);
-    auto pose = [](const Proxy& proxy) {
-        b2Transform transform;
-        transform.p = ToBox2d(proxy.center);
-        transform.q.c = proxy.axis.x;
-        transform.q.s = proxy.axis.y;
-        return transform;
-    };
-    const b2Transform poseA = pose(a);
-    const b2Transform poseB = pose(b);
-    std::optional<bool> touch;
-    if (a.isCircle) touch = CircleTouchesBox(centerA, a.halfSize.x, ToBox2d(b.halfSize), poseB);
-    if (b.isCircle) touch = CircleTouchesBox(centerB, b.halfSize.x, ToBox2d(a.halfSize), poseA);
-    if (touch) return *touch;
-    // Box2D's own shapes are only built for the general test.
-    auto build = [](const Proxy& proxy, b2CircleShape& circle, b2PolygonShape& box) -> const b2Shape* {
-        if (proxy.isCircle) {
-            circle.m_radius = proxy.halfSize.x;
+    bool Overlaps(const TestShape& other) const {
+        if (_isCircle && other._isCircle) return CirclesTouch(_pose.p, _half.x, other._pose.p, other._half.x);
+        std::optional<bool> touch;
+        if (_isCircle) touch = CircleTouchesBox(_pose.p, _half.x, other._half, other._pose);
+        if (other._isCircle) touch = CircleTouchesBox(other._pose.p, other._half.x, _half, _pose);
+        if (touch) return *touch;
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2CircleShape otherCircle;
+        b2PolygonShape otherBox;
+        return b2TestOverlap(Build(circle, box), 0, other.Build(otherCircle, otherBox), 0, _pose, other._pose);
+    }
+
+private:
+    const b2Shape* Build(b2CircleShape& circle, b2PolygonShape& box) const {
+        if (_isCircle) {
+            circle.m_radius = _half.x;
             return &circle;
         }
-        box.SetAsBox(proxy.halfSize.x, proxy.halfSize.y);
+        box.SetAsBox(_half.x, _half.y);
         box.m_radius = 0.0f;
         return &box;
-    };
-    b2CircleShape circleA;
-    b2PolygonShape boxA;
-    b2CircleShape circleB;
-    b2PolygonShape boxB;
-    return b2TestOverlap(build(a, circleA, boxA), 0, build(b, circleB, boxB), 0, poseA, poseB);
-}
+    }
+
+    b2Vec2 _half;
+    b2Transform _pose;
+    bool _isCircle;
+};
 
 Broadphase::Broadphase() = default;
 
@@ -151,19 +139,18 @@ void Broadphase::Compact() {
     _removed = 0;
 }
 
-void Broadphase::RefreshShapes() {
-    _proxies.resize(_entries.size());
-    for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
-        const Entry& entry = _entries[slot];
-        if (!entry.collider || entry.isSensor) continue;
-        _proxies[slot] = ProxyOf(entry.collider->Shape());
+void Broadphase::Refresh(bool includeSensors) {
+    for (Entry& entry : _entries) {
+        if (!entry.collider || (entry.isSensor && !includeSensors)) continue;
+        entry.shape = entry.collider->Shape();
+        entry.extent = ExtentOf(entry.shape);
     }
 }
 
-void Broadphase::Group::Build(const std::vector<Proxy>& proxies) {
-    bounds = proxies[members.front()].extent;
+void Broadphase::Group::Build(const std::vector<Entry>& entries) {
+    bounds = entries[members.front()].extent;
     for (int slot : members) {
-        const Rect& extent = proxies[slot].extent;
+        const Rect& extent = entries[slot].extent;
         bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
     // About two cells for each member, fewer where they lie in a line.
@@ -176,11 +163,11 @@ void Broadphase::Group::Build(const std::vector<Proxy>& proxies) {
     cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
 
     firsts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    for (int slot : members) ForEachCell(proxies[slot].extent, [this](int cell) { ++firsts[cell + 1]; });
+    for (int slot : members) ForEachCell(entries[slot].extent, [this](int cell) { ++firsts[cell + 1]; });
     for (std::size_t cell = 1; cell < firsts.size(); ++cell) firsts[cell] += firsts[cell - 1];
     cells.resize(static_cast<std::size_t>(firsts.back()));
     std::vector<int> filled(firsts.begin(), firsts.end() - 1);
-    for (int slot : members) ForEachCell(proxies[slot].extent, [&](int cell) { cells[filled[cell]++] = slot; });
+    for (int slot : members) ForEachCell(entries[slot].extent, [&](int cell) { cells[filled[cell]++] = slot; });
 }
 
 template <class F>
@@ -200,11 +187,8 @@ void Broadphase::Group::ForEachCell(const Rect& extent, F visit) const {
 void Broadphase::Sort() {
     for (Group& group : _groups) group.members.clear();
     _seekers.clear();
-    _soughtBySeekers = 0;
     std::uint32_t sought = 0;
-    _proxies.resize(_entries.size());
     for (int slot = 0; Entry & entry : _entries) {
-        FetchAhead(static_cast<std::size_t>(slot));
         if (!entry.collider) {
             ++slot;
             continue;
@@ -212,48 +196,22 @@ void Broadphase::Sort() {
         // From the components as they are in the first step of each spell, by when whoever switched it
         // on has set them up.
         if (!entry.ownFilter) entry.ownFilter = entry.collider->Filter();
-        Proxy& proxy = _proxies[slot];
-        proxy = ProxyOf(entry.collider->Shape());
-        proxy.category = entry.ownFilter->category;
-        proxy.mask = _isFiltering ? entry.ownFilter->mask : ContactFilter::kEvery;
-        sought |= proxy.mask;
-        if (!entry.isSensor && proxy.hasArea) {
-            auto group = std::ranges::find(_groups, proxy.category, &Group::category);
-            if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{.category = proxy.category});
+        entry.filter = *entry.ownFilter;
+        if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
+        sought |= entry.filter.mask;
+        if (!entry.isSensor && HasArea(entry.shape)) {
+            auto group = std::ranges::find(_groups, entry.filter.category, &Group::category);
+            if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{.category = entry.filter.category});
             group->members.push_back(slot);
-            if (proxy.mask != 0) {
-                _seekers.push_back(slot);
-                _soughtBySeekers |= proxy.mask;
-            }
+            if (entry.filter.mask != 0) _seekers.push_back(slot);
         }
         ++slot;
     }
     std::erase_if(_groups, [](const Group& group) { return group.members.empty(); });
     for (Group& group : _groups) {
         group.isSought = (group.category & sought) != 0;
-        if (group.isSought) group.Build(_proxies);
+        if (group.isSought) group.Build(_entries);
     }
-    ResetStamps();
-}
-
-void Broadphase::FetchAhead(std::size_t slot) const {
-    // Each collider and its node lie wherever the heap put them, and with thousands of bullets hardly any
-    // is still in the caches: the colliders are asked for two places further on than their nodes, which
-    // by then can be read from them.
-    constexpr std::size_t kAhead = 4;
-    if (slot + 2 * kAhead < _entries.size()) {
-        if (const Collider* collider = _entries[slot + 2 * kAhead].collider) {
-            __builtin_prefetch(collider);
-            // Where a circle's radius or a box's size begins.
-            __builtin_prefetch(reinterpret_cast<const char*>(collider) + sizeof(Collider));
-        }
-    }
-    if (slot + kAhead < _entries.size()) {
-        if (const Collider* collider = _entries[slot + kAhead].collider) collider->Node().FetchPlace();
-    }
-}
-
-void Broadphase::ResetStamps() {
     // The marks only grow, so that those of other steps never pass for this one's.
     constexpr std::uint32_t kLatestStamp = 0xf0000000;
     if (_stamp > kLatestStamp) {
@@ -263,52 +221,58 @@ void Broadphase::ResetStamps() {
     _stamps.resize(_entries.size(), 0);
 }
 
+bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot) const {
+    const Entry& other = _entries[otherSlot];
+    return &other != &entry && !AreApart(entry.extent, other.extent) && self.Overlaps(TestShape(other.shape));
+}
+
 void Broadphase::FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const {
     slots.clear();
-    const Proxy& self = _proxies[slot];
-    const bool isSought = (self.category & _soughtBySeekers) != 0;
-    if ((self.mask == 0 && !isSought) || !self.hasArea) return;
+    const Entry& entry = _entries[slot];
+    const ContactFilter& filter = entry.filter;
+    if ((filter.mask == 0 && _seekers.empty()) || !HasArea(entry.shape)) return;
+    const Rect reach = Widened(entry.extent, kApartUnits);
+    std::optional<TestShape> self;
     auto test = [&](int other) {
-        if (other >= firstSlot && other != slot && Touch(self, _proxies[other])) slots.push_back(other);
+        if (other < firstSlot) return;
+        if (!self) self.emplace(entry.shape);
+        if (Touch(entry, *self, other)) slots.push_back(other);
     };
     // Those of the categories that it looks for, then those that look for it and are not among them.
-    if (self.mask != 0) {
-        const Rect reach = Widened(self.extent, kApartUnits);
-        for (const Group& group : _groups) {
-            if ((group.category & self.mask) == 0 || !Meet(reach, group.bounds)) continue;
-            ++_stamp;
-            group.ForEachCell(reach, [&](int cell) {
-                for (int index = group.firsts[cell]; index < group.firsts[cell + 1]; ++index) {
-                    const int other = group.cells[index];
-                    if (std::exchange(_stamps[other], _stamp) != _stamp) test(other);
-                }
-            });
-        }
+    for (const Group& group : _groups) {
+        if ((group.category & filter.mask) == 0 || !Meet(reach, group.bounds)) continue;
+        ++_stamp;
+        group.ForEachCell(reach, [&](int cell) {
+            for (int index = group.firsts[cell]; index < group.firsts[cell + 1]; ++index) {
+                const int other = group.cells[index];
+                if (std::exchange(_stamps[other], _stamp) != _stamp) test(other);
+            }
+        });
     }
-    if (isSought) {
-        for (int other : _seekers) {
-            const Proxy& looking = _proxies[other];
-            if ((looking.mask & self.category) != 0 && (looking.category & self.mask) == 0) test(other);
-        }
+    for (int other : _seekers) {
+        const ContactFilter& looking = _entries[other].filter;
+        if ((looking.mask & filter.category) != 0 && (looking.category & filter.mask) == 0) test(other);
     }
-    if (slots.size() > 1) std::ranges::sort(slots);
+    std::ranges::sort(slots);
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
-    RefreshShapes();
+    Refresh(false);
     std::vector<Handle<Collider>> hits;
-    const Proxy probe = ProxyOf(shape);
-    if (!probe.hasArea) return hits;
-    for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
-        const Entry& entry = _entries[slot];
-        if (entry.collider && !entry.isSensor && _proxies[slot].hasArea && Touch(probe, _proxies[slot]))
+    if (!HasArea(shape)) return hits;
+    const Entry probe{.shape = shape, .extent = ExtentOf(shape)};
+    const TestShape self(shape);
+    for (int slot = 0; const Entry& entry : _entries) {
+        if (entry.collider && !entry.isSensor && HasArea(entry.shape) && Touch(probe, self, slot))
             hits.emplace_back(entry.collider);
+        ++slot;
     }
     return hits;
 }
 
 void Broadphase::ReportNewContacts() {
     Compact();
+    Refresh(true);
     Sort();
 
     std::vector<std::pair<int, int>> contacts;

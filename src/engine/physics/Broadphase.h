@@ -9,10 +9,11 @@
 
 namespace engine {
 
-/// The live colliders and who touches whom. In each step what the search needs of each collider is
-/// copied once into a dense row, those that are not sensors are sorted by their categories into grids,
-/// and each collider looks only in the grids of the categories that it looks for, at the cells that it
-/// covers. The search itself reads nothing but that row and the grids.
+class TestShape;
+
+/// The live colliders and who touches whom. In each step those that are not sensors are sorted by
+/// their categories into grids, and each collider looks only in the grids of the categories that it
+/// looks for, at the cells that it covers.
 class Broadphase {
 public:
     /// Told of each contact as it is handed to a component: the component, its collider, the other.
@@ -37,25 +38,14 @@ private:
     struct Entry {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
-        bool isSensor = false;
-        /// As its components give it.
-        std::optional<ContactFilter> ownFilter;
-        std::vector<std::uint64_t> touching;
-    };
-
-    /// What the search needs of a collider in this step, taken from its node once: its bounds in units,
-    /// its shape as Box2D tests it, in metres, and its filter as it applies.
-    struct Proxy {
+        ColliderShape shape;
+        /// The shape's bounds, in units.
         Rect extent;
-        Vec2 center{0.0f};
-        /// A circle's radius is in `x`.
-        Vec2 halfSize{0.0f};
-        Vec2 axis{1.0f, 0.0f};
-        std::uint32_t category = 0;
-        std::uint32_t mask = 0;
-        bool isCircle = false;
-        /// Something shrunk to nothing, or flown off to infinity, touches nothing.
-        bool hasArea = false;
+        bool isSensor = false;
+        /// As its components give it, and as it applies in this step.
+        std::optional<ContactFilter> ownFilter;
+        ContactFilter filter;
+        std::vector<std::uint64_t> touching;
     };
 
     /// The colliders of one category that are not sensors, in cells of about a member's size.
@@ -72,37 +62,26 @@ private:
         std::vector<int> firsts;
         std::vector<int> cells;
 
-        void Build(const std::vector<Proxy>& proxies);
+        void Build(const std::vector<Entry>& entries);
         template <class F>
         void ForEachCell(const Rect& extent, F visit) const;
     };
 
-    static Proxy ProxyOf(const ColliderShape& shape);
-    /// Whether two shapes touch, exactly as Box2D's general test finds it.
-    static bool Touch(const Proxy& a, const Proxy& b);
-
-    /// Of those that are not sensors, for a query.
-    void RefreshShapes();
+    void Refresh(bool includeSensors);
     void Compact();
-    /// Takes each collider's shape and filter, builds the groups and finds the colliders that look for others.
+    /// Builds the groups and finds the colliders that look for others.
     void Sort();
-    /// Asks for the colliders and nodes that sorting meets a few slots after `slot`.
-    void FetchAhead(std::size_t slot) const;
-    void ResetStamps();
+    bool Touch(const Entry& entry, const TestShape& self, int otherSlot) const;
     /// The slots, in order, of the colliders from `firstSlot` on that touch the one in `slot` and that
     /// the filters pair with it.
     void FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const;
     void Report(int slot, int otherSlot);
 
     std::vector<Group> _groups;
-    /// Those that are not sensors and look for some category, and all that they look for.
+    /// Those that are not sensors and look for some category.
     std::vector<int> _seekers;
-    std::uint32_t _soughtBySeekers = 0;
     /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
     std::vector<Entry> _entries;
-    /// Slot by slot with the entries; those of removed entries, and of sensors outside a step, are stale, and
-    /// after a query so are the filters of the rest until the next step sorts them again.
-    std::vector<Proxy> _proxies;
     /// Marks the members that a look-up has met already, as they may lie in several of its cells.
     mutable std::vector<std::uint32_t> _stamps;
     mutable std::uint32_t _stamp = 0;

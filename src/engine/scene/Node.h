@@ -230,17 +230,6 @@ public:
         __builtin_prefetch(&_parent);
         __builtin_prefetch(&_anchoredPosition);
     }
-    /// The same for what a walk down the tree reads of the node itself: its line of lists and depth, and
-    /// the activity of its children.
-    void FetchWalk() const {
-        __builtin_prefetch(&_sortables);
-        __builtin_prefetch(&_childIsActive);
-    }
-    /// Then for where its lists lie, once `FetchWalk` has brought them.
-    void FetchLists() const {
-        __builtin_prefetch(_sortables.data());
-        __builtin_prefetch(_children.data());
-    }
 
 private:
     friend class SceneTree;
