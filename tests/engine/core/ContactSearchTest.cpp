@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Gives its node's collider a category and the categories that it looks for, where -1 is every one.
+class Interest : public Component {
+public:
+    int Category = 0;
+    int Mask = 0;
+
+    void FilterContacts(ContactFilter& filter) const override {
+        filter.category |= static_cast<std::uint32_t>(Category);
+        filter.mask |= Mask < 0 ? ContactFilter::kEvery : static_cast<std::uint32_t>(Mask);
+    }
+
+private:
+    ENGINE_FIELDS(Component, Category, Mask)
+};
+
+/// A collider as the plain search sees it: an upright box or a circle, with its filter.
+struct Body {
+    Handle<Node> node;
+    Vec2 halfSize{0.0f};
+    bool isCircle = false;
+    bool isSensor = false;
+    std::uint32_t category = 0;
+    std::uint32_t mask = 0;
+    Vec2 at{0.0f};
+};
+
+/// How far apart two bodies are, in units: below zero where they overlap, and by how much.
+float Clearance(const Body& a, const Body& b) {
+    const Vec2 apart = glm::abs(a.at - b.at);
+    if (a.isCircle && b.isCircle) return glm::length(a.at - b.at) - a.halfSize.x - b.halfSize.x;
+    if (a.isCircle || b.isCircle) {
+        const Body& circle = a.isCircle ? a : b;
+        const Body& box = a.isCircle ? b : a;
+        // From the circle's centre to the nearest point of the box, which is nothing when it lies inside.
+        return glm::length(glm::max(apart - box.halfSize, Vec2(0.0f))) - circle.halfSize.x;
+    }
+    const Vec2 gap = apart - a.halfSize - b.halfSize;
+    return std::max(gap.x, gap.y);
+}
+
+/// The rule itself, over every pair: two colliders that both have an area, are not both sensors and
+/// overlap are paired where the mask of one holds a category of the other.
+std::set<std::pair<int, int>> EveryPairThatMeets(const std::vector<Body>& bodies) {
+    std::set<std::pair<int, int>> pairs;
+    auto hasArea = [](const Body& body) { return body.halfSize.x > 0.0f && body.halfSize.y > 0.0f; };
+    for (int i = 0; i < static_cast<int>(bodies.size()); ++i) {
+        for (int j = i + 1; j < static_cast<int>(bodies.size()); ++j) {
+            const Body& a = bodies[i];
+            const Body& b = bodies[j];
+            const bool allowed = (a.mask & b.category) != 0 || (b.mask & a.category) != 0;
+            if (allowed && hasArea(a) && hasArea(b) && !(a.isSensor && b.isSensor) && Clearance(a, b) <= 0.0f)
+                pairs.emplace(i, j);
+        }
+    }
+    return pairs;
+}
+
+class ContactSearch : public EngineTest {
+protected:
+    ContactSearch() { Registry().Add<Interest>(); }
+};
+
+// The grids of the broad phase against the plain search over every pair, step after step, as colliders of
+// every size, category and mask jump about a field, onto its edges and across their cells. Every collider is
+// switched off and on before each step, so that each pair that meets is a new contact and is handed over.
+TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
+    struct Field {
+        const char* name;
+        Vec2 size;
+        unsigned seed;
+        bool isFiltering = true;
+    };
+    // Upright, in a line, and crowded, so that the grids have rows and columns of every count; and without
+    // the filters, where every collider looks for every category.
+    const std::vector<Field> fields = {{"a tall field", {720.0f, 1280.0f}, 3},
+                                       {"a strip", {3000.0f, 60.0f}, 5},
+                                       {"a crowd", {240.0f, 240.0f}, 8},
+                                       {"a tall field without the filters", {720.0f, 1280.0f}, 13, false}};
+    constexpr int kBodies = 240;
+    constexpr int kSteps = 40;
+    // Pairs closer than this to touching are never placed, as the exact tests' own tolerances decide them.
+    constexpr float kClear = 0.05f;
+
+    for (const Field& field : fields) {
+        std::mt19937 random(field.seed);
+        auto uniform = [&random](float from, float to) { return std::uniform_real_distribution(from, to)(random); };
+        auto chance = [&random](int in) { return std::uniform_int_distribution(0, in - 1)(random) == 0; };
+        // Mostly bullets, some ships, and now and then something shrunk to nothing.
+        auto anySize = [&] {
+            if (chance(20)) return Vec2(0.0f, uniform(1.0f, 40.0f));
+            return chance(5) ? Vec2(uniform(40.0f, 300.0f), uniform(40.0f, 300.0f))
+                             : Vec2(uniform(2.0f, 30.0f), uniform(2.0f, 30.0f));
+        };
+        // One or two categories of four, or none, which is the ordinary one; and any four, or every one.
+        auto filter = [&](Body& body) {
+            const int category = chance(6) ? 0 : (1 << (random() % 4)) | (chance(3) ? 1 << (random() % 4) : 0);
+            const int mask = chance(8) ? -1 : static_cast<int>(random() % 16);
+            Interest& interest = *body.node->Get<Interest>();
+            interest.Category = category;
+            interest.Mask = mask;
+            body.category = category == 0 ? ContactFilter::kOrdinary : static_cast<std::uint32_t>(category);
+            body.mask = field.isFiltering ? static_cast<std::uint32_t>(mask) : ContactFilter::kEvery;
+        };
+
+        std::vector<Body> bodies;
+        std::map<const Node*, int> indices;
+        for (int i = 0; i < kBodies; ++i) {
+            Body body{.halfSize = anySize() * 0.5f, .isCircle = chance(3), .isSensor = chance(3)};
+            const std::string sensor = body.isSensor ? "true" : "false";
+            const std::string collider =
+                body.isCircle
+                    ? fmt::format(R"("CircleCollider": {{"radius": {}, "sensor": {}}})", body.halfSize.x, sensor)
+                    : fmt::format(R"("BoxCollider": {{"size": [{}, {}], "sensor": {}}})", 2.0f * body.halfSize.x,
+                                  2.0f * body.halfSize.y, sensor);
+            if (body.isCircle) body.halfSize.y = body.halfSize.x;
+            body.node = Build(fmt::format(R"({{"name": "body {}", {}, "Interest": {{}}}})", i, collider));
+            indices[&*body.node] = i;
+            filter(body);
+            body.at = Vec2(1e6f + 1e3f * static_cast<float>(i));
+            body.node->SetPosition(body.at);
+            bodies.push_back(body);
+        }
+
+        Physics::SetFiltering(field.isFiltering);
+        std::set<std::pair<int, int>> found;
+        Physics::WatchContacts([&](const Component&, const Collider& own, const Collider& other) {
+            const int a = indices.at(&own.Node());
+            const int b = indices.at(&other.Node());
+            found.emplace(std::min(a, b), std::max(a, b));
+        });
+        for (int step = 0; step < kSteps; ++step) {
+            for (int i = 0; i < kBodies; ++i) {
+                Body& body = bodies[i];
+                if (step > 0 && chance(3)) continue;
+                if (chance(10)) filter(body);
+                // Anywhere, or on an edge of the field, where the grids' last cells lie; never about to touch.
+                auto isClear = [&] {
+                    for (int j = 0; j < kBodies; ++j)
+                        if (j != i && std::abs(Clearance(body, bodies[j])) < kClear) return false;
+                    return true;
+                };
+                do {
+                    body.at = {uniform(0.0f, field.size.x), uniform(0.0f, field.size.y)};
+                    if (chance(8)) body.at.x = chance(2) ? 0.0f : field.size.x;
+                    if (chance(8)) body.at.y = chance(2) ? 0.0f : field.size.y;
+                } while (!isClear());
+                body.node->SetPosition(body.at);
+            }
+            for (Body& body : bodies) {
+                body.node->SetActive(false);
+                body.node->SetActive(true);
+            }
+            found.clear();
+            Step();
+            const std::set<std::pair<int, int>> expected = EveryPairThatMeets(bodies);
+            std::vector<std::pair<int, int>> missed;
+            std::vector<std::pair<int, int>> extra;
+            std::ranges::set_difference(expected, found, std::back_inserter(missed));
+            std::ranges::set_difference(found, expected, std::back_inserter(extra));
+            EXPECT_THAT(missed, testing::IsEmpty()) << field.name << ", step " << step << ", of " << expected.size();
+            EXPECT_THAT(extra, testing::IsEmpty()) << field.name << ", step " << step << ", of " << expected.size();
+            EXPECT_GT(expected.size(), 20u) << field.name << ", step " << step;
+            if (!missed.empty() || !extra.empty()) break;
+        }
+        Physics::WatchContacts(nullptr);
+        Physics::SetFiltering(true);
+        for (Body& body : bodies) body.node->Destroy();
+        Step();
+    }
+}
+
+}  // namespace
