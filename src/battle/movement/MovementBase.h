@@ -27,17 +27,9 @@ public:
     engine::Signal<> OnPlay;
     engine::Signal<> OnComplete;
 
-private:
-    /// A step's own record and heading, in one allocation, since a straight shot reads both in every frame.
-    struct OwnRecord {
-        MovementData data;
-        engine::Observable<float> angle;
-    };
-
-public:
     const MovementType& Type;
     /// Its own record at first. In a group it is the table's, shared with other steps.
-    std::shared_ptr<MovementData> Data;
+    std::shared_ptr<MovementData> Data = std::make_shared<MovementData>();
     MovementTarget Target;
     bool IsPlay = false;
     bool IsComplete = false;
@@ -53,13 +45,10 @@ public:
     virtual void UpdateMovement() = 0;
 
 protected:
-    explicit MovementBase(const MovementType& type) : MovementBase(type, std::make_shared<OwnRecord>()) {}
+    explicit MovementBase(const MovementType& type) : Type(type) {}
 
 private:
     friend class MovementManager;
-
-    MovementBase(const MovementType& type, const std::shared_ptr<OwnRecord>& own)
-        : Type(type), Data(own, &own->data), Target{.Angle = {own, &own->angle}} {}
 
     bool _isListed = false;
 };
