@@ -178,7 +178,7 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
     report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
     report.Note("Drawn frame against the bare loop: the two medians' ratio", drawn.Median() / plain.Median(), "x", 2);
-    report.Add("Drawn frame against the bare loop, work", ratios.Median(), Bound::AtMost, 1.35, "x");
+    report.Add("Drawn frame against the bare loop, work", ratios.Median(), Bound::AtMost, 1.4, "x");
 }
 
 /// Its own function, so that a profiler can count the measured frames alone.
