@@ -23,6 +23,8 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 
 /// Another program may have stored what the game never does. A number beyond an int, or a BLOB, is read as
 /// the text that SQLite gives for it, its digits or its very bytes: whoever reads it then judges it whole.
+/// A REAL is read as a float where a float holds it, as every one that the game writes; otherwise as a
+/// whole number where it is one, and as it is where it is not, so that nothing of it is lost.
 std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: {
@@ -31,16 +33,16 @@ std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
             return static_cast<int>(value);
         }
         case SQLITE_FLOAT: {
-            // A whole number that another program stored as REAL, beyond what a float holds exactly,
-            // would otherwise be rounded.
             const double value = sqlite3_column_double(row, column);
-            const bool isWhole = std::trunc(value) == value && value >= INT_MIN && value <= INT_MAX;
-            if (isWhole && static_cast<double>(static_cast<float>(value)) != value) return static_cast<int>(value);
-            return static_cast<float>(value);
+            const bool isFloat = std::isinf(value) || (std::abs(value) <= std::numeric_limits<float>::max() &&
+                                                       static_cast<double>(static_cast<float>(value)) == value);
+            if (isFloat) return static_cast<float>(value);
+            if (std::trunc(value) == value && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+            return value;
         }
         case SQLITE_TEXT:
         case SQLITE_BLOB: return ColumnText(row, column);
-        default: return std::nullopt;
+        default: return std::monostate();
     }
 }
 
@@ -54,6 +56,14 @@ int Bind(sqlite3_stmt* statement, int index, float value) {
 
 int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int Bind(sqlite3_stmt* statement, int index, double value) {
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, std::monostate /*null*/) {
+    return sqlite3_bind_null(statement, index);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 /// It lives in memory until a file is opened. What has been flushed survives the process being killed.
 namespace platform::Preferences {
 
-using Value = std::variant<int, float, std::string>;
+/// The game stores the first three. The last two are what another program may have left in the file, a REAL
+/// that no float holds and a NULL: they are read as they are, and written back only as they were read.
+using Value = std::variant<int, float, std::string, double, std::monostate>;
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);

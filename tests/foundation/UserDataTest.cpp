@@ -110,6 +110,37 @@ std::string StoredForm(const std::filesystem::path& file, const std::string& key
     return form;
 }
 
+TEST_F(PlayerData, ASliderLevelReadsTheGamesOwnFloatExactlyAndAnotherProgramsDecimalAsTheNearestFloat) {
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.db";
+    sqlite3* outsider = nullptr;
+    sqlite3_open(file.c_str(), &outsider);
+    ASSERT_EQ(sqlite3_exec(outsider,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO prefs VALUES ('bg_volumn', 0.3), ('effect_volumn', 1e308)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(outsider);
+
+    Preferences::Open(file);
+    UserData::LoadAllUserData();
+    EXPECT_EQ(UserData::FloatData().GetValue(kBgVolumn), 0.3f);
+    EXPECT_EQ(StoredForm(file, StoredText::CopyKey(kBgVolumn)), "");
+    EXPECT_EQ(UserData::FloatData().GetValue(kEffectVolumn), 0.5f);
+    EXPECT_EQ(StoredForm(file, StoredText::CopyKey(kEffectVolumn)), "text 31652B333038") << "1e+308";
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    // A level that no decimal of a few digits gives.
+    const float level = std::nextafter(0.7f, 1.0f);
+    UserData::FloatData().SetValue(kBgVolumn, level);
+    Preferences::Open(file);
+    UserData::FloatData().SetValue(kBgVolumn, 0.5f, false);
+    UserData::LoadAllUserData();
+    EXPECT_EQ(UserData::FloatData().GetValue(kBgVolumn), level);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Preferences::Open(folder.Path() / "other.db");
+}
+
 TEST_F(PlayerData, AStoredValueThatPlayCannotLeaveIsKeptAsideAndItsKeyPlaysOnFromTheDefault) {
     using Played = Preferences::Value;
     struct Case {
@@ -132,18 +163,29 @@ TEST_F(PlayerData, AStoredValueThatPlayCannotLeaveIsKeptAsideAndItsKeyPlaysOnFro
         {kTutorialValue, "0", 0, false},
         {"user_high_stage_0", "2147483647", INT_MAX, false},
         {"user_high_stage_1", "2147483648", 0, true, "text 32313437343833363438"},
-        {kStageValue, "-1", -1, false},
-        {kPartsQuestNum, "-2", -1},
+        // Where a reader says what a number below 0 means, it plays as that reader says.
+        {kStageValue, "-5", -5, false},
+        {kPartsQuestNum, "-2", -2, false},
         {kStageType, "2", 2, false},
         {kAirplaneType, "3", 0},
+        // A switch or a flag plays any whole number, as on where its reader takes it for on.
         {kAlert, "0", 0, false},
-        {kVibrator, "2", 1},
+        {kVibrator, "2", 2, false},
+        {kEffectVolumeOn, "7", 7, false},
+        {kReturn, "-4", -4, false},
+        {"equip_animal3", "-9", -9, false},
         {"airplane_property_level02", "-1", 0},
         {"mission_value15", "-1", -1, false},
-        {"mission_cur_number15", "-2", -1},
+        {"mission_value16", "-2", 0},
+        {"mission_cur_number15", "-2", -2, false},
         {kEffectVolumn, "0", 0.0f, false},
         {kBgVolumn, "1.5", 0.5f},
         {kEnemyIllust, "7", ""},
+        // A REAL is kept as the shortest text that reads back to the very same number, a NULL as an empty text.
+        {kTutorialNum, "1234.5678901234", 0, true, "text 313233342E35363738393031323334"},
+        {kPartsQuestValue, "1e308", 0, true, "text 31652B333038"},
+        {kQuestPath, "NULL", 0, true, "text "},
+        {"user_ads_reuseTime0", "NULL", "", true, "text "},
     };
     TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "prefs.db";
@@ -164,9 +206,7 @@ TEST_F(PlayerData, AStoredValueThatPlayCannotLeaveIsKeptAsideAndItsKeyPlaysOnFro
     };
 
     Preferences::Open(file);
-    const std::vector<int> missionKinds = {15};
-    UserData::IntData().NewUserDatas(kMissionValue, kMissionValueIndex, missionKinds, 0);
-    UserData::IntData().NewUserDatas(kMissionCurNumber, kMissionCurNumberIndex, missionKinds, -1);
+    UserData::RegisterMissionKeys({15, 16});
     // As each scene does.
     UserData::LoadAllUserData();
     UserData::LoadAllUserData();

@@ -43,7 +43,15 @@ Json Preference(const std::string& key) {
     auto value = platform::Preferences::Find(key);
     if (!value) return {};
     if (const float* number = std::get_if<float>(&*value)) return AsWritten(*number);
-    return std::visit([](const auto& held) { return Json(held); }, *value);
+    // A NULL that another program stored reads as null, as a missing key does.
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
+                return Json();
+            else
+                return Json(held);
+        },
+        *value);
 }
 
 Json TextOf(const Target& target) {

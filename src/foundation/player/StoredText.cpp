@@ -1,5 +1,7 @@
 #include "foundation/player/StoredText.h"
 
+#include <charconv>
+
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "platform/Preferences.h"
@@ -22,7 +24,18 @@ struct Notice {
     std::function<void(const std::string&)> tell;
 };
 
-/// In the value's own form.
+/// The value, in the form of a type that the game stores: a REAL that no float holds becomes the shortest text
+/// that reads back to the very same number, as a number beyond an int is read, and a NULL an empty text.
+Preferences::Value CopyOf(const Preferences::Value& value) {
+    if (std::holds_alternative<std::monostate>(value)) return std::string();
+    const double* real = std::get_if<double>(&value);
+    if (!real) return value;
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), *real);
+    return std::string(text.data(), written.ptr);
+}
+
+/// In the copy's own form.
 void Store(const std::string& key, const Preferences::Value& value) {
     if (const int* number = std::get_if<int>(&value)) return Preferences::SetInt(key, *number);
     if (const float* number = std::get_if<float>(&value)) return Preferences::SetFloat(key, *number);
@@ -46,16 +59,17 @@ void StoredText::PadList(std::string_view name, std::string_view like, const Jso
 }
 
 void StoredText::KeepAside(std::string_view key, const Preferences::Value& value, std::string_view reason) {
+    const Preferences::Value copy = CopyOf(value);
     const auto isOther = [&](int number) {
         const std::optional<Preferences::Value> kept = Preferences::Find(CopyKey(key, number));
-        return kept && *kept != value;
+        return kept && *kept != copy;
     };
     int number = 0;
     while (isOther(number)) ++number;
     const std::string copyKey = CopyKey(key, number);
     // A value that was copied before has been reported before, at an earlier start.
     const bool isNew = !Preferences::Has(copyKey);
-    Store(copyKey, value);
+    Store(copyKey, copy);
     Preferences::Flush();
     engine::LogError("The stored {} is damaged ({}); a copy is kept as {}", key, reason, copyKey);
     if (const auto& tell = engine::Global<Notice>().tell; isNew && tell) tell(copyKey);

@@ -1,7 +1,6 @@
 #include "foundation/player/UserData.h"
 
 #include <limits>
-#include <map>
 #include <string_view>
 #include <type_traits>
 
@@ -53,28 +52,40 @@ Model& TheModel() {
 }
 
 // Cloud saves address values by these indices, so none may change or be given to another key.
+//
+// A number has a range where play never leaves it outside one and no reader says what such a value would
+// mean: a stored value outside it is then damage, kept aside. A switch or a flag has none, since its readers
+// take any whole number, as on when it is 1 or when it is not 0, as each of them says. Nor has a number whose
+// readers say what a value below 0 means, nor one that nothing reads.
+
+constexpr int kMost = std::numeric_limits<int>::max();
+/// Balances, experience, levels, progress, steps and best stages.
+constexpr HeldRange<int> kCount{0, kMost};
 
 void RegisterSingleInts(UserDataFormat<int>& ints) {
-    ints.NewUserData(kJewel, 1, 0);
-    ints.NewUserData(kGold, 2, 0);
-    ints.NewUserData(kRebirthPoint, 3, 0);
-    ints.NewUserData(kExp, 4, 0);
-    ints.NewUserData(kLevel, 5, 0);
-    ints.NewUserData(kQuestNumber, 6, 0);
-    ints.NewUserData(kQuestValue, 7, 0);
+    ints.NewUserData(kJewel, 1, 0, kCount);
+    ints.NewUserData(kGold, 2, 0, kCount);
+    ints.NewUserData(kRebirthPoint, 3, 0, kCount);
+    ints.NewUserData(kExp, 4, 0, kCount);
+    ints.NewUserData(kLevel, 5, 0, kCount);
+    ints.NewUserData(kQuestNumber, 6, 0, kCount);
+    ints.NewUserData(kQuestValue, 7, 0, kCount);
+    // A stage below 0 starts the first one.
     ints.NewUserData(kStageValue, 8, 0);
-    ints.NewUserData(kStageType, 9, -1);
+    // A chapter below 0 is none, and the game plays the first. Past the last there is nothing to play.
+    ints.NewUserData(kStageType, 9, -1, {.most = kChapterCount - 1});
     ints.NewUserData(kVibrator, 11, 1);
     ints.NewUserData(kAlert, 12, 1);
     ints.NewUserData(kBgVolume, 13, 1);
     ints.NewUserData(kEffectVolume, 14, 1);
     ints.NewUserData(kReadProlog, 15, 0);
     ints.NewUserData(kShowTutorial, 16, 0);
-    ints.NewUserData(kTutorialNum, 17, 0);
-    ints.NewUserData(kTutorialValue, 18, 0);
-    ints.NewUserData(kAirplaneType, 19, 0);
+    ints.NewUserData(kTutorialNum, 17, 0, kCount);
+    ints.NewUserData(kTutorialValue, 18, 0, kCount);
+    ints.NewUserData(kAirplaneType, 19, 0, {0, kAirplaneTypeCount - 1});
+    // Below 0 no parts quest runs.
     ints.NewUserData(kPartsQuestNum, 20, -1);
-    ints.NewUserData(kPartsQuestValue, 21, 0);
+    ints.NewUserData(kPartsQuestValue, 21, 0, kCount);
     ints.NewUserData(kQuestPath, 22, 0);
     ints.NewUserData(kReturn, 23, 0);
     ints.NewUserData(kBgVolumeOn, 24, 1);
@@ -84,18 +95,21 @@ void RegisterSingleInts(UserDataFormat<int>& ints) {
 void RegisterIntGroups(UserDataFormat<int>& ints) {
     constexpr int kEquipAnimalCount = 8;
     constexpr int kUnusedAdsTimeCount = 2;
-    ints.NewUserDatas(kBigPropertyLevel, 100, kAirplanePropertyCount, 0);
-    ints.NewUserDatas(kMergeLevel, 200, kMergeGradeCount, 0);
+    ints.NewUserDatas(kBigPropertyLevel, 100, kAirplanePropertyCount, 0, kCount);
+    ints.NewUserDatas(kMergeLevel, 200, kMergeGradeCount, 0, kCount);
+    // Carried in the cloud save, and read by nothing.
     ints.NewUserDatas(kEquipAnimal, 300, kEquipAnimalCount, -1);
-    ints.NewUserDatas(kHighStage, 400, kChapterCount, 0);
+    ints.NewUserDatas(kHighStage, 400, kChapterCount, 0, kCount);
     ints.NewUserDatas(kAdsTime, 500, kUnusedAdsTimeCount, 0);
-    ints.NewUserDatas(kSmallPropertyLevel, 600, kAirplanePropertyCount, 0);
-    ints.NewUserDatas(kMiddlePropertyLevel, 700, kAirplanePropertyCount, 0);
+    ints.NewUserDatas(kSmallPropertyLevel, 600, kAirplanePropertyCount, 0, kCount);
+    ints.NewUserDatas(kMiddlePropertyLevel, 700, kAirplanePropertyCount, 0, kCount);
 }
 
 void RegisterOtherKeys(Model& model) {
-    model.floats.NewUserData(kBgVolumn, 0, 0.5f);
-    model.floats.NewUserData(kEffectVolumn, 1, 0.5f);
+    // The sliders' levels, which scale the sounds' own volumes.
+    constexpr HeldRange<float> kSlider{0.0f, 1.0f};
+    model.floats.NewUserData(kBgVolumn, 0, 0.5f, kSlider);
+    model.floats.NewUserData(kEffectVolumn, 1, 0.5f, kSlider);
     model.animals.NewUserData(kAnimalInventory, 0, "");
     model.furniture.NewUserData(kFurnitureInventory, 0, "");
     model.elements.NewUserData(kElementInventory, 0, "");
@@ -111,85 +125,18 @@ void SaveChangesOf(TextStore& store) {
     store.OnInitData.Connect(store, [&store](const std::string& key) { UserData::SaveStringUserData(store, key); });
 }
 
-/// What play can leave in a number of the player data, from the least to the most.
-template <class T>
-struct Range {
-    T least = std::numeric_limits<T>::lowest();
-    T most = std::numeric_limits<T>::max();
-};
-
-constexpr int kMost = std::numeric_limits<int>::max();
-/// Balances, levels, stages, progress and steps.
-constexpr Range<int> kCount{0, kMost};
-/// The same, or -1 for none; a mission's progress is -1 once its last mission is done.
-constexpr Range<int> kCountOrNone{-1, kMost};
-constexpr Range<int> kSwitch{0, 1};
-
-template <class T>
-Range<T> HeldRange(std::string_view key);
-
-/// A numbered key has the range of its group.
-template <>
-Range<int> HeldRange(std::string_view key) {
-    static const std::map<std::string_view, Range<int>> ranges = {
-        {kJewel, kCount},
-        {kGold, kCount},
-        {kRebirthPoint, kCount},
-        {kExp, kCount},
-        {kLevel, kCount},
-        {kQuestNumber, kCount},
-        {kQuestValue, kCount},
-        {kStageValue, kCountOrNone},
-        {kStageType, {kNoChapter, kChapterCount - 1}},
-        {kVibrator, kSwitch},
-        {kAlert, kSwitch},
-        {kBgVolume, kSwitch},
-        {kEffectVolume, kSwitch},
-        {kReadProlog, kSwitch},
-        {kShowTutorial, kSwitch},
-        {kTutorialNum, kCount},
-        {kTutorialValue, kCount},
-        {kAirplaneType, {0, kAirplaneTypeCount - 1}},
-        {kPartsQuestNum, kCountOrNone},
-        {kPartsQuestValue, kCount},
-        {kQuestPath, kSwitch},
-        {kReturn, kSwitch},
-        {kBgVolumeOn, kSwitch},
-        {kEffectVolumeOn, kSwitch},
-        {kBigPropertyLevel, kCount},
-        {kSmallPropertyLevel, kCount},
-        {kMiddlePropertyLevel, kCount},
-        {kMergeLevel, kCount},
-        {kEquipAnimal, kCountOrNone},
-        {kHighStage, kCount},
-        {kMissionValue, kCountOrNone},
-        {kMissionCurNumber, kCountOrNone},
-    };
-    for (std::string_view name = key; !name.empty(); name.remove_suffix(1)) {
-        if (auto range = ranges.find(name); range != ranges.end()) return range->second;
-        if (name.back() < '0' || name.back() > '9') break;
-    }
-    return {};
-}
-
-/// Both floats are volumes.
-template <>
-Range<float> HeldRange(std::string_view /*key*/) {
-    return {0.0f, 1.0f};
-}
-
 /// The stored value as a `T`. Another program, or an older copy of the game, may have stored a number
-/// as REAL or TEXT: it counts when it converts exactly.
+/// as REAL or TEXT: it counts when it converts exactly. A float is the level of a slider, which a person
+/// gives in decimals: it takes a REAL as it takes a text, as the float nearest to it.
 template <class T>
 std::optional<T> Exactly(const Preferences::Value& value) {
     if (const T* same = std::get_if<T>(&value)) return *same;
     if constexpr (std::is_same_v<T, std::string>) {
         return std::nullopt;
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+        if constexpr (std::is_same_v<T, int>) return engine::ParseInt(*text);
+        return engine::ParseFloat(*text);
     } else {
-        if (const std::string* text = std::get_if<std::string>(&value)) {
-            if constexpr (std::is_same_v<T, int>) return engine::ParseInt(*text);
-            return engine::ParseFloat(*text);
-        }
         const double number = std::visit(
             [](auto held) -> double {
                 if constexpr (std::is_arithmetic_v<decltype(held)>) return held;
@@ -198,23 +145,25 @@ std::optional<T> Exactly(const Preferences::Value& value) {
             value);
         const bool fits = number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
                           number <= static_cast<double>(std::numeric_limits<T>::max());
-        if (!fits || static_cast<double>(static_cast<T>(number)) != number) return std::nullopt;
+        if (!fits) return std::nullopt;
+        const bool isNearEnough = std::is_same_v<T, float> && std::holds_alternative<double>(value);
+        if (!isNearEnough && static_cast<double>(static_cast<T>(number)) != number) return std::nullopt;
         return static_cast<T>(number);
     }
 }
 
 /// Why the stored value cannot be the key's, if it cannot.
 template <class T>
-std::optional<std::string> FaultOf(const std::string& key, const std::optional<T>& value) {
+std::optional<std::string> FaultOf(const Preferences::Value& stored, const std::optional<T>& value,
+                                   const HeldRange<T>& held) {
+    if (std::holds_alternative<std::monostate>(stored)) return "it is NULL";
     if (!value) {
         if constexpr (std::is_same_v<T, int>) return "it is not a whole number";
-        if constexpr (std::is_same_v<T, float>) return "it is not a number";
+        if constexpr (std::is_same_v<T, float>) return "it is not a number that a float holds";
         return "it is not a text";
     }
-    if constexpr (!std::is_same_v<T, std::string>) {
-        const Range<T> range = HeldRange<T>(key);
-        if (*value < range.least || *value > range.most)
-            return fmt::format("play keeps it from {} to {}", range.least, range.most);
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (!held.Holds(*value)) return fmt::format("play keeps it from {} to {}", held.least, held.most);
     }
     return std::nullopt;
 }
@@ -227,7 +176,7 @@ void Load(UserDataFormat<T>& store) {
         // The two unused int keys of the advert times have the names of texts, which the save holds.
         if (std::is_same_v<T, int> && TheModel().strings.DataDictionary.Contains(key)) continue;
         const std::optional<T> value = Exactly<T>(*stored);
-        if (const std::optional<std::string> fault = FaultOf(key, value)) {
+        if (const std::optional<std::string> fault = FaultOf(*stored, value, entry.Held())) {
             // The key plays on from its default, which the save then holds too.
             StoredText::KeepAside(key, *stored, *fault);
             store.SetValue(key, entry.InitValue(), false);
@@ -328,6 +277,12 @@ void UserData::InitUserData() {
     model.floats.OnInitData.Connect(model, &SaveFloatUserData);
     SaveChangesOf(model.strings);
     for (TextStore* store : model.JsonStores()) SaveChangesOf(*store);
+}
+
+void UserData::RegisterMissionKeys(const std::vector<int>& kinds) {
+    // Progress counts up from 0, or is finished. A mission number below 0 is the kind's first mission.
+    IntData().NewUserDatas(kMissionValue, kMissionValueIndex, kinds, 0, {.least = kMissionFinished});
+    IntData().NewUserDatas(kMissionCurNumber, kMissionCurNumberIndex, kinds, -1);
 }
 
 void UserData::LoadAllUserData() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/player/UserDataFormat.h"
 #include "foundation/player/UserKeys.h"
@@ -35,6 +36,8 @@ public:
 
     /// Registers the keys. Only the first call does anything.
     static void InitUserData();
+    /// Registers the two keys of each mission kind, in the order of `kinds`, which the cloud save follows.
+    static void RegisterMissionKeys(const std::vector<int>& kinds);
     /// Reads the stored value of every key that is registered by now. A value that is not of the key's
     /// type, or that play cannot leave in it, is kept aside as a damaged text is, and the key is given its
     /// default.

@@ -34,8 +34,8 @@ std::optional<T> ValueOf(const std::string& text) {
 }  // namespace
 
 template <class T>
-void UserDataFormat<T>::NewUserData(const std::string& key, int index, T initValue) {
-    if (!DataDictionary.TryAdd(key, *this, std::move(initValue))) return;
+void UserDataFormat<T>::NewUserData(const std::string& key, int index, T initValue, HeldRange<T> held) {
+    if (!DataDictionary.TryAdd(key, *this, std::move(initValue), held)) return;
     Entry& entry = DataDictionary.At(key);
     // The first listener, so that a value is saved before anyone acts on it.
     entry.Changes().Connect(*this, [this, key] {
@@ -47,13 +47,14 @@ void UserDataFormat<T>::NewUserData(const std::string& key, int index, T initVal
 }
 
 template <class T>
-void UserDataFormat<T>::NewUserDatas(const std::string& key, int index, int count, T initValue) {
-    NewUserDatas(key, index, NumbersBelow(count), std::move(initValue));
+void UserDataFormat<T>::NewUserDatas(const std::string& key, int index, int count, T initValue, HeldRange<T> held) {
+    NewUserDatas(key, index, NumbersBelow(count), std::move(initValue), held);
 }
 
 template <class T>
-void UserDataFormat<T>::NewUserDatas(const std::string& key, int index, const std::vector<int>& indexs, T initValue) {
-    for (int number : indexs) NewUserData(NumberedKey(key, number), index++, initValue);
+void UserDataFormat<T>::NewUserDatas(const std::string& key, int index, const std::vector<int>& indexs, T initValue,
+                                     HeldRange<T> held) {
+    for (int number : indexs) NewUserData(NumberedKey(key, number), index++, initValue, held);
 }
 
 template <class T>

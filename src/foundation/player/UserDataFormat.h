@@ -1,12 +1,30 @@
 #pragma once
 
+#include <limits>
 #include <list>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Observable.h"
 #include "engine/core/OrderedMap.h"
+
+/// What play can leave in a value of the store, declared with its key: a number from `least` to `most`,
+/// any text. A value read from the save outside it is of no use to play.
+template <class T>
+struct HeldRange {
+    bool Holds(const T& /*value*/) const { return true; }
+};
+
+template <class T>
+requires std::is_arithmetic_v<T>
+struct HeldRange<T> {
+    T least = std::numeric_limits<T>::lowest();
+    T most = std::numeric_limits<T>::max();
+
+    bool Holds(T value) const { return least <= value && value <= most; }
+};
 
 /// A store of observable values (int, float, text or bool), each under a key and a stable index.
 /// Using a key that is not registered throws `engine::Error`. In the forms that take a number, the
@@ -17,7 +35,8 @@ public:
     /// One key's value. It never moves.
     class Entry : private engine::Observable<T> {
     public:
-        Entry(const UserDataFormat& store, T value) : engine::Observable<T>(value), _store(store), _initValue(value) {}
+        Entry(const UserDataFormat& store, T value, HeldRange<T> held)
+            : engine::Observable<T>(value), _store(store), _initValue(value), _held(held) {}
 
         using engine::Observable<T>::Value;
         using engine::Observable<T>::Values;
@@ -26,6 +45,7 @@ public:
 
         /// The value that it was registered with.
         const T& InitValue() const { return _initValue; }
+        const HeldRange<T>& Held() const { return _held; }
 
         void Set(T value) {
             if (!_store._isLocked) Assign(std::move(value));
@@ -38,6 +58,7 @@ public:
 
         const UserDataFormat& _store;
         const T _initValue;
+        const HeldRange<T> _held;
     };
 
     /// The values of a JSON form, by index.
@@ -48,11 +69,12 @@ public:
     /// In the order of registration.
     engine::OrderedMap<std::string, Entry> DataDictionary;
 
-    /// Does nothing when the key is registered already.
-    void NewUserData(const std::string& key, int index, T initValue);
-    void NewUserDatas(const std::string& key, int index, int count, T initValue);
+    /// Does nothing when the key is registered already. A key of a group has the group's range.
+    void NewUserData(const std::string& key, int index, T initValue, HeldRange<T> held = {});
+    void NewUserDatas(const std::string& key, int index, int count, T initValue, HeldRange<T> held = {});
     /// The names follow the list's values, and the indices its positions.
-    void NewUserDatas(const std::string& key, int index, const std::vector<int>& indexs, T initValue);
+    void NewUserDatas(const std::string& key, int index, const std::vector<int>& indexs, T initValue,
+                      HeldRange<T> held = {});
 
     T GetValue(const std::string& key) const { return DataDictionary.At(key).Value(); }
     T GetValue(const std::string& key, int num) const { return GetValue(NumberedKey(key, num)); }

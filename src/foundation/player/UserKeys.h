@@ -41,11 +41,14 @@ inline const std::string kMergeLevel = "merge_level";
 inline const std::string kEquipAnimal = "equip_animal";
 inline const std::string kHighStage = "user_high_stage_";
 
-// UserData::IntData, followed by a mission kind. The game scene registers them from these indices on.
+// UserData::IntData, followed by a mission kind. The game scene registers them from these indices on,
+// through UserData::RegisterMissionKeys.
 inline const std::string kMissionValue = "mission_value";
 inline const std::string kMissionCurNumber = "mission_cur_number";
 inline constexpr int kMissionValueIndex = 1000;
 inline constexpr int kMissionCurNumberIndex = 1100;
+/// The progress of a mission kind whose last mission has been claimed.
+inline constexpr int kMissionFinished = -1;
 
 // UserData::FloatData: the volume sliders
 inline const std::string kBgVolumn = "bg_volumn";

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "foundation/player/UserKeys.h"
 #include "progression/quests/QuestBase.h"
 
 /// The missions: for each quest type of the table one is current, and all of them count at once.
@@ -11,7 +12,7 @@ public:
     using Progress = engine::OrderedMap<int, engine::Observable<int>>;
 
     /// The progress of a type whose last mission has been claimed. It is saved like any other.
-    static constexpr int kFinished = -1;
+    static constexpr int kFinished = UserKeys::kMissionFinished;
 
     // Each carries the type first.
     engine::Signal<int> OnCompleteMission;

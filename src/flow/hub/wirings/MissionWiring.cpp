@@ -7,9 +7,7 @@ void Game_GalageManager::SetMission() {
 }
 
 void Game_GalageManager::AddUserDataToGameData() {
-    const std::vector<int> types = _missionHandler.CurrentMissionIndexs();
-    UserData::IntData().NewUserDatas(UserKeys::kMissionValue, UserKeys::kMissionValueIndex, types, 0);
-    UserData::IntData().NewUserDatas(UserKeys::kMissionCurNumber, UserKeys::kMissionCurNumberIndex, types, -1);
+    UserData::RegisterMissionKeys(_missionHandler.CurrentMissionIndexs());
 }
 
 void Game_GalageManager::AddMissionEvent() {
