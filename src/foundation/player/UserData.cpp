@@ -53,10 +53,10 @@ Model& TheModel() {
 
 // Cloud saves address values by these indices, so none may change or be given to another key.
 //
-// A number has a range where play never leaves it outside one and no reader says what such a value would
-// mean: a stored value outside it is then damage, kept aside. A switch or a flag has none, since its readers
-// take any whole number, as on when it is 1 or when it is not 0, as each of them says. Nor has a number whose
-// readers say what a value below 0 means, nor one that nothing reads.
+// A number is given the range that play keeps it in where its readers say nothing of a value outside, or such
+// a value would break play: a stored value outside is damage, and is kept aside. A switch or a flag has none,
+// since each of its readers takes any whole number, as on where it is 1 or where it is not 0. Nor has a number
+// whose readers say what one below 0 means, nor one that nothing reads.
 
 constexpr int kMost = std::numeric_limits<int>::max();
 /// Balances, experience, levels, progress, steps and best stages.
