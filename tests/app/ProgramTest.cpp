@@ -102,25 +102,40 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
 }
 
-TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWrites) {
-    // Beside the cache's index, a saved game and a movement table; and a newer one beside each.
-    const std::vector<std::string> drafts{
-        "home/Init.json.4321.0123456789abcdef.tmp", "cloud/velmora.save.4321.0123456789abcdef.tmp",
-        "editor/GameData/InGame/Movement/MovementData.json.4321.0123456789abcdef.tmp"};
-    auto newer = [](const std::string& draft) { return fs::path(draft).replace_filename("a.1.fedcba9876543210.tmp"); };
-    const timespec dayAgo{std::time(nullptr) - std::time_t{25} * 60 * 60, 0};
-    const timespec times[2] = {dayAgo, dayAgo};
-    for (const std::string& draft : drafts) {
-        _prefix.Write(draft, "a draft");
-        ASSERT_EQ(utimensat(AT_FDCWD, (_prefix.Path() / draft).c_str(), times, 0), 0);
-        _prefix.Write(newer(draft), "a draft");
+TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWritesAndNoOthers) {
+    // Beside the cache's index, the saved game, its details, the profile, the leaderboard and the
+    // movement tables.
+    const std::string movement = "editor/GameData/InGame/Movement/";
+    const std::vector<std::string> drafts{"home/Init.json",
+                                          "cloud/local-player_data.save",
+                                          "cloud/local-player_data.details.json",
+                                          "cloud/profile.json",
+                                          "cloud/best-stage.scores.json",
+                                          movement + "MovementData.json",
+                                          movement + "MovementGroupData.json",
+                                          movement + "MovementStartData.json"};
+    // The same kind of name for files that the game never writes in those folders, which the player
+    // may have chosen for other things too.
+    const std::vector<std::string> others{"home/notes.txt",  "home/local-player_data.save", "cloud/notes.txt",
+                                          "cloud/Init.json", "cloud/velmora.save",          movement + "notes.txt"};
+    const auto draftOf = [](const std::string& file) { return file + ".4242.00000000deadbeef.tmp"; };
+    const auto newer = [](const std::string& file) { return file + ".1.fedcba9876543210.tmp"; };
+    const timespec daysAgo{std::time(nullptr) - std::time_t{49} * 60 * 60, 0};
+    const timespec times[2] = {daysAgo, daysAgo};
+    for (const auto& files : {drafts, others}) {
+        for (const std::string& file : files) {
+            _prefix.Write(draftOf(file), "a draft");
+            ASSERT_EQ(utimensat(AT_FDCWD, (_prefix.Path() / draftOf(file)).c_str(), times, 0), 0);
+            _prefix.Write(newer(file), "a draft");
+        }
     }
 
     EXPECT_EQ(Run("bin/velmora-drive --cloud-dir cloud --editor-dir editor").status, 0);
-    for (const std::string& draft : drafts) {
-        EXPECT_FALSE(fs::exists(_prefix.Path() / draft)) << draft;
-        EXPECT_TRUE(fs::exists(_prefix.Path() / newer(draft))) << draft;
+    for (const std::string& file : drafts) {
+        EXPECT_FALSE(fs::exists(_prefix.Path() / draftOf(file))) << file;
+        EXPECT_TRUE(fs::exists(_prefix.Path() / newer(file))) << file;
     }
+    for (const std::string& file : others) EXPECT_TRUE(fs::exists(_prefix.Path() / draftOf(file))) << file;
 }
 
 /// Another program that holds the save's write lock, as a backup or a look into the save may.
