@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "app/DataChecks.h"
+#include "app/EndOnSignals.h"
 #include "app/Installation.h"
 #include "battle/movement/MovementData.h"
 #include "engine/Core.h"
@@ -55,10 +56,14 @@ void Game::Save() {
     constexpr std::chrono::seconds kPatience(5);
     // The message below as the game's texts say it, in the player's language.
     constexpr int kUnsavedText = 2214;
+    const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
     try {
+        const EndOnSignals ending(fmt::format(
+            "This run's progress could not be saved in {}: the game was told to end while it waited for another "
+            "program to let go of that file",
+            file));
         platform::Preferences::FlushWaiting(kPatience);
     } catch (const engine::Error& error) {
-        const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
         throw platform::Refusal(
             fmt::format("the latest progress could not be saved in {} ({}). Close any other program that uses that "
                         "file, or make room on the disk",

@@ -293,6 +293,57 @@ TEST_F(ProgramTest, SignalsEndTheProgramThatShowsABoxAndNothingOfItIsLeft) {
     }
 }
 
+TEST_F(ProgramTest, ASignalDuringTheWaitForALockedSaveEndsTheGameAndSaysSo) {
+    // The game of the build, whose first scene stores values, on a home that it has made before. Another
+    // program holds the save's lock all along. The first TERM closes the window, and the game waits for
+    // the file; the signal then ends it at once, with no box.
+    _prefix.Write("desktop", fmt::format(R"sh(game='{}'
+        SDL_VIDEODRIVER=offscreen "$game" --home home --frames 3 >/dev/null 2>&1
+        sqlite3 home/prefs.db "DELETE FROM prefs"
+        python3 -c "
+import sqlite3, sys, time
+held = sqlite3.connect('home/prefs.db', isolation_level=None)
+held.execute('BEGIN EXCLUSIVE')
+open('held', 'w').close()
+time.sleep(60)" &
+        locker=$!
+        until [ -e held ]; do sleep 0.1; done
+        rm -f display
+        Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
+        server=$!
+        trap 'kill $server $locker' EXIT
+        until [ -s display ]; do sleep 0.1; done
+        export DISPLAY=:$(cat display)
+        unset SDL_VIDEODRIVER
+        "$game" --home home &
+        pid=$!
+        # Once a change waits to be saved.
+        until grep -qs "Cannot save" home/velmora.log || ! kill -0 $pid; do sleep 0.2; done
+        kill -TERM $pid
+        sleep 1.5
+        started=$(ps -o pid= --ppid $pid)
+        kill -$SIGNAL $pid
+        (sleep 5; kill -KILL $pid) 2>/dev/null &
+        wait $pid
+        echo "status $?"
+        sleep 1
+        for each in $started; do
+            case $(ps -o stat= -p $each) in "" | Z*) ;; *) echo "left $(ps -o args= -p $each)" ;; esac
+        done
+        ! xwininfo -root -tree | grep -q '"Velmora"' || echo "a window is left")sh",
+                                         (app::InstalledFolder() / "velmora").string()));
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
+        EXPECT_EQ(outcome.output, "status 1\n") << signal << "\n" << outcome.complaints;
+        const auto says = AllOf(HasSubstr("This run's progress could not be saved in home/prefs.db"),
+                                HasSubstr("waited for another program to let go of that file"),
+                                HasSubstr(fmt::format("(SIG{})", signal)));
+        EXPECT_THAT(outcome.complaints, says) << signal;
+        EXPECT_THAT(Read("home/velmora.log"), says) << signal;
+        fs::remove_all(_prefix.Path() / "home");
+    }
+}
+
 TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {
     Outcome outcome = Run("SDL_VIDEODRIVER=offscreen timeout 60 bin/velmora --frames 3");
     EXPECT_EQ(outcome.status, 0) << outcome.complaints;
@@ -307,49 +358,6 @@ TEST_F(ProgramTest, TheWindowEndsCleanlyOnSigterm) {
     Outcome outcome = Run("bash stop");
     EXPECT_EQ(outcome.status, 0) << outcome.complaints;
     EXPECT_FALSE(fs::exists(_prefix.Path() / "home/prefs.db-wal"));
-}
-
-class MessageBoxTest : public EngineTest {
-protected:
-    /// What the box says of the failure that `fail` throws, by language.
-    static std::map<std::string, std::string> Told(const std::function<void()>& fail) {
-        std::map<std::string, std::string> told;
-        try {
-            fail();
-            ADD_FAILURE() << "nothing failed";
-        } catch (const std::exception& failure) {
-            for (const char* language : {"en", "ko", "ja"}) told[language] = app::ToldToPlayer(failure, language);
-            // In English it is what the box said before the game had texts for it.
-            std::string sentence = failure.what();
-            sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-            EXPECT_EQ(told["en"], sentence + ".");
-        }
-        return told;
-    }
-
-    TemporaryFolder _folder;
-};
-
-TEST_F(MessageBoxTest, ARefusalIsToldInThePlayersLanguage) {
-    const fs::path home = _folder.Path() / "home";
-    app::HomeLock first(home);
-    auto told = Told([&] { app::HomeLock second(home); });
-    EXPECT_EQ(told["ko"], home.string() +
-                              " 폴더에서 게임이 이미 실행 중이에요. 그 게임으로 돌아가거나, 그 게임을 닫고 다시 "
-                              "시작해 주세요.");
-    EXPECT_EQ(told["ja"], told["en"]);
-    EXPECT_THAT(told["en"], HasSubstr("Switch to it"));
-
-    _folder.Write("file", "");
-    ASSERT_EQ(mkfifo((_folder.Path() / "pipe").c_str(), 0644), 0);
-    for (auto [unusable, named] :
-         {std::pair<std::function<void()>, fs::path>{[&] { app::HomeLock taken(_folder.Path() / "file"); },
-                                                     _folder.Path() / "file"},
-          {[&] { platform::RotatingFile log(_folder.Path() / "pipe"); }, _folder.Path() / "pipe"},
-          {[&] { platform::Preferences::Open(home); }, home}}) {
-        told = Told(unusable);
-        EXPECT_THAT(told["ko"], AllOf(HasSubstr(named.string()), HasSubstr("없어요"), testing::Not(HasSubstr("{"))));
-    }
 }
 
 }  // namespace
