@@ -61,4 +61,21 @@ TEST_F(MessageBoxTest, ARefusalIsToldInThePlayersLanguage) {
     }
 }
 
+TEST(Wrapped, BreaksAtSpacesAndWithinAWordOnlyWhenItIsLongerThanALine) {
+    const struct {
+        const char* text;
+        const char* wrapped;
+    } cases[] = {
+        {"Cannot write the file.", "Cannot\nwrite the\nfile."},
+        {"A  lot   of space", "A lot of\nspace"},
+        {"One\ntwo three four", "One\ntwo three\nfour"},
+        {"/a/very/long/path/to/it", "/a/very/lo\nng/path/to\n/it"},
+        {"in /a/very/long/path", "in\n/a/very/lo\nng/path"},
+        // A Korean letter takes two columns.
+        {"게임이 이미 실행 중이에요", "게임이\n이미 실행\n중이에요"},
+        {"파일을쓸수없어요", "파일을쓸수\n없어요"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(app::Wrapped(each.text, 10), each.wrapped) << each.text;
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <ctime>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "app/HomeLock.h"
@@ -342,6 +344,79 @@ time.sleep(60)" &
         EXPECT_THAT(Read("home/velmora.log"), says) << signal;
         fs::remove_all(_prefix.Path() / "home");
     }
+}
+
+TEST_F(ProgramTest, TheBoxOfEveryRefusalFitsASmallScreenInBothLanguages) {
+    // Each refusal as the game of the build meets it, on a screen of 1,280 × 720: a home that is a file,
+    // one that another copy uses, a log and a save that are folders, and a save that another program
+    // holds at the end. Each line is "refusal language width".
+    _prefix.Write("measure", "game='" + (app::InstalledFolder() / "velmora").string() + "'\n" + R"sh(
+rm -f display
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
+server=$!
+trap 'kill $server; kill $(jobs -p) 2>/dev/null' EXIT
+until [ -s display ]; do sleep 0.1; done
+export DISPLAY=:$(cat display)
+unset SDL_VIDEODRIVER
+boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
+# Starts the game with the arguments, measures the box that it shows, and ends it.
+measure() {
+    "$game" --language $language "$@" >/dev/null 2>&1 &
+    pid=$!
+    if [ $refusal = unsaved ]; then
+        until grep -qs "Cannot save" home/velmora.log; do sleep 0.2; done
+        kill -TERM $pid
+        until [ -z "$(boxes)" ]; do sleep 0.2; done
+    fi
+    box=
+    for _ in $(seq 150); do box=$(boxes | head -n 1); [ -n "$box" ] && break; sleep 0.2; done
+    sleep 0.5
+    echo "$refusal $language $(xwininfo -id "$box" | awk '/^ *Width:/ {print $2}')"
+    xwd -id "$box" -silent >$refusal-$language.xwd
+    kill -KILL $pid 2>/dev/null; wait $pid 2>/dev/null
+    until [ -z "$(boxes)" ]; do sleep 0.1; done
+}
+for language in en ko; do
+    rm -rf home file; mkdir home; : >file
+    refusal=home measure --home "$PWD/file"
+    rm -f held; python3 -c "
+import fcntl, time
+lock = open('home/lock', 'w')
+fcntl.flock(lock, fcntl.LOCK_EX)
+open('held', 'w').close()
+time.sleep(60)" & holder=$!
+    until [ -e held ]; do sleep 0.1; done
+    refusal=taken measure --home "$PWD/home"
+    kill $holder; wait $holder; rm held
+    mkdir home/velmora.log
+    refusal=log measure --home "$PWD/home"
+    rmdir home/velmora.log; mkdir home/prefs.db
+    refusal=save measure --home "$PWD/home"
+    rmdir home/prefs.db
+    SDL_VIDEODRIVER=offscreen "$game" --home "$PWD/home" --frames 3 >/dev/null 2>&1
+    sqlite3 home/prefs.db "DELETE FROM prefs"
+    rm -f held
+    rm -f held; python3 -c "
+import sqlite3, time
+held = sqlite3.connect('home/prefs.db', isolation_level=None)
+held.execute('BEGIN EXCLUSIVE')
+open('held', 'w').close()
+time.sleep(60)" & locker=$!
+    until [ -e held ]; do sleep 0.1; done
+    refusal=unsaved measure --home "$PWD/home"
+    kill $locker
+done)sh");
+    Outcome outcome = Run("timeout 300 bash measure");
+    std::istringstream lines(outcome.output);
+    std::map<std::string, int> widths;
+    std::string refusal, language;
+    int width = 0;
+    while (lines >> refusal >> language >> width) widths[refusal + " " + language] = width;
+    EXPECT_EQ(widths.size(), 10u) << outcome.output << outcome.complaints;
+    // With a margin on either side.
+    constexpr int kMostWidth = 1280 - 2 * 80;
+    for (const auto& [box, width] : widths)
+        EXPECT_THAT(width, testing::AllOf(testing::Gt(200), testing::Le(kMostWidth))) << box;
 }
 
 TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {
