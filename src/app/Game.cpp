@@ -54,7 +54,7 @@ void Game::Step() {
 
 void Game::Save() {
     constexpr std::chrono::seconds kPatience(5);
-    // The message below as the game's texts say it, in the player's language.
+    // The game's text of the refusal below.
     constexpr int kUnsavedText = 2214;
     const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
     try {
@@ -64,11 +64,7 @@ void Game::Save() {
             file));
         platform::Preferences::FlushWaiting(kPatience);
     } catch (const engine::Error& error) {
-        throw platform::Refusal(
-            fmt::format("the latest progress could not be saved in {} ({}). Close any other program that uses that "
-                        "file, or make room on the disk",
-                        file, error.what()),
-            kUnsavedText, {file, error.what()});
+        throw platform::Refusal(kUnsavedText, {file, error.what()});
     }
 }
 

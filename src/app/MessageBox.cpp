@@ -66,28 +66,10 @@ private:
     std::unordered_map<int, std::string> _texts;
 };
 
-/// The text with "{0}", "{1}" and so on replaced by the details, in one pass, so that a detail is
-/// never filled in itself.
-std::string Fill(const std::string& text, const std::vector<std::string>& details) {
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isMark = text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' &&
-                            std::isdigit(static_cast<unsigned char>(text[at + 1]));
-        const auto detail = isMark ? static_cast<std::size_t>(text[at + 1] - '0') : details.size();
-        if (detail < details.size()) {
-            filled += details[detail];
-            at += 2;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
 std::string Told(const std::exception& failure, const BuiltInTexts& texts) {
     const auto* refusal = dynamic_cast<const platform::Refusal*>(&failure);
     const std::string text = refusal ? texts.Get(refusal->TextId()) : std::string();
-    return text.empty() ? AsSentence(failure.what()) : Fill(text, refusal->Details());
+    return text.empty() ? AsSentence(failure.what()) : platform::Filled(text, refusal->Details());
 }
 
 /// The length of the UTF-8 sequence that begins with this byte; 1 for a byte that begins none.
@@ -160,6 +142,10 @@ private:
 };
 
 }  // namespace
+
+void SetRefusalWords() {
+    platform::Refusal::SetEnglishTexts([](int textId) { return BuiltInTexts("en").Get(textId); });
+}
 
 std::string ToldToPlayer(const std::exception& failure, const std::string& language) {
     return Told(failure, BuiltInTexts(language));

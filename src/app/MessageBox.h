@@ -12,6 +12,10 @@ namespace app {
 /// While a box shows, SIGTERM, SIGINT and SIGHUP end the program at once with status 1, as declining the
 /// box does, and the box goes with it, even when the program is killed.
 
+/// Gives every `platform::Refusal` its English words from the texts that are built with the game, where
+/// the other languages' are too. The programs do it first.
+void SetRefusalWords();
+
 /// What a message box says of `failure` to a player of `language`, such as "ko": a `platform::Refusal` in
 /// the game's own texts, any other failure as its message says. The box shows it `Wrapped`.
 std::string ToldToPlayer(const std::exception& failure, const std::string& language);

@@ -22,6 +22,7 @@ int RunProgram(Program program, int argc, char** argv, int (*run)(const Options&
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     programName = std::filesystem::path(argv[0]).filename().string();
+    SetRefusalWords();
     Options options;
     try {
         options = ParseOptions(program, {argv + 1, argv + argc});

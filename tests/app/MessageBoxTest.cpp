@@ -20,6 +20,8 @@ using testing::HasSubstr;
 
 class MessageBoxTest : public EngineTest {
 protected:
+    MessageBoxTest() { app::SetRefusalWords(); }
+
     /// What the box says of the failure that `fail` throws, by language.
     static std::map<std::string, std::string> Told(const std::function<void()>& fail) {
         std::map<std::string, std::string> told;

@@ -39,6 +39,8 @@ protected:
         for (const auto& entry : fs::directory_iterator(app::InstalledFolder() / "assets"))
             if (fs::path name = entry.path().filename(); name != "scenes")
                 fs::create_symlink(entry, _prefix.Path() / "share/velmora/assets" / name);
+        // The game's own texts, in which it refuses.
+        fs::create_symlink(app::InstalledFolder() / "data", _prefix.Path() / "share/velmora/data");
         fs::create_directory(_prefix.Path() / "bin");
         for (const char* program : {"velmora", "velmora-drive"})
             fs::copy_file(app::InstalledFolder() / program, _prefix.Path() / "bin" / program);
