@@ -141,6 +141,54 @@ private:
     std::array<struct sigaction, kEndingSignals.size()> _before{};
 };
 
+/// Fills lines of at most so many columns with words, each placed whole on a line where it fits.
+class Lines {
+public:
+    explicit Lines(int columns) : _columns(columns) {}
+
+    /// Adds a letter to the word. A word longer than a line, as a path may be, is broken where the line
+    /// is full.
+    void Add(std::string_view letter, int columns) {
+        if (_wordColumns + columns > _columns) {
+            EndWord();
+            Break();
+        }
+        _word += letter;
+        _wordColumns += columns;
+    }
+
+    /// Places the word, after a space or on a line of its own.
+    void EndWord() {
+        if (_word.empty()) return;
+        if (_lineColumns > 0 && _lineColumns + 1 + _wordColumns > _columns) Break();
+        if (_lineColumns > 0) {
+            _text += ' ';
+            ++_lineColumns;
+        }
+        _text += _word;
+        _lineColumns += _wordColumns;
+        _word.clear();
+        _wordColumns = 0;
+    }
+
+    void Break() {
+        _text += '\n';
+        _lineColumns = 0;
+    }
+
+    std::string Text() && {
+        EndWord();
+        return std::move(_text);
+    }
+
+private:
+    int _columns;
+    std::string _text;
+    int _lineColumns = 0;
+    std::string _word;
+    int _wordColumns = 0;
+};
+
 }  // namespace
 
 void SetRefusalWords() {
@@ -175,49 +223,20 @@ bool AskToTryAgain(const std::exception& failure, const std::string& language, c
 }
 
 std::string Wrapped(const std::string& text, int columns) {
-    std::string wrapped;
-    // The line being filled, and the word after it that is still to be placed.
-    int lineColumns = 0;
-    std::string word;
-    int wordColumns = 0;
-    const auto placeWord = [&] {
-        if (word.empty()) return;
-        if (lineColumns > 0 && lineColumns + 1 + wordColumns > columns) {
-            wrapped += '\n';
-            lineColumns = 0;
-        } else if (lineColumns > 0) {
-            wrapped += ' ';
-            ++lineColumns;
-        }
-        wrapped += word;
-        lineColumns += wordColumns;
-        word.clear();
-        wordColumns = 0;
-    };
+    Lines lines(columns);
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        if (text[at] == ' ' || text[at] == '\n') {
-            placeWord();
-            if (text[at] == '\n') {
-                wrapped += '\n';
-                lineColumns = 0;
-            }
-            ++at;
-            continue;
+        if (text[at] == ' ') {
+            lines.EndWord();
+        } else if (text[at] == '\n') {
+            lines.EndWord();
+            lines.Break();
+        } else {
+            lines.Add(std::string_view(text).substr(at, length), ColumnsOf(text, at, length));
         }
-        const int letterColumns = ColumnsOf(text, at, length);
-        // A word longer than a line, as a path may be, is broken where the line is full.
-        if (wordColumns + letterColumns > columns) {
-            placeWord();
-            wrapped += '\n';
-            lineColumns = 0;
-        }
-        word.append(text, at, length);
-        wordColumns += letterColumns;
         at += length;
     }
-    placeWord();
-    return wrapped;
+    return std::move(lines).Text();
 }
 
 }  // namespace app

@@ -410,15 +410,15 @@ time.sleep(60)" & locker=$!
 done)sh");
     Outcome outcome = Run("timeout 300 bash measure");
     std::istringstream lines(outcome.output);
-    std::map<std::string, int> widths;
+    std::map<std::pair<std::string, std::string>, int> widths;
     std::string refusal, language;
     int width = 0;
-    while (lines >> refusal >> language >> width) widths[refusal + " " + language] = width;
+    while (lines >> refusal >> language >> width) widths[{refusal, language}] = width;
     EXPECT_EQ(widths.size(), 10u) << outcome.output << outcome.complaints;
     // With a margin on either side.
     constexpr int kMostWidth = 1280 - 2 * 80;
     for (const auto& [box, width] : widths)
-        EXPECT_THAT(width, testing::AllOf(testing::Gt(200), testing::Le(kMostWidth))) << box;
+        EXPECT_THAT(width, testing::AllOf(testing::Gt(200), testing::Le(kMostWidth))) << box.first << " " << box.second;
 }
 
 TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {
