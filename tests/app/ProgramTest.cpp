@@ -366,7 +366,8 @@ measure() {
     "$game" --language $language "$@" >/dev/null 2>&1 &
     pid=$!
     if [ $refusal = unsaved ]; then
-        until grep -qs "Cannot save" home/velmora.log; do sleep 0.2; done
+        # Its window, then the change that waits to be saved; the box comes once the window has gone.
+        until [ -n "$(boxes)" ] && grep -qs "Cannot save" home/velmora.log; do sleep 0.2; done
         kill -TERM $pid
         until [ -z "$(boxes)" ]; do sleep 0.2; done
     fi
