@@ -107,12 +107,13 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
 }
 
 TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWritesAndNoOthers) {
-    // Beside the cache's index, the saved game, its details, the profile, the leaderboard and the
-    // movement tables.
+    // Beside the cache's index, the saved game of the cloud's player, its details, the profile, the
+    // leaderboard and the movement tables.
+    _prefix.Write("cloud/profile.json", R"({"id": "Ana Lee", "name": "Ana"})");
     const std::string movement = "editor/GameData/InGame/Movement/";
     const std::vector<std::string> drafts{"home/Init.json",
-                                          "cloud/local-player_data.save",
-                                          "cloud/local-player_data.details.json",
+                                          "cloud/Ana%20Lee_data.save",
+                                          "cloud/Ana%20Lee_data.details.json",
                                           "cloud/profile.json",
                                           "cloud/best-stage.scores.json",
                                           movement + "MovementData.json",
@@ -120,8 +121,9 @@ TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderTh
                                           movement + "MovementStartData.json"};
     // The same kind of name for files that the game never writes in those folders, which the player
     // may have chosen for other things too.
-    const std::vector<std::string> others{"home/notes.txt",  "home/local-player_data.save", "cloud/notes.txt",
-                                          "cloud/Init.json", "cloud/velmora.save",          movement + "notes.txt"};
+    const std::vector<std::string> others{
+        "home/notes.txt",     "home/Ana%20Lee_data.save",     "cloud/notes.txt",     "cloud/Init.json",
+        "cloud/velmora.save", "cloud/local-player_data.save", movement + "notes.txt"};
     const auto draftOf = [](const std::string& file) { return file + ".4242.00000000deadbeef.tmp"; };
     const auto newer = [](const std::string& file) { return file + ".1.fedcba9876543210.tmp"; };
     const timespec daysAgo{std::time(nullptr) - std::time_t{49} * 60 * 60, 0};
