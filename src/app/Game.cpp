@@ -4,14 +4,19 @@
 
 #include "app/Components.h"
 #include "app/DataChecks.h"
+#include "app/EndOnSignals.h"
 #include "app/Installation.h"
+#include "battle/movement/MovementData.h"
 #include "engine/Core.h"
 #include "engine/data/Files.h"
+#include "foundation/data/DataCache.h"
 #include "foundation/player/StoredText.h"
 #include "platform/Dialog.h"
 #include "platform/GameLog.h"
 #include "platform/Preferences.h"
 #include "platform/Refusal.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "services/cloud/GpgsManager.h"
 #include "tools/editor/MovementFile.h"
 
 namespace app {
@@ -20,10 +25,14 @@ Game::Game(const platform::Settings& settings) : _lock(settings.HomeFolder()), _
     platform::CurrentSettings() = settings;
     platform::GameLog::Open(settings.home / "velmora.log", engine::LogLevel::Warning);
     // A write that was stopped leaves its draft beside its file: in the home, as the cache's index does,
-    // or in the cloud's folder or the editor's.
-    for (const auto& folder :
-         {settings.HomeFolder(), settings.CloudFolder(), settings.EditorFolder() / MovementFile::kSubfolder})
-        engine::RemoveStaleDrafts(folder);
+    // or in the cloud's folder or the editor's. Those folders may be the player's own, so only drafts of
+    // the files that the game writes there go.
+    engine::RemoveStaleDrafts(settings.HomeFolder(), {DataCache::kIndexFile});
+    engine::RemoveStaleDrafts(settings.CloudFolder(),
+                              platform::LocalGameServices::FileNames(GpgsManager::SavedGameName));
+    engine::RemoveStaleDrafts(
+        settings.EditorFolder() / MovementFile::kSubfolder,
+        {Tovren::Movement::kStepsFile, Tovren::Movement::kGroupsFile, Tovren::Movement::kStartsFile});
     _damagedSave = platform::Preferences::Open(settings.home / "prefs.db");
     engine::Random() = engine::RandomGenerator(settings.seed ? *settings.seed : std::random_device()());
     RegisterGameComponents(engine::Global<engine::ComponentRegistry>());
@@ -45,17 +54,17 @@ void Game::Step() {
 
 void Game::Save() {
     constexpr std::chrono::seconds kPatience(5);
-    // The message below as the game's texts say it, in the player's language.
+    // The game's text of the refusal below.
     constexpr int kUnsavedText = 2214;
+    const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
     try {
+        const EndOnSignals ending(fmt::format(
+            "This run's progress could not be saved in {}: the game was told to end while it waited for another "
+            "program to let go of that file",
+            file));
         platform::Preferences::FlushWaiting(kPatience);
     } catch (const engine::Error& error) {
-        const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
-        throw platform::Refusal(
-            fmt::format("the latest progress could not be saved in {} ({}). Close any other program that uses that "
-                        "file, or make room on the disk",
-                        file, error.what()),
-            kUnsavedText, {file, error.what()});
+        throw platform::Refusal(kUnsavedText, {file, error.what()});
     }
 }
 

@@ -22,7 +22,8 @@ public:
     /// again at the end of each frame.
     void Step();
     /// Writes what is still unsaved, waiting a few seconds for another program to let go of the save.
-    /// Throws `platform::Refusal`, saying what the player can do, when it still cannot be written.
+    /// Throws `platform::Refusal`, saying what the player can do, when it still cannot be written. A signal
+    /// that ends the program ends the wait too.
     void Save();
 
 private:

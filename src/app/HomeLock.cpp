@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-// The messages below as the game's texts say them, in the player's language.
+// The game's texts of the refusals below.
 constexpr int kHomeTakenText = 2210;
 constexpr int kHomeUnusableText = 2211;
 
@@ -29,16 +29,8 @@ HomeLock::HomeLock(const std::filesystem::path& home) {
         error.assign(errno, std::generic_category());
         if (_file >= 0) close(_file);
     }
-    if (error == std::errc::operation_would_block)
-        throw platform::Refusal(
-            fmt::format("another copy of the game is already running on {}. Switch to it, or close it and start the "
-                        "game again",
-                        home.string()),
-            kHomeTakenText, {home.string()});
-    throw platform::Refusal(fmt::format("cannot use {} as the home: {}. Make the folder writable and free some room on "
-                                        "its disk, or give the game another folder with --home",
-                                        home.string(), error.message()),
-                            kHomeUnusableText, {home.string(), error.message()});
+    if (error == std::errc::operation_would_block) throw platform::Refusal(kHomeTakenText, {home.string()});
+    throw platform::Refusal(kHomeUnusableText, {home.string(), error.message()});
 }
 
 HomeLock::~HomeLock() {

@@ -1,151 +1,19 @@
 #include "app/Program.h"
 
-#include <SDL.h>
-#include <pthread.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
-#include <array>
-#include <atomic>
-#include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
-#include "app/Installation.h"
-#include "engine/data/Files.h"
-#include "foundation/data/GameTables.h"
-#include "foundation/text/TextManager.h"
-#include "platform/Refusal.h"
+#include "app/MessageBox.h"
 
 namespace app {
 
 namespace {
 
-constexpr const char* kTitle = "Velmora";
-
-// The answers to the question at the end.
-constexpr int kQuitText = 2215;
-constexpr int kTryAgainText = 2216;
-
-constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
-
 /// The program's name, which begins each line that it writes of a failure.
 std::string programName = "velmora";
-
-/// A failure is written as a line that follows the program's name.
-std::string AsSentence(std::string failure) {
-    if (!failure.empty()) failure[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(failure[0])));
-    return failure + ".";
-}
-
-std::string Complaint(const std::exception& error) {
-    return programName + ": " + error.what() + "\n";
-}
-
-/// The copy of the game's texts that is built with it. A box may come before the game data have been
-/// loaded, or when there is no home to load them into.
-class BuiltInTexts : public GameTables {
-public:
-    explicit BuiltInTexts(const std::string& language) {
-        try {
-            const std::string code = TextManager::CodeOf(TextManager::LanguageOf(language));
-            std::optional<std::string> content =
-                engine::ReadFileOrFault(InstalledFolder() / "data" / code / TextManager::kTextsFile).content;
-            if (!content) return;
-            _data.emplace(TextManager::kTextsFile, std::move(*content));
-            TextData texts = TextManager::ReadTexts(*this);
-            for (std::size_t i = 0; i < texts.index.size(); ++i) _texts[texts.index[i]] = std::move(texts.text[i]);
-        } catch (const engine::Error&) {
-            // Then the box says it in English, which is better than no box.
-        }
-    }
-
-    /// Empty when there is no such text.
-    std::string Get(int id) const {
-        const auto text = _texts.find(id);
-        return text == _texts.end() ? std::string() : text->second;
-    }
-
-private:
-    std::unordered_map<int, std::string> _texts;
-};
-
-/// The text with "{0}", "{1}" and so on replaced by the details, in one pass, so that a detail is
-/// never filled in itself.
-std::string Fill(const std::string& text, const std::vector<std::string>& details) {
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isMark = text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' &&
-                            std::isdigit(static_cast<unsigned char>(text[at + 1]));
-        const auto detail = isMark ? static_cast<std::size_t>(text[at + 1] - '0') : details.size();
-        if (detail < details.size()) {
-            filled += details[detail];
-            at += 2;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
-std::string Told(const std::exception& failure, const BuiltInTexts& texts) {
-    const auto* refusal = dynamic_cast<const platform::Refusal*>(&failure);
-    const std::string text = refusal ? texts.Get(refusal->TextId()) : std::string();
-    return text.empty() ? AsSentence(failure.what()) : Fill(text, refusal->Details());
-}
-
-// On X11, SDL shows a box from a process that it forks, and waits for that. The process would take over
-// the game's handlers of the ending signals, which only tell the frame loop, and nothing would end it
-// with the game. So while a box shows, those signals end the program at once, as declining the box does,
-// and the box's process ends with its owner, even one that is killed.
-
-/// The process that shows a box, while it does; 0 otherwise.
-std::atomic<pid_t> boxOwner = 0;
-/// What is written on standard error when a signal ends the program during the box.
-std::string farewell;
-
-void EndDuringBox(int /*signal*/) {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, farewell.data(), farewell.size());
-    _exit(EXIT_FAILURE);
-}
-
-/// Runs in each process forked while a box shows.
-void FollowOwner() {
-    const pid_t owner = boxOwner;
-    if (owner == 0) return;
-    for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // The owner may have ended before that.
-    if (getppid() != owner) _exit(EXIT_FAILURE);
-}
-
-/// For as long as it lives, a box shows. `line` is its farewell.
-class ShownBox {
-public:
-    explicit ShownBox(std::string line) {
-        [[maybe_unused]] static const int followed = pthread_atfork(nullptr, nullptr, FollowOwner);
-        farewell = std::move(line);
-        boxOwner = getpid();
-        struct sigaction ending {};
-        ending.sa_handler = EndDuringBox;
-        sigemptyset(&ending.sa_mask);
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &ending, &_before[i]);
-    }
-    ShownBox(const ShownBox&) = delete;
-    ShownBox& operator=(const ShownBox&) = delete;
-    ~ShownBox() {
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &_before[i], nullptr);
-        boxOwner = 0;
-    }
-
-private:
-    std::array<struct sigaction, kEndingSignals.size()> _before{};
-};
 
 }  // namespace
 
@@ -154,6 +22,7 @@ int RunProgram(Program program, int argc, char** argv, int (*run)(const Options&
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     programName = std::filesystem::path(argv[0]).filename().string();
+    SetRefusalWords();
     Options options;
     try {
         options = ParseOptions(program, {argv + 1, argv + argc});
@@ -170,34 +39,13 @@ int RunProgram(Program program, int argc, char** argv, int (*run)(const Options&
     } catch (const std::exception& error) {
         std::cerr << Complaint(error);
         // Without a display there is no box, and the line above is all there is.
-        if (program == Program::Window) {
-            const std::string text = ToldToPlayer(error, options.settings.language);
-            const ShownBox shown("");
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
-        }
+        if (program == Program::Window) ShowFailure(error, options.settings.language);
         return EXIT_FAILURE;
     }
 }
 
-std::string ToldToPlayer(const std::exception& failure, const std::string& language) {
-    return Told(failure, BuiltInTexts(language));
-}
-
-bool AskToTryAgain(const std::exception& failure, const std::string& language) {
-    const BuiltInTexts texts(language);
-    const std::string text = Told(failure, texts);
-    const std::string quit = texts.Get(kQuitText);
-    const std::string tryAgain = texts.Get(kTryAgainText);
-    enum Answer { kQuit, kTryAgain };
-    const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kQuit, quit.empty() ? "Quit without saving" : quit.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, tryAgain.empty() ? "Try again" : tryAgain.c_str()},
-    }};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING,           nullptr,        kTitle, text.c_str(),
-                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
-    int answer = kQuit;
-    const ShownBox shown(Complaint(failure));
-    return SDL_ShowMessageBox(&box, &answer) == 0 && answer == kTryAgain;
+std::string Complaint(const std::exception& failure) {
+    return programName + ": " + failure.what() + "\n";
 }
 
 }  // namespace app

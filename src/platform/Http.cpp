@@ -89,6 +89,7 @@ struct HttpRequest::Transfer {
             client->AddRead(this);
             return;
         }
+        easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -115,6 +116,7 @@ struct HttpRequest::Transfer {
 
     ~Transfer() {
         client->RemoveRead(this);
+        if (!easy) return;
         client->Remove(easy);
         curl_easy_cleanup(easy);
     }
@@ -153,7 +155,8 @@ struct HttpRequest::Transfer {
     }
 
     std::shared_ptr<Client> client = TheClient();
-    CURL* easy = curl_easy_init();
+    /// Only a transfer has one: a file is read without it.
+    CURL* easy = nullptr;
     char details[CURL_ERROR_SIZE] = {};
     std::string received;
     std::string body;
@@ -202,6 +205,8 @@ bool HttpRequest::IsDone() const {
 
 float HttpRequest::Progress() const {
     if (IsDone()) return 1.0f;
+    // A file is read whole at the beginning of the next frame.
+    if (!_transfer->easy) return 0.0f;
     curl_off_t total = 0;
     curl_easy_getinfo(_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total <= 0) return 0.0f;

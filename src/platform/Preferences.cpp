@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The message of `Open` as the game's texts say it, in the player's language.
+/// The game's text of the refusal of `Open`.
 constexpr int kSaveUnusableText = 2212;
 
 struct Store {
@@ -196,10 +196,7 @@ std::optional<fs::path> Open(const fs::path& file) {
     try {
         return OpenOrReplace(file);
     } catch (const std::runtime_error& error) {
-        throw Refusal(fmt::format("cannot use {}: {}. Close any other program that uses the file, make it "
-                                  "writable and free some room on its disk, then start the game again",
-                                  file.string(), error.what()),
-                      kSaveUnusableText, {file.string(), error.what()});
+        throw Refusal(kSaveUnusableText, {file.string(), error.what()});
     }
 }
 

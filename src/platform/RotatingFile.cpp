@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{1024} * 1024;
-/// The message of `OpenRegular` as the game's texts say it, in the player's language.
+/// The game's text of the refusal of `OpenRegular`.
 constexpr int kUnwritableText = 2213;
 
 std::filesystem::path OlderFile(const std::filesystem::path& path) {
@@ -44,7 +44,7 @@ int OpenRegular(const std::filesystem::path& path) {
     const int error = errno;
     if (file >= 0) close(file);
     const std::string fault = FaultAt(path, error);
-    throw Refusal(fmt::format("cannot write {}: {}", path.string(), fault), kUnwritableText, {path.string(), fault});
+    throw Refusal(kUnwritableText, {path.string(), fault});
 }
 
 }  // namespace

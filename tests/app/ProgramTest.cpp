@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <ctime>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "app/HomeLock.h"
@@ -37,6 +39,8 @@ protected:
         for (const auto& entry : fs::directory_iterator(app::InstalledFolder() / "assets"))
             if (fs::path name = entry.path().filename(); name != "scenes")
                 fs::create_symlink(entry, _prefix.Path() / "share/velmora/assets" / name);
+        // The game's own texts, in which it refuses.
+        fs::create_symlink(app::InstalledFolder() / "data", _prefix.Path() / "share/velmora/data");
         fs::create_directory(_prefix.Path() / "bin");
         for (const char* program : {"velmora", "velmora-drive"})
             fs::copy_file(app::InstalledFolder() / program, _prefix.Path() / "bin" / program);
@@ -102,25 +106,42 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
 }
 
-TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWrites) {
-    // Beside the cache's index, a saved game and a movement table; and a newer one beside each.
-    const std::vector<std::string> drafts{
-        "home/Init.json.4321.0123456789abcdef.tmp", "cloud/velmora.save.4321.0123456789abcdef.tmp",
-        "editor/GameData/InGame/Movement/MovementData.json.4321.0123456789abcdef.tmp"};
-    auto newer = [](const std::string& draft) { return fs::path(draft).replace_filename("a.1.fedcba9876543210.tmp"); };
-    const timespec dayAgo{std::time(nullptr) - std::time_t{25} * 60 * 60, 0};
-    const timespec times[2] = {dayAgo, dayAgo};
-    for (const std::string& draft : drafts) {
-        _prefix.Write(draft, "a draft");
-        ASSERT_EQ(utimensat(AT_FDCWD, (_prefix.Path() / draft).c_str(), times, 0), 0);
-        _prefix.Write(newer(draft), "a draft");
+TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWritesAndNoOthers) {
+    // Beside the cache's index, the saved game of the cloud's player, its details, the profile, the
+    // leaderboard and the movement tables.
+    _prefix.Write("cloud/profile.json", R"({"id": "Ana Lee", "name": "Ana"})");
+    const std::string movement = "editor/GameData/InGame/Movement/";
+    const std::vector<std::string> drafts{"home/Init.json",
+                                          "cloud/Ana%20Lee_data.save",
+                                          "cloud/Ana%20Lee_data.details.json",
+                                          "cloud/profile.json",
+                                          "cloud/best-stage.scores.json",
+                                          movement + "MovementData.json",
+                                          movement + "MovementGroupData.json",
+                                          movement + "MovementStartData.json"};
+    // The same kind of name for files that the game never writes in those folders, which the player
+    // may have chosen for other things too.
+    const std::vector<std::string> others{
+        "home/notes.txt",     "home/Ana%20Lee_data.save",     "cloud/notes.txt",     "cloud/Init.json",
+        "cloud/velmora.save", "cloud/local-player_data.save", movement + "notes.txt"};
+    const auto draftOf = [](const std::string& file) { return file + ".4242.00000000deadbeef.tmp"; };
+    const auto newer = [](const std::string& file) { return file + ".1.fedcba9876543210.tmp"; };
+    const timespec daysAgo{std::time(nullptr) - std::time_t{49} * 60 * 60, 0};
+    const timespec times[2] = {daysAgo, daysAgo};
+    for (const auto& files : {drafts, others}) {
+        for (const std::string& file : files) {
+            _prefix.Write(draftOf(file), "a draft");
+            ASSERT_EQ(utimensat(AT_FDCWD, (_prefix.Path() / draftOf(file)).c_str(), times, 0), 0);
+            _prefix.Write(newer(file), "a draft");
+        }
     }
 
     EXPECT_EQ(Run("bin/velmora-drive --cloud-dir cloud --editor-dir editor").status, 0);
-    for (const std::string& draft : drafts) {
-        EXPECT_FALSE(fs::exists(_prefix.Path() / draft)) << draft;
-        EXPECT_TRUE(fs::exists(_prefix.Path() / newer(draft))) << draft;
+    for (const std::string& file : drafts) {
+        EXPECT_FALSE(fs::exists(_prefix.Path() / draftOf(file))) << file;
+        EXPECT_TRUE(fs::exists(_prefix.Path() / newer(file))) << file;
     }
+    for (const std::string& file : others) EXPECT_TRUE(fs::exists(_prefix.Path() / draftOf(file))) << file;
 }
 
 /// Another program that holds the save's write lock, as a backup or a look into the save may.
@@ -278,6 +299,131 @@ TEST_F(ProgramTest, SignalsEndTheProgramThatShowsABoxAndNothingOfItIsLeft) {
     }
 }
 
+TEST_F(ProgramTest, ASignalDuringTheWaitForALockedSaveEndsTheGameAndSaysSo) {
+    // The game of the build, whose first scene stores values, on a home that it has made before. Another
+    // program holds the save's lock all along. The first TERM closes the window, and the game waits for
+    // the file; the signal then ends it at once, with no box.
+    _prefix.Write("desktop", fmt::format(R"sh(game='{}'
+        SDL_VIDEODRIVER=offscreen "$game" --home home --frames 3 >/dev/null 2>&1
+        sqlite3 home/prefs.db "DELETE FROM prefs"
+        python3 -c "
+import sqlite3, sys, time
+held = sqlite3.connect('home/prefs.db', isolation_level=None)
+held.execute('BEGIN EXCLUSIVE')
+open('held', 'w').close()
+time.sleep(60)" &
+        locker=$!
+        until [ -e held ]; do sleep 0.1; done
+        rm -f display
+        Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
+        server=$!
+        trap 'kill $server $locker' EXIT
+        until [ -s display ]; do sleep 0.1; done
+        export DISPLAY=:$(cat display)
+        unset SDL_VIDEODRIVER
+        "$game" --home home &
+        pid=$!
+        # Once a change waits to be saved.
+        until grep -qs "Cannot save" home/velmora.log || ! kill -0 $pid; do sleep 0.2; done
+        kill -TERM $pid
+        sleep 1.5
+        started=$(ps -o pid= --ppid $pid)
+        kill -$SIGNAL $pid
+        (sleep 5; kill -KILL $pid) 2>/dev/null &
+        wait $pid
+        echo "status $?"
+        sleep 1
+        for each in $started; do
+            case $(ps -o stat= -p $each) in "" | Z*) ;; *) echo "left $(ps -o args= -p $each)" ;; esac
+        done
+        ! xwininfo -root -tree | grep -q '"Velmora"' || echo "a window is left")sh",
+                                         (app::InstalledFolder() / "velmora").string()));
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
+        EXPECT_EQ(outcome.output, "status 1\n") << signal << "\n" << outcome.complaints;
+        const auto says = AllOf(HasSubstr("This run's progress could not be saved in home/prefs.db"),
+                                HasSubstr("waited for another program to let go of that file"),
+                                HasSubstr(fmt::format("(SIG{})", signal)));
+        EXPECT_THAT(outcome.complaints, says) << signal;
+        EXPECT_THAT(Read("home/velmora.log"), says) << signal;
+        fs::remove_all(_prefix.Path() / "home");
+    }
+}
+
+TEST_F(ProgramTest, TheBoxOfEveryRefusalFitsASmallScreenInBothLanguages) {
+    // Each refusal as the game of the build meets it, on a screen of 1,280 × 720: a home that is a file,
+    // one that another copy uses, a log and a save that are folders, and a save that another program
+    // holds at the end. Each line is "refusal language width".
+    _prefix.Write("measure", "game='" + (app::InstalledFolder() / "velmora").string() + "'\n" + R"sh(
+rm -f display
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
+server=$!
+trap 'kill $server; kill $(jobs -p) 2>/dev/null' EXIT
+until [ -s display ]; do sleep 0.1; done
+export DISPLAY=:$(cat display)
+unset SDL_VIDEODRIVER
+boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
+# Starts the game with the arguments, measures the box that it shows, and ends it.
+measure() {
+    "$game" --language $language "$@" >/dev/null 2>&1 &
+    pid=$!
+    if [ $refusal = unsaved ]; then
+        # Its window, then the change that waits to be saved; the box comes once the window has gone.
+        until [ -n "$(boxes)" ] && grep -qs "Cannot save" home/velmora.log; do sleep 0.2; done
+        kill -TERM $pid
+        until [ -z "$(boxes)" ]; do sleep 0.2; done
+    fi
+    box=
+    for _ in $(seq 150); do box=$(boxes | head -n 1); [ -n "$box" ] && break; sleep 0.2; done
+    sleep 0.5
+    echo "$refusal $language $(xwininfo -id "$box" | awk '/^ *Width:/ {print $2}')"
+    xwd -id "$box" -silent >$refusal-$language.xwd
+    kill -KILL $pid 2>/dev/null; wait $pid 2>/dev/null
+    until [ -z "$(boxes)" ]; do sleep 0.1; done
+}
+for language in en ko; do
+    rm -rf home file; mkdir home; : >file
+    refusal=home measure --home "$PWD/file"
+    rm -f held; python3 -c "
+import fcntl, time
+lock = open('home/lock', 'w')
+fcntl.flock(lock, fcntl.LOCK_EX)
+open('held', 'w').close()
+time.sleep(60)" & holder=$!
+    until [ -e held ]; do sleep 0.1; done
+    refusal=taken measure --home "$PWD/home"
+    kill $holder; wait $holder; rm held
+    mkdir home/velmora.log
+    refusal=log measure --home "$PWD/home"
+    rmdir home/velmora.log; mkdir home/prefs.db
+    refusal=save measure --home "$PWD/home"
+    rmdir home/prefs.db
+    SDL_VIDEODRIVER=offscreen "$game" --home "$PWD/home" --frames 3 >/dev/null 2>&1
+    sqlite3 home/prefs.db "DELETE FROM prefs"
+    rm -f held
+    rm -f held; python3 -c "
+import sqlite3, time
+held = sqlite3.connect('home/prefs.db', isolation_level=None)
+held.execute('BEGIN EXCLUSIVE')
+open('held', 'w').close()
+time.sleep(60)" & locker=$!
+    until [ -e held ]; do sleep 0.1; done
+    refusal=unsaved measure --home "$PWD/home"
+    kill $locker
+done)sh");
+    Outcome outcome = Run("timeout 300 bash measure");
+    std::istringstream lines(outcome.output);
+    std::map<std::pair<std::string, std::string>, int> widths;
+    std::string refusal, language;
+    int width = 0;
+    while (lines >> refusal >> language >> width) widths[{refusal, language}] = width;
+    EXPECT_EQ(widths.size(), 10u) << outcome.output << outcome.complaints;
+    // With a margin on either side.
+    constexpr int kMostWidth = 1280 - 2 * 80;
+    for (const auto& [box, width] : widths)
+        EXPECT_THAT(width, testing::AllOf(testing::Gt(200), testing::Le(kMostWidth))) << box.first << " " << box.second;
+}
+
 TEST_F(ProgramTest, TheWindowQuitsAfterItsFramesAndSaysWhenTheFirstIsShown) {
     Outcome outcome = Run("SDL_VIDEODRIVER=offscreen timeout 60 bin/velmora --frames 3");
     EXPECT_EQ(outcome.status, 0) << outcome.complaints;
@@ -292,49 +438,6 @@ TEST_F(ProgramTest, TheWindowEndsCleanlyOnSigterm) {
     Outcome outcome = Run("bash stop");
     EXPECT_EQ(outcome.status, 0) << outcome.complaints;
     EXPECT_FALSE(fs::exists(_prefix.Path() / "home/prefs.db-wal"));
-}
-
-class MessageBoxTest : public EngineTest {
-protected:
-    /// What the box says of the failure that `fail` throws, by language.
-    static std::map<std::string, std::string> Told(const std::function<void()>& fail) {
-        std::map<std::string, std::string> told;
-        try {
-            fail();
-            ADD_FAILURE() << "nothing failed";
-        } catch (const std::exception& failure) {
-            for (const char* language : {"en", "ko", "ja"}) told[language] = app::ToldToPlayer(failure, language);
-            // In English it is what the box said before the game had texts for it.
-            std::string sentence = failure.what();
-            sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-            EXPECT_EQ(told["en"], sentence + ".");
-        }
-        return told;
-    }
-
-    TemporaryFolder _folder;
-};
-
-TEST_F(MessageBoxTest, ARefusalIsToldInThePlayersLanguage) {
-    const fs::path home = _folder.Path() / "home";
-    app::HomeLock first(home);
-    auto told = Told([&] { app::HomeLock second(home); });
-    EXPECT_EQ(told["ko"], home.string() +
-                              " 폴더에서 게임이 이미 실행 중이에요. 그 게임으로 돌아가거나, 그 게임을 닫고 다시 "
-                              "시작해 주세요.");
-    EXPECT_EQ(told["ja"], told["en"]);
-    EXPECT_THAT(told["en"], HasSubstr("Switch to it"));
-
-    _folder.Write("file", "");
-    ASSERT_EQ(mkfifo((_folder.Path() / "pipe").c_str(), 0644), 0);
-    for (auto [unusable, named] :
-         {std::pair<std::function<void()>, fs::path>{[&] { app::HomeLock taken(_folder.Path() / "file"); },
-                                                     _folder.Path() / "file"},
-          {[&] { platform::RotatingFile log(_folder.Path() / "pipe"); }, _folder.Path() / "pipe"},
-          {[&] { platform::Preferences::Open(home); }, home}}) {
-        told = Told(unusable);
-        EXPECT_THAT(told["ko"], AllOf(HasSubstr(named.string()), HasSubstr("없어요"), testing::Not(HasSubstr("{"))));
-    }
 }
 
 }  // namespace

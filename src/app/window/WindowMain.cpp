@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/MessageBox.h"
 #include "app/Program.h"
 #include "app/window/Window.h"
 
@@ -15,8 +16,8 @@ int Play(const app::Options& options) {
             game.Save();
             return EXIT_SUCCESS;
         } catch (const engine::Error& error) {
-            if (app::AskToTryAgain(error, options.settings.language)) continue;
-            std::cerr << "velmora: " << error.what() << '\n';
+            if (app::AskToTryAgain(error, options.settings.language, app::Complaint(error))) continue;
+            std::cerr << app::Complaint(error);
             return EXIT_FAILURE;
         }
     }

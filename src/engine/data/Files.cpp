@@ -71,10 +71,13 @@ std::filesystem::path DraftName(const std::filesystem::path& path) {
     return fmt::format("{}.{}.{:016x}.tmp", path.string(), getpid(), generator());
 }
 
-/// Whether the name is one that `DraftName` gives.
-bool IsDraftName(const char* name) {
-    static const std::regex kDraft(R"(.+\.[0-9]+\.[0-9a-f]{16}\.tmp)");
-    return std::regex_match(name, kDraft);
+/// Whether the name is one that `DraftName` gives to a file of one of these names.
+bool IsDraftOf(std::string_view name, const std::vector<std::string>& files) {
+    static const std::regex kDraftEnd(R"(\.[1-9][0-9]*\.[0-9a-f]{16}\.tmp)");
+    return std::ranges::any_of(files, [name](const std::string& file) {
+        return name.starts_with(file) &&
+               std::regex_match(name.begin() + static_cast<std::ptrdiff_t>(file.size()), name.end(), kDraftEnd);
+    });
 }
 
 /// Opens a draft that did not exist before, so that neither a link nor another file can be written
@@ -146,7 +149,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     return false;
 }
 
-void RemoveStaleDrafts(const std::filesystem::path& folder) {
+void RemoveStaleDrafts(const std::filesystem::path& folder, const std::vector<std::string>& files) {
     constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
     if (!entries) return;
@@ -156,7 +159,7 @@ void RemoveStaleDrafts(const std::filesystem::path& folder) {
     const int descriptor = dirfd(entries.get());
     while (const dirent* entry = readdir(entries.get())) {
         struct stat status {};
-        if (!IsDraftName(entry->d_name) || fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!IsDraftOf(entry->d_name, files) || fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (!S_ISREG(status.st_mode) || status.st_mtime > dayAgo) continue;
         if (unlinkat(descriptor, entry->d_name, 0) == 0)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,9 +36,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 /// followed. A failure is logged as an error and gives false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
-/// Removes the drafts that writes which were stopped, as by a kill, left in the folder, once they are a
-/// day old: a write still going on has a newer one. Only regular files with a draft's name go, and never
-/// what a link leads to.
-void RemoveStaleDrafts(const std::filesystem::path& folder);
+/// Removes the drafts that writes of `files`, which were stopped, as by a kill, left in the folder, once
+/// they are a day old: a write still going on has a newer one. `files` are names within the folder, those
+/// that the caller writes there; a draft of any other file is somebody else's, even in the same form. Only
+/// regular files with a draft's name go, and never what a link leads to.
+void RemoveStaleDrafts(const std::filesystem::path& folder, const std::vector<std::string>& files);
 
 }  // namespace engine

@@ -30,8 +30,12 @@ struct SavedGameDetails {
 };
 
 /// Escaped, so that no name leads out of the folder.
+std::string CloudName(std::string_view name, const char* extension) {
+    return Http::Escape(name) + extension;
+}
+
 std::filesystem::path CloudFile(std::string_view name, const char* extension) {
-    return CurrentSettings().CloudFolder() / (Http::Escape(name) + extension);
+    return CurrentSettings().CloudFolder() / CloudName(name, extension);
 }
 
 /// The bounds on what is read from the folder, which others may write to as well. A bundle of a late game
@@ -73,6 +77,14 @@ void LocalGameServices::Request(const engine::Lifetime& owner, std::function<voi
 
 void LocalGameServices::SetMode(CloudMode mode) {
     engine::Global<Script>().mode = mode;
+}
+
+std::vector<std::string> LocalGameServices::FileNames(
+    const std::function<std::string(const std::string&)>& savedGameOf) {
+    // As a sign-in reads the profile, which has its fixed defaults when there is none.
+    const std::string savedGame = savedGameOf(ReadRecord<Profile>(CloudFile("profile", ".json")).id);
+    return {CloudName("profile", ".json"), CloudName(savedGame, ".save"), CloudName(savedGame, ".details.json"),
+            CloudName(CurrentSettings().leaderboardId, ".scores.json")};
 }
 
 void LocalGameServices::Activate(const std::string&) {}

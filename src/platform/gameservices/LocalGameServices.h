@@ -14,6 +14,10 @@ public:
     /// `Ok` until it is set. It applies to the requests made from then on.
     static void SetMode(CloudMode mode);
 
+    /// The names of the files that it writes in the cloud folder: the profile, the saved game that the
+    /// profile's player names `savedGameOf(id)`, and the leaderboard of the settings.
+    static std::vector<std::string> FileNames(const std::function<std::string(const std::string&)>& savedGameOf);
+
     void Activate(const std::string& appId) override;
     bool IsReachable() const override;
 

@@ -41,7 +41,7 @@ void GpgsManager::Begin(bool& isUnderWay, const engine::Signal<>& onFailed, std:
 }
 
 void GpgsManager::OpenSavedGame(void (GpgsManager::*onOpened)(OpenedGame)) {
-    GameServices().OpenSavedGame(*this, GameServices().UserId() + "_data", std::bind_front(onOpened, this));
+    GameServices().OpenSavedGame(*this, SavedGameName(GameServices().UserId()), std::bind_front(onOpened, this));
 }
 
 void GpgsManager::SaveGame(bool /*isUUID*/) {

@@ -32,6 +32,9 @@ public:
     /// Only for a player who is signed in.
     void ReportScore(const std::string& id, int data);
 
+    /// The one saved game of the player with this user id.
+    static std::string SavedGameName(const std::string& userId) { return userId + "_data"; }
+
 private:
     using OpenedGame = std::optional<platform::SavedGame>;
 

@@ -75,7 +75,7 @@ TEST_F(Files, AWriteNeverGoesThroughALinkAndReplacesOneWhereTheFileWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(File("")), {}), 3) << "no draft is left";
 }
 
-TEST_F(Files, OnlyTheDraftsThatAreOldRegularFilesAreRemovedAndNoLinkIsFollowed) {
+TEST_F(Files, OnlyTheOldDraftsOfTheFilesNamedThatAreRegularFilesAreRemovedAndNoLinkIsFollowed) {
     // As a kill leaves a draft: a day and an hour ago.
     auto age = [this](const std::string& name, int hours) {
         const timespec then{std::time(nullptr) - std::time_t{hours} * 60 * 60, 0};
@@ -105,6 +105,11 @@ TEST_F(Files, OnlyTheDraftsThatAreOldRegularFilesAreRemovedAndNoLinkIsFollowed) 
         {"link.4321.0123456789abcdef.tmp", "link", 25, false},
         {"pipe.4321.0123456789abcdef.tmp", "pipe", 25, false},
         {"folder.4321.0123456789abcdef.tmp", "folder", 25, false},
+        // Drafts of files that the caller does not write there, which may be somebody else's.
+        {"notes.txt.4242.00000000deadbeef.tmp", "file", 48, false},
+        {"profile.4321.0123456789abcdef.tmp", "file", 25, false},
+        {"my.save.4321.0123456789abcdef.tmp", "file", 25, false},
+        {"save.0.0123456789abcdef.tmp", "file", 25, false},
     };
     for (const Planted& each : planted) {
         const std::string_view kind = each.kind;
@@ -117,11 +122,11 @@ TEST_F(Files, OnlyTheDraftsThatAreOldRegularFilesAreRemovedAndNoLinkIsFollowed) 
         age(each.name, each.hours);
     }
 
-    engine::RemoveStaleDrafts(File(""));
+    engine::RemoveStaleDrafts(File(""), {"save", "profile.json", "link", "pipe", "folder"});
     for (const Planted& each : planted)
         EXPECT_EQ(fs::exists(fs::symlink_status(File(each.name))), !each.goes) << each.name;
     EXPECT_EQ(Text("outside"), "the player's");
-    engine::RemoveStaleDrafts(File("missing"));
+    engine::RemoveStaleDrafts(File("missing"), {"save"});
 }
 
 }  // namespace
