@@ -159,6 +159,8 @@ void PreferenceFile::ReadByLookups(Entries& entries) {
     // reads a row twice, and none starts twice from one place.
     std::set<sqlite3_int64> numbers;
     Keys keys;
+    std::vector<sqlite3_int64> numberStarts;
+    std::vector<std::string> keyStarts;
     std::set<sqlite3_int64> walkedNumbers;
     Keys walkedKeys;
     // The first column is the number, and the second the key.
@@ -171,8 +173,10 @@ void PreferenceFile::ReadByLookups(Entries& entries) {
                 // Out of order, the rows come from a damaged page.
                 if ((last && here <= *last) || !walked.insert(here).second) break;
                 last = here;
-                numbers.insert(sqlite3_column_int64(rows.get(), 0));
-                keys.insert(ColumnText(rows.get(), 1));
+                const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 0);
+                if (numbers.insert(number).second) numberStarts.push_back(number);
+                std::string key = ColumnText(rows.get(), 1);
+                if (!keys.contains(key)) keyStarts.push_back(*keys.insert(std::move(key)).first);
             }
         } catch (const Damaged&) {
         }
@@ -189,15 +193,17 @@ void PreferenceFile::ReadByLookups(Entries& entries) {
     if (index) {
         auto key = [&index] { return ColumnText(index->get(), 1); };
         walk(*index, std::string(), walkedKeys, key);
-        std::set<sqlite3_int64> numberStarts;
-        Keys keyStarts;
-        for (std::size_t found = 0; found != numbers.size() + keys.size();) {
-            found = numbers.size() + keys.size();
-            for (sqlite3_int64 start : std::vector(numbers.begin(), numbers.end()))
-                if (!walkedNumbers.contains(start) && numberStarts.insert(start).second)
-                    walk(table, start, walkedNumbers, number);
-            for (const std::string& start : std::vector(keys.begin(), keys.end()))
-                if (!walkedKeys.contains(start) && keyStarts.insert(start).second) walk(*index, start, walkedKeys, key);
+        while (!numberStarts.empty() || !keyStarts.empty()) {
+            if (!numberStarts.empty()) {
+                const sqlite3_int64 start = numberStarts.back();
+                numberStarts.pop_back();
+                if (!walkedNumbers.contains(start)) walk(table, start, walkedNumbers, number);
+            }
+            if (!keyStarts.empty()) {
+                const std::string start = std::move(keyStarts.back());
+                keyStarts.pop_back();
+                if (!walkedKeys.contains(start)) walk(*index, start, walkedKeys, key);
+            }
         }
     }
 

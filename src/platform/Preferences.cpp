@@ -102,8 +102,9 @@ fs::path AsideName(const fs::path& file) {
     return aside;
 }
 
-/// So that a rename outlasts a power cut.
-void SyncFolder(const fs::path& folder) {
+/// So that a rename of the file outlasts a power cut.
+void SyncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0 || fsync(descriptor) != 0) {
         const int error = errno;
@@ -131,7 +132,7 @@ void PutRescuedInPlace(const fs::path& file, const fs::path& aside) {
             fs::rename(Suffixed(file, journal), Suffixed(aside, journal));
     if (fs::exists(fs::symlink_status(file))) fs::rename(file, aside);
     fs::rename(Rescued(file), file);
-    SyncFolder(file.parent_path());
+    SyncFolderOf(file);
 }
 
 /// Finishes a rescue that a kill stopped once its file was whole.
@@ -149,7 +150,7 @@ fs::path Rescue(const fs::path& file, const PreferenceFile::Entries& entries, Pr
     const fs::path draft = DraftOfRescue(file);
     PreferenceFile::Create(draft, entries, notices, aside.filename().string());
     fs::rename(draft, Rescued(file));
-    SyncFolder(file.parent_path());
+    SyncFolderOf(file);
     return aside;
 }
 

@@ -163,6 +163,29 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideUnchanged) {
     }
 }
 
+TEST_F(PreferencesTest, ANoticeOfDamageStaysOwedUntilItIsSettled) {
+    _folder.Write("prefs.db", "no database");
+    ASSERT_TRUE(Preferences::Open(_file));
+    EXPECT_THAT(Preferences::OwedNotices(), testing::ElementsAre("prefs.db.damaged"));
+
+    // A failed action takes what it owed and settled with it.
+    auto failing = [] {
+        Preferences::OweNotice("key_damaged0");
+        Preferences::SettleNotice("prefs.db.damaged");
+        throw engine::Error("the action failed");
+    };
+    EXPECT_THROW(Preferences::AllOrNothing(failing), engine::Error);
+    Preferences::AllOrNothing([] { Preferences::OweNotice("key_damaged1"); });
+    EXPECT_EQ(Preferences::Open(_file), std::nullopt);
+    EXPECT_THAT(Preferences::OwedNotices(), testing::ElementsAre("key_damaged1", "prefs.db.damaged"));
+
+    Preferences::SettleNotice("prefs.db.damaged");
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Open(_file);
+    EXPECT_THAT(Preferences::OwedNotices(), testing::ElementsAre("key_damaged1"));
+    CloseFile();
+}
+
 TEST_F(PreferencesTest, ADamagedFileGivesUpEveryRowThatCanBeRead) {
     constexpr int kCount = 3065;
     Preferences::Open(_file);
