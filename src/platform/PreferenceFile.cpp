@@ -103,8 +103,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entri
     // on a nearly full disk that alone would stop every save.
     Execute(kJournalLimits);
     Execute(kTables);
-    // A rescued file's record of where the damaged one went is of no use once it is in that one's place.
-    if (HasTable("rescue")) Execute("DROP TABLE rescue");
+    _isRescued = HasTable("rescue");
     _store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM prefs WHERE key = ?");
     _owe = Prepare("INSERT OR IGNORE INTO notices(name) VALUES(?)");
@@ -116,9 +115,9 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entri
 void PreferenceFile::Create(const std::filesystem::path& path, const Entries& entries, const Keys& notices,
                             const std::string& aside) {
     PreferenceFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
-    // A journal beside the file, rather than in it, which is gone once the file is whole; and every
-    // write on the disk before the file is taken up.
-    file.Execute("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN IMMEDIATE");
+    // A file that a kill left half written is never used, but removed: it needs no journal. Its writes
+    // are on the disk before it is taken up.
+    file.Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL; BEGIN IMMEDIATE");
     file.Execute(kTables);
     file.Execute("CREATE TABLE rescue(aside TEXT)");
     file._store = file.Prepare("INSERT INTO prefs(key, value) VALUES(?, ?)");
@@ -256,7 +255,10 @@ void PreferenceFile::Write(const Entries& entries, const Keys& changed, const Ke
             WriteEntry(key, entry == entries.end() ? nullptr : &entry->second);
         }
         for (const std::string& name : changedNotices) WriteNotice(name, notices.contains(name));
+        // A rescued file's record of where the damaged one went is of no use once it is in that one's place.
+        if (_isRescued) Execute("DROP TABLE rescue");
         Execute("COMMIT");
+        _isRescued = false;
     } catch (const engine::Error&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

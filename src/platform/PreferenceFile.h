@@ -70,6 +70,8 @@ private:
     Statement _erase;
     Statement _owe;
     Statement _settle;
+    /// Whether the file still holds the record that `Create` wrote.
+    bool _isRescued = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -458,9 +459,14 @@ TEST_F(SpoiledSaveTest, ASaveSpoiledAnywhereIsOpenedInTime) {
     Preferences::Open(_memory.Path() / "other.db");
     const std::string sound = *engine::ReadFile(file);
 
+    // Each open says that it is done, and one that takes far longer than any should has hung: the bound is
+    // on one open, so that a busy machine, which slows every one, cannot fail the test.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
     pid_t opener = fork();
     ASSERT_GE(opener, 0);
     if (opener == 0) {
+        close(ends[0]);
         // Four digits over four bytes, as a hand or a bad disk may leave them, at every place.
         for (std::size_t offset = 0; offset + 4 <= sound.size(); offset += 3) {
             std::string spoiled = sound;
@@ -473,17 +479,25 @@ TEST_F(SpoiledSaveTest, ASaveSpoiledAnywhereIsOpenedInTime) {
             } catch (const engine::Error&) {
             }
             Preferences::Open(_memory.Path() / "other.db");
+            if (write(ends[1], &offset, sizeof offset) != sizeof offset) _exit(1);
         }
         _exit(0);
     }
+    close(ends[1]);
+    constexpr int kMostMillisecondsForOneOpen = 20000;
+    std::size_t done = 0;
+    std::size_t offset = 0;
+    pollfd reports{.fd = ends[0], .events = POLLIN, .revents = 0};
+    bool hangs = false;
+    // Until the opener ends, and its end of the pipe with it.
+    while (!(hangs = poll(&reports, 1, kMostMillisecondsForOneOpen) == 0) && read(ends[0], &offset, sizeof offset) > 0)
+        ++done;
     int status = 0;
-    for (int wait = 0; waitpid(opener, &status, WNOHANG) == 0 && wait < 1200; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (waitpid(opener, &status, WNOHANG) == 0) {
-        kill(opener, SIGKILL);
-        waitpid(opener, &status, 0);
-        FAIL() << "opening a spoiled save hangs";
-    }
+    if (hangs) kill(opener, SIGKILL);
+    waitpid(opener, &status, 0);
+    close(ends[0]);
+    EXPECT_FALSE(hangs) << "opening the save spoiled after offset " << offset << " hangs";
+    EXPECT_EQ(done, (sound.size() - 4) / 3 + 1);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
