@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -114,7 +115,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entri
 
 void PreferenceFile::Create(const std::filesystem::path& path, const Entries& entries, const Keys& notices,
                             const std::string& aside) {
-    PreferenceFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
+    PreferenceFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A file that a kill left half written is never used, but removed: it needs no journal. Its writes
     // are on the disk before it is taken up.
     file.Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL; BEGIN IMMEDIATE");
@@ -149,63 +150,83 @@ void PreferenceFile::ReadAll(Entries& entries) {
     }
 }
 
+/// What the walks of a damaged table and of its key index have found.
+struct PreferenceFile::Walks {
+    std::set<sqlite3_int64> numbers;
+    Keys keys;
+    /// The places found that no walk has started from yet.
+    std::vector<sqlite3_int64> numberStarts;
+    std::vector<std::string> keyStarts;
+    /// The rows that each walk has read.
+    std::set<sqlite3_int64> walkedNumbers;
+    Keys walkedKeys;
+};
+
 void PreferenceFile::ReadByLookups(Entries& entries) {
-    entries.clear();
     // The rows' numbers come from two walks, which damage ends: one of the table in the order of the
     // numbers, and one of the key index in the order of the keys. The index lies in pages of its own, so
     // the one goes on where the other is damaged. Each walk starts again from every place that the other
     // has found and that it has not read itself, and stops at a row that it has read before: no walk
     // reads a row twice, and none starts twice from one place.
-    std::set<sqlite3_int64> numbers;
-    Keys keys;
-    std::vector<sqlite3_int64> numberStarts;
-    std::vector<std::string> keyStarts;
-    std::set<sqlite3_int64> walkedNumbers;
-    Keys walkedKeys;
-    // The first column is the number, and the second the key.
-    auto walk = [&](const Statement& rows, const auto& from, auto& walked, auto place) {
-        sqlite3_reset(rows.get());
-        Check(Bind(rows.get(), 1, from));
-        try {
-            for (std::optional<decltype(place())> last; Step(rows);) {
-                auto here = place();
-                // Out of order, the rows come from a damaged page.
-                if ((last && here <= *last) || !walked.insert(here).second) break;
-                last = here;
-                const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 0);
-                if (numbers.insert(number).second) numberStarts.push_back(number);
-                std::string key = ColumnText(rows.get(), 1);
-                if (!keys.contains(key)) keyStarts.push_back(*keys.insert(std::move(key)).first);
-            }
-        } catch (const Damaged&) {
-        }
-    };
+    Walks walks;
     Statement table = Prepare("SELECT rowid, key FROM prefs WHERE rowid >= ? ORDER BY rowid");
-    auto number = [&table] { return static_cast<sqlite3_int64>(sqlite3_column_int64(table.get(), 0)); };
-    walk(table, std::numeric_limits<sqlite3_int64>::min(), walkedNumbers, number);
+    Walk(table, std::numeric_limits<sqlite3_int64>::min(), walks);
     std::optional<Statement> index;
     try {
         index = Prepare("SELECT rowid, key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ? ORDER BY key");
     } catch (const Damaged&) {
         // Another program's table, without the index.
     }
-    if (index) {
-        auto key = [&index] { return ColumnText(index->get(), 1); };
-        walk(*index, std::string(), walkedKeys, key);
-        while (!numberStarts.empty() || !keyStarts.empty()) {
-            if (!numberStarts.empty()) {
-                const sqlite3_int64 start = numberStarts.back();
-                numberStarts.pop_back();
-                if (!walkedNumbers.contains(start)) walk(table, start, walkedNumbers, number);
-            }
-            if (!keyStarts.empty()) {
-                const std::string start = std::move(keyStarts.back());
-                keyStarts.pop_back();
-                if (!walkedKeys.contains(start)) walk(*index, start, walkedKeys, key);
-            }
+    if (index) Walk(*index, std::string(), walks);
+    while (index && !(walks.numberStarts.empty() && walks.keyStarts.empty())) {
+        if (!walks.numberStarts.empty()) {
+            const sqlite3_int64 start = walks.numberStarts.back();
+            walks.numberStarts.pop_back();
+            if (!walks.walkedNumbers.contains(start)) Walk(table, start, walks);
+        }
+        if (!walks.keyStarts.empty()) {
+            const std::string start = std::move(walks.keyStarts.back());
+            walks.keyStarts.pop_back();
+            if (!walks.walkedKeys.contains(start)) Walk(*index, start, walks);
         }
     }
+    LookUp(walks.numbers, entries);
+}
 
+template <class Place>
+void PreferenceFile::Walk(const Statement& rows, const Place& from, Walks& walks) {
+    constexpr bool isByKey = std::is_same_v<Place, std::string>;
+    auto& walked = [&walks]() -> auto& {
+        if constexpr (isByKey)
+            return walks.walkedKeys;
+        else
+            return walks.walkedNumbers;
+    }
+    ();
+    sqlite3_reset(rows.get());
+    Check(Bind(rows.get(), 1, from));
+    try {
+        // The first column is the number, and the second the key.
+        for (std::optional<Place> last; Step(rows);) {
+            const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 0);
+            std::string key = ColumnText(rows.get(), 1);
+            Place here;
+            if constexpr (isByKey)
+                here = key;
+            else
+                here = number;
+            // Out of order, the rows come from a damaged page.
+            if ((last && here <= *last) || !walked.insert(here).second) return;
+            last = std::move(here);
+            if (walks.numbers.insert(number).second) walks.numberStarts.push_back(number);
+            if (walks.keys.insert(key).second) walks.keyStarts.push_back(std::move(key));
+        }
+    } catch (const Damaged&) {
+    }
+}
+
+void PreferenceFile::LookUp(const std::set<sqlite3_int64>& numbers, Entries& entries) {
+    entries.clear();
     // Ascending, so that of two rows with one key the later write is kept.
     Statement lookup = Prepare("SELECT key, value FROM prefs WHERE rowid = ?");
     for (sqlite3_int64 row : numbers) {

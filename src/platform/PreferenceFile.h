@@ -52,8 +52,15 @@ private:
     PreferenceFile(const std::filesystem::path& path, int flags);
 
     void ReadAll(Entries& entries);
+    struct Walks;
+
     /// Reads every row that a lookup by its number reads, wherever the file is damaged.
     void ReadByLookups(Entries& entries);
+    /// Walks the rows from the place `from` on, in the order of the numbers or of the keys.
+    template <class Place>
+    void Walk(const Statement& rows, const Place& from, Walks& walks);
+    /// Replaces the entries with the rows that a lookup of each number reads.
+    void LookUp(const std::set<long long>& numbers, Entries& entries);
     void ReadNotices(Keys& notices);
     void CheckIntegrity();
     void WriteEntry(const std::string& key, const Preferences::Value* value);

@@ -145,7 +145,7 @@ void FinishRescue(const fs::path& file) {
 /// cannot split: before it, the next start finds the damaged file and rescues it again. Gives where the
 /// damaged file is to go.
 fs::path Rescue(const fs::path& file, const PreferenceFile::Entries& entries, PreferenceFile::Keys notices) {
-    const fs::path aside = AsideName(file);
+    fs::path aside = AsideName(file);
     notices.insert(aside.filename().string());
     const fs::path draft = DraftOfRescue(file);
     PreferenceFile::Create(draft, entries, notices, aside.filename().string());
@@ -157,7 +157,7 @@ fs::path Rescue(const fs::path& file, const PreferenceFile::Entries& entries, Pr
 std::optional<fs::path> OpenOrReplace(const fs::path& file) {
     Store& store = TheStore() = Store();
     // What a rescue that was stopped left.
-    for (const char* suffix : {"", "-journal"}) fs::remove(Suffixed(DraftOfRescue(file), suffix));
+    fs::remove(DraftOfRescue(file));
     FinishRescue(file);
     try {
         store.file = std::make_unique<PreferenceFile>(file, store.entries, store.notices);
