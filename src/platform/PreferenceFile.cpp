@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -47,6 +46,15 @@ std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
         case SQLITE_BLOB: return ColumnText(row, column);
         default: return std::nullopt;
     }
+}
+
+/// The place of a row in a walk of the table, by its number, or of the key index, by its key.
+sqlite3_int64 PlaceOf(sqlite3_int64 number, const std::string& /*key*/, sqlite3_int64 /*from*/) {
+    return number;
+}
+
+std::string PlaceOf(sqlite3_int64 /*number*/, const std::string& key, const std::string& /*from*/) {
+    return key;
 }
 
 int Bind(sqlite3_stmt* statement, int index, int value) {
@@ -170,39 +178,31 @@ void PreferenceFile::ReadByLookups(Entries& entries) {
     // reads a row twice, and none starts twice from one place.
     Walks walks;
     Statement table = Prepare("SELECT rowid, key FROM prefs WHERE rowid >= ? ORDER BY rowid");
-    Walk(table, std::numeric_limits<sqlite3_int64>::min(), walks);
+    Walk(table, std::numeric_limits<sqlite3_int64>::min(), walks.walkedNumbers, walks);
     std::optional<Statement> index;
     try {
         index = Prepare("SELECT rowid, key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ? ORDER BY key");
     } catch (const Damaged&) {
         // Another program's table, without the index.
     }
-    if (index) Walk(*index, std::string(), walks);
+    if (index) Walk(*index, std::string(), walks.walkedKeys, walks);
     while (index && !(walks.numberStarts.empty() && walks.keyStarts.empty())) {
         if (!walks.numberStarts.empty()) {
             const sqlite3_int64 start = walks.numberStarts.back();
             walks.numberStarts.pop_back();
-            if (!walks.walkedNumbers.contains(start)) Walk(table, start, walks);
+            if (!walks.walkedNumbers.contains(start)) Walk(table, start, walks.walkedNumbers, walks);
         }
         if (!walks.keyStarts.empty()) {
             const std::string start = std::move(walks.keyStarts.back());
             walks.keyStarts.pop_back();
-            if (!walks.walkedKeys.contains(start)) Walk(*index, start, walks);
+            if (!walks.walkedKeys.contains(start)) Walk(*index, start, walks.walkedKeys, walks);
         }
     }
     LookUp(walks.numbers, entries);
 }
 
-template <class Place>
-void PreferenceFile::Walk(const Statement& rows, const Place& from, Walks& walks) {
-    constexpr bool isByKey = std::is_same_v<Place, std::string>;
-    auto& walked = [&walks]() -> auto& {
-        if constexpr (isByKey)
-            return walks.walkedKeys;
-        else
-            return walks.walkedNumbers;
-    }
-    ();
+template <class Place, class Walked>
+void PreferenceFile::Walk(const Statement& rows, const Place& from, Walked& walked, Walks& walks) {
     sqlite3_reset(rows.get());
     Check(Bind(rows.get(), 1, from));
     try {
@@ -210,16 +210,13 @@ void PreferenceFile::Walk(const Statement& rows, const Place& from, Walks& walks
         for (std::optional<Place> last; Step(rows);) {
             const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 0);
             std::string key = ColumnText(rows.get(), 1);
-            Place here;
-            if constexpr (isByKey)
-                here = key;
-            else
-                here = number;
-            // Out of order, the rows come from a damaged page.
-            if ((last && here <= *last) || !walked.insert(here).second) return;
-            last = std::move(here);
+            Place here = PlaceOf(number, key, from);
+            // A row out of order comes from a damaged page, where the walk stops; a lookup may still read it.
+            const bool isInOrder = !last || *last < here;
             if (walks.numbers.insert(number).second) walks.numberStarts.push_back(number);
             if (walks.keys.insert(key).second) walks.keyStarts.push_back(std::move(key));
+            if (!isInOrder || !walked.insert(here).second) return;
+            last = std::move(here);
         }
     } catch (const Damaged&) {
     }

@@ -56,9 +56,10 @@ private:
 
     /// Reads every row that a lookup by its number reads, wherever the file is damaged.
     void ReadByLookups(Entries& entries);
-    /// Walks the rows from the place `from` on, in the order of the numbers or of the keys.
-    template <class Place>
-    void Walk(const Statement& rows, const Place& from, Walks& walks);
+    /// Walks the rows from the place `from` on, in the order of the numbers or of the keys, until it comes
+    /// to damage or to a row in `walked`, the rows that walks in that order have read.
+    template <class Place, class Walked>
+    void Walk(const Statement& rows, const Place& from, Walked& walked, Walks& walks);
     /// Replaces the entries with the rows that a lookup of each number reads.
     void LookUp(const std::set<long long>& numbers, Entries& entries);
     void ReadNotices(Keys& notices);

@@ -223,27 +223,35 @@ TEST_F(PreferencesTest, ADamagedFileGivesUpEveryRowThatCanBeRead) {
 
 using Rows = std::map<std::string, std::string>;
 
-/// What SQLite alone reads of a save: the key and value of each row of `numbers` that a lookup of it by
-/// its number gives, or of every row that a walk of the table gives when there are no numbers.
+/// What SQLite alone reads of a save: the key and value of each row that a lookup by its number gives, of
+/// `numbers` and of those that a walk of the table shows, in their order; or of every row that a walk of
+/// the table gives when there are no numbers. A NULL is no value of the game's.
 Rows ReadRows(const fs::path& file, const std::vector<sqlite3_int64>& numbers = {}) {
     Rows rows;
     sqlite3* database = nullptr;
     sqlite3_stmt* statement = nullptr;
-    const char* sql = numbers.empty() ? "SELECT key, value FROM prefs" : "SELECT key, value FROM prefs WHERE rowid = ?";
-    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        auto text = [statement](int column) {
-            const auto* held = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return held ? std::string(held) : std::string();
-        };
-        auto read = [&rows, &text, statement] {
+    auto text = [&statement](int column) {
+        const auto* held = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return held ? std::string(held) : std::string();
+    };
+    auto prepare = [&](const char* sql) {
+        sqlite3_finalize(statement);
+        return sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK;
+    };
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    } else if (numbers.empty()) {
+        if (prepare("SELECT key, value FROM prefs"))
             while (sqlite3_step(statement) == SQLITE_ROW) rows[text(0)] = text(1);
-        };
-        if (numbers.empty()) read();
-        for (sqlite3_int64 number : numbers) {
-            sqlite3_reset(statement);
-            sqlite3_bind_int64(statement, 1, number);
-            read();
+    } else {
+        std::set<sqlite3_int64> lookups(numbers.begin(), numbers.end());
+        if (prepare("SELECT rowid FROM prefs NOT INDEXED"))
+            while (sqlite3_step(statement) == SQLITE_ROW) lookups.insert(sqlite3_column_int64(statement, 0));
+        if (prepare("SELECT key, value FROM prefs WHERE rowid = ? AND value IS NOT NULL")) {
+            for (sqlite3_int64 number : lookups) {
+                sqlite3_reset(statement);
+                sqlite3_bind_int64(statement, 1, number);
+                if (sqlite3_step(statement) == SQLITE_ROW) rows[text(0)] = text(1);
+            }
         }
     }
     sqlite3_finalize(statement);
@@ -444,8 +452,8 @@ TEST_F(SpoiledSaveTest, ARowWhoseNumberBecameOnePastTheLastCostsNoOtherRow) {
                                static_cast<unsigned char>(content[parts->pointers + 19]));
     ASSERT_EQ(content[cell + 1], '\x0a');
     content[cell + 1] = '\x7f';
-    Save save{.numbers = {}};
-    for (int i = 1; i <= 127; ++i) save.numbers.push_back(i);
+    Save save;
+    for (int i = 1; i <= 71; ++i) save.numbers.push_back(i);
     _memory.Write("lookups.db", content);
     EXPECT_GE(ReadRows(_memory.Path() / "lookups.db", save.numbers).size(), 60u);
     ExpectEveryReadableRowKept(_memory, save, content, "row 10 numbered 127");
