@@ -83,6 +83,21 @@ TEST_F(PreferencesTest, FlushedChangesComeBackWithTheirTypes) {
     EXPECT_EQ(Outsider(_file).Run("SELECT typeof(value) FROM prefs WHERE key = 'whole'"), "real");
 }
 
+TEST_F(PreferencesTest, ASaveWithTheTableAloneIsReadAsItWas) {
+    {
+        Outsider outsider(_file);
+        outsider.Run("PRAGMA journal_mode=WAL");
+        outsider.Run(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('gold', 12), "
+            "('name', 'x')");
+    }
+    EXPECT_EQ(Preferences::Open(_file), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("gold"), 12);
+    EXPECT_EQ(Preferences::GetString("name"), "x");
+    EXPECT_THAT(Preferences::OwedNotices(), testing::IsEmpty());
+    CloseFile();
+}
+
 std::string TextFor(int count) {
     return std::string(static_cast<std::size_t>(count % 50) * 200, 'x') + std::to_string(count);
 }
