@@ -33,7 +33,9 @@ Game::Game(const platform::Settings& settings) : _lock(settings.HomeFolder()), _
     engine::RemoveStaleDrafts(
         settings.EditorFolder() / MovementFile::kSubfolder,
         {Tovren::Movement::kStepsFile, Tovren::Movement::kGroupsFile, Tovren::Movement::kStartsFile});
-    _damagedSave = platform::Preferences::Open(settings.home / "prefs.db");
+    platform::Preferences::Open(settings.home / "prefs.db");
+    // Those that a kill, or the player's leaving, kept from being seen at an earlier start.
+    _owedNotices = platform::Preferences::OwedNotices();
     engine::Random() = engine::RandomGenerator(settings.seed ? *settings.seed : std::random_device()());
     RegisterGameComponents(engine::Global<engine::ComponentRegistry>());
     AddDataChecks(engine::Global<GameDataChecks>());
@@ -71,7 +73,7 @@ void Game::Save() {
 void Game::Start() {
     engine::Scene::Load(platform::CurrentSettings().scene);
     Step();
-    if (_damagedSave) platform::DamagedSaveDialog::Show(_damagedSave->filename());
+    for (const std::string& notice : _owedNotices) platform::DamagedSaveDialog::Show(notice);
 }
 
 }  // namespace app

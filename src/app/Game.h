@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/HomeLock.h"
 #include "engine/World.h"
@@ -29,7 +30,8 @@ public:
 private:
     HomeLock _lock;
     engine::World _world;
-    std::optional<std::filesystem::path> _damagedSave;
+    /// The names that the damaged-save notices owed at the start tell of.
+    std::vector<std::string> _owedNotices;
 };
 
 }  // namespace app

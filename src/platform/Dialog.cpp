@@ -1,16 +1,26 @@
 #include "platform/Dialog.h"
 
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 
 namespace platform {
 
 void Dialog::Awake() {
     Node().KeepAcrossScenes();
-    _close->OnClick.Connect(*this, [this] { Node().Destroy(); });
+    _close->OnClick.Connect(*this, [this] {
+        OnClose();
+        Node().Destroy();
+    });
 }
 
 void DamagedSaveDialog::Show(const std::string& keptAs) {
-    engine::Template::Find("platform/DamagedSave").Instantiate<DamagedSaveDialog>()->_fileName->SetText(keptAs);
+    auto dialog = engine::Template::Find("platform/DamagedSave").Instantiate<DamagedSaveDialog>();
+    dialog->_fileName->SetText(keptAs);
+    dialog->_keptAs = keptAs;
+}
+
+void DamagedSaveDialog::OnClose() {
+    Preferences::SettleNotice(_keptAs);
 }
 
 void KoreanText::Awake() {

@@ -10,6 +10,8 @@ namespace platform {
 class Dialog : public engine::Component {
 protected:
     void Awake() override;
+    /// When the player closes it.
+    virtual void OnClose() {}
 
 private:
     engine::Handle<engine::Button> _close;
@@ -17,13 +19,17 @@ private:
     ENGINE_FIELDS(Component, _close)
 };
 
-/// Tells the player that the save was damaged, and where it has been kept.
+/// Tells the player that the save was damaged, and where it has been kept: a file, or a value's copy.
+/// The notice is owed, and shown at every start, until the player has closed it.
 class DamagedSaveDialog : public Dialog {
 public:
     static void Show(const std::string& keptAs);
 
 private:
+    void OnClose() override;
+
     engine::Handle<engine::Label> _fileName;
+    std::string _keptAs;
 
     ENGINE_FIELDS(Dialog, _fileName)
 };

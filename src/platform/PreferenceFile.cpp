@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +15,10 @@ namespace {
 constexpr int kOpenTimeoutMilliseconds = 5000;
 /// Fold the journal into the file every 32 pages (128 KB), and cut it back to that size afterwards.
 constexpr const char* kJournalLimits = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072";
+/// The entries, and the names of the notices of damage that the player has not yet been shown.
+constexpr const char* kTables =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); "
+    "CREATE TABLE IF NOT EXISTS notices(name TEXT PRIMARY KEY)";
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -46,8 +50,21 @@ std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
     }
 }
 
+/// The place of a row in a walk of the table, by its number, or of the key index, by its key.
+sqlite3_int64 PlaceOf(sqlite3_int64 number, const std::string& /*key*/, sqlite3_int64 /*from*/) {
+    return number;
+}
+
+std::string PlaceOf(sqlite3_int64 /*number*/, const std::string& key, const std::string& /*from*/) {
+    return key;
+}
+
 int Bind(sqlite3_stmt* statement, int index, int value) {
     return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, sqlite3_int64 value) {
+    return sqlite3_bind_int64(statement, index, value);
 }
 
 int Bind(sqlite3_stmt* statement, int index, float value) {
@@ -76,94 +93,175 @@ void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entries) {
+PreferenceFile::PreferenceFile(const std::filesystem::path& path, int flags) {
     sqlite3* database = nullptr;
-    int result = sqlite3_open(path.c_str(), &database);
+    int result = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
     _database.reset(database);
     Check(result);
     sqlite3_busy_timeout(database, kOpenTimeoutMilliseconds);
+}
 
+PreferenceFile::PreferenceFile(const std::filesystem::path& path, Entries& entries, Keys& notices)
+    : PreferenceFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    sqlite3* database = _database.get();
     // Closing would fold the journal into the file, which must not happen to a damaged one.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ReadAll(entries);
-    CheckIntegrity();
+    try {
+        ReadNotices(notices);
+        ReadAll(entries);
+        CheckIntegrity();
+    } catch (const Damaged&) {
+        // A walk of the table may have read rows that no lookup reads, and stopped short of others.
+        ReadByLookups(entries);
+        throw;
+    }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
     // By default the journal grows to 4 MB before it is folded in, a thousand times the save itself:
     // on a nearly full disk that alone would stop every save.
     Execute(kJournalLimits);
-    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Execute(kTables);
+    _isRescued = HasTable("rescue");
     _store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM prefs WHERE key = ?");
+    _owe = Prepare("INSERT OR IGNORE INTO notices(name) VALUES(?)");
+    _settle = Prepare("DELETE FROM notices WHERE name = ?");
     // A frame must not wait for another program's lock: the flush fails, and a later one tries again.
     sqlite3_busy_timeout(database, 0);
 }
 
-void PreferenceFile::ReadAll(Entries& entries) {
-    if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return;
-    // The value comes in the column after the key.
-    auto keep = [&entries](const Statement& row, int keyColumn) {
-        if (auto value = ColumnValue(row.get(), keyColumn + 1))
-            entries[ColumnText(row.get(), keyColumn)] = std::move(*value);
-    };
-    // A damaged page ends a walk of the table, so the walk goes on in the order of the rows from the
-    // first place past the damage that can be reached: every row that can be read is read.
-    Statement rows = Prepare("SELECT rowid, key, value FROM prefs WHERE rowid > ? ORDER BY rowid");
-    // The walk goes on past that place, so a row there is looked up alone. Often it is the first row
-    // of the page after the damaged one: a walk that starts just before it is led into the damage.
-    Statement place = Prepare("SELECT key, value FROM prefs WHERE rowid = ?");
-    std::optional<std::string> damage;
-    for (std::optional<sqlite3_int64> after = std::numeric_limits<sqlite3_int64>::min(); after;) {
-        try {
-            sqlite3_reset(rows.get());
-            Check(sqlite3_bind_int64(rows.get(), 1, *after));
-            while (Step(rows)) {
-                // Out of order, the rows come from a damaged page, which might lead round in a circle.
-                const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
-                if (row <= *after) throw Damaged("the rows are out of order");
-                after = row;
-                keep(rows, 1);
-            }
-            break;
-        } catch (const Damaged& error) {
-            if (!damage) damage = error.what();
-            after = ReachablePast(*after);
-            if (!after) break;
-            sqlite3_reset(place.get());
-            sqlite3_bind_int64(place.get(), 1, *after);
-            if (sqlite3_step(place.get()) == SQLITE_ROW) keep(place, 0);
-        }
-    }
-    if (damage) throw Damaged(*damage);
+void PreferenceFile::Create(const std::filesystem::path& path, const Entries& entries, const Keys& notices,
+                            const std::string& aside) {
+    PreferenceFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A file that a kill left half written is never used, but removed: it needs no journal. Its writes
+    // are on the disk before it is taken up.
+    file.Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL; BEGIN IMMEDIATE");
+    file.Execute(kTables);
+    file.Execute("CREATE TABLE rescue(aside TEXT)");
+    file._store = file.Prepare("INSERT INTO prefs(key, value) VALUES(?, ?)");
+    file._owe = file.Prepare("INSERT INTO notices(name) VALUES(?)");
+    for (const auto& [key, value] : entries) file.WriteEntry(key, &value);
+    for (const std::string& name : notices) file.WriteNotice(name, true);
+    Statement record = file.Prepare("INSERT INTO rescue(aside) VALUES(?)");
+    file.Check(Bind(record.get(), 1, aside));
+    file.Step(record);
+    file.Execute("COMMIT");
 }
 
-std::optional<sqlite3_int64> PreferenceFile::ReachablePast(sqlite3_int64 last) {
-    Statement probe = Prepare("SELECT rowid FROM prefs WHERE rowid > ? ORDER BY rowid LIMIT 1");
-    auto isReachable = [&](sqlite3_int64 after) {
-        sqlite3_reset(probe.get());
-        sqlite3_bind_int64(probe.get(), 1, after);
-        const int result = sqlite3_step(probe.get());
-        return result == SQLITE_ROW || result == SQLITE_DONE;
-    };
-    // Rows are numbered from 1. Doubling the step finds a place past the damage, and halving the
-    // distance back finds the first one.
-    sqlite3_int64 low = std::max<sqlite3_int64>(last, 0);
-    sqlite3_int64 high = 0;
-    const sqlite3_int64 room = std::numeric_limits<sqlite3_int64>::max() - low;
-    for (sqlite3_int64 step = 1;; step *= 2) {
-        if (isReachable(low + step)) {
-            high = low + step;
-            low += step / 2;
-            break;
+std::string PreferenceFile::ReadAside(const std::filesystem::path& path) {
+    PreferenceFile file(path, SQLITE_OPEN_READONLY);
+    Statement aside = file.Prepare("SELECT aside FROM rescue");
+    if (!file.Step(aside)) throw Damaged("it does not say where its damaged file goes");
+    return ColumnText(aside.get(), 0);
+}
+
+void PreferenceFile::ReadAll(Entries& entries) {
+    if (!HasTable("prefs")) return;
+    Statement rows = Prepare("SELECT rowid, key, value FROM prefs ORDER BY rowid");
+    for (sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min(); Step(rows);) {
+        // Out of order, the rows come from a damaged page.
+        const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
+        if (row <= last) throw Damaged("the rows are out of order");
+        last = row;
+        if (auto value = ColumnValue(rows.get(), 2)) entries[ColumnText(rows.get(), 1)] = std::move(*value);
+    }
+}
+
+/// What the walks of a damaged table and of its key index have found.
+struct PreferenceFile::Walks {
+    std::set<sqlite3_int64> numbers;
+    Keys keys;
+    /// The places found that no walk has started from yet.
+    std::vector<sqlite3_int64> numberStarts;
+    std::vector<std::string> keyStarts;
+    /// The rows that each walk has read.
+    std::set<sqlite3_int64> walkedNumbers;
+    Keys walkedKeys;
+};
+
+void PreferenceFile::ReadByLookups(Entries& entries) {
+    // The rows' numbers come from two walks, which damage ends: one of the table in the order of the
+    // numbers, and one of the key index in the order of the keys. The index lies in pages of its own, so
+    // the one goes on where the other is damaged. Each walk starts again from every place that the other
+    // has found and that it has not read itself, and stops at a row that it has read before: no walk
+    // reads a row twice, and none starts twice from one place.
+    Walks walks;
+    Statement table = Prepare("SELECT rowid, key FROM prefs WHERE rowid >= ? ORDER BY rowid");
+    Walk(table, std::numeric_limits<sqlite3_int64>::min(), walks.walkedNumbers, walks);
+    std::optional<Statement> index;
+    try {
+        index = Prepare("SELECT rowid, key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ? ORDER BY key");
+    } catch (const Damaged&) {
+        // Another program's table, without the index.
+    }
+    if (index) Walk(*index, std::string(), walks.walkedKeys, walks);
+    while (index && !(walks.numberStarts.empty() && walks.keyStarts.empty())) {
+        if (!walks.numberStarts.empty()) {
+            const sqlite3_int64 start = walks.numberStarts.back();
+            walks.numberStarts.pop_back();
+            if (!walks.walkedNumbers.contains(start)) Walk(table, start, walks.walkedNumbers, walks);
         }
-        if (step > room / 2) return std::nullopt;
+        if (!walks.keyStarts.empty()) {
+            const std::string start = std::move(walks.keyStarts.back());
+            walks.keyStarts.pop_back();
+            if (!walks.walkedKeys.contains(start)) Walk(*index, start, walks.walkedKeys, walks);
+        }
     }
-    while (high - low > 1) {
-        const sqlite3_int64 middle = low + (high - low) / 2;
-        (isReachable(middle) ? high : low) = middle;
+    LookUp(walks.numbers, entries);
+}
+
+template <class Place, class Walked>
+void PreferenceFile::Walk(const Statement& rows, const Place& from, Walked& walked, Walks& walks) {
+    sqlite3_reset(rows.get());
+    Check(Bind(rows.get(), 1, from));
+    try {
+        // The first column is the number, and the second the key.
+        for (std::optional<Place> last; Step(rows);) {
+            const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 0);
+            std::string key = ColumnText(rows.get(), 1);
+            Place here = PlaceOf(number, key, from);
+            // A row out of order comes from a damaged page, where the walk stops; a lookup may still read it.
+            const bool isInOrder = !last || *last < here;
+            if (walks.numbers.insert(number).second) walks.numberStarts.push_back(number);
+            if (walks.keys.insert(key).second) walks.keyStarts.push_back(std::move(key));
+            if (!isInOrder || !walked.insert(here).second) return;
+            last = std::move(here);
+        }
+    } catch (const Damaged&) {
     }
-    return high;
+}
+
+void PreferenceFile::LookUp(const std::set<sqlite3_int64>& numbers, Entries& entries) {
+    entries.clear();
+    // Ascending, so that of two rows with one key the later write is kept.
+    Statement lookup = Prepare("SELECT key, value FROM prefs WHERE rowid = ?");
+    for (sqlite3_int64 row : numbers) {
+        sqlite3_reset(lookup.get());
+        Check(sqlite3_bind_int64(lookup.get(), 1, row));
+        try {
+            if (!Step(lookup)) continue;
+            if (auto value = ColumnValue(lookup.get(), 1)) entries[ColumnText(lookup.get(), 0)] = std::move(*value);
+        } catch (const Damaged&) {
+            // A row on a damaged page.
+        }
+    }
+}
+
+void PreferenceFile::ReadNotices(Keys& notices) {
+    try {
+        if (!HasTable("notices")) return;
+        Statement names = Prepare("SELECT name FROM notices");
+        while (Step(names)) notices.insert(ColumnText(names.get(), 0));
+    } catch (const Damaged&) {
+        // What is damaged is found again by the check of the whole file.
+    }
+}
+
+bool PreferenceFile::HasTable(const char* name) {
+    Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    Check(sqlite3_bind_text(table.get(), 1, name, -1, SQLITE_STATIC));
+    return Step(table);
 }
 
 void PreferenceFile::CheckIntegrity() {
@@ -172,7 +270,8 @@ void PreferenceFile::CheckIntegrity() {
     if (verdict != "ok") throw Damaged(verdict);
 }
 
-void PreferenceFile::Write(const Entries& entries, const Keys& changed, std::chrono::milliseconds patience) {
+void PreferenceFile::Write(const Entries& entries, const Keys& changed, const Keys& notices, const Keys& changedNotices,
+                           std::chrono::milliseconds patience) {
     // Only taking the lock may have to wait.
     sqlite3_busy_timeout(_database.get(), static_cast<int>(patience.count()));
     const int began = sqlite3_exec(_database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -183,7 +282,11 @@ void PreferenceFile::Write(const Entries& entries, const Keys& changed, std::chr
             auto entry = entries.find(key);
             WriteEntry(key, entry == entries.end() ? nullptr : &entry->second);
         }
+        for (const std::string& name : changedNotices) WriteNotice(name, notices.contains(name));
+        // A rescued file's record of where the damaged one went is of no use once it is in that one's place.
+        if (_isRescued) Execute("DROP TABLE rescue");
         Execute("COMMIT");
+        _isRescued = false;
     } catch (const engine::Error&) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -196,6 +299,13 @@ void PreferenceFile::WriteEntry(const std::string& key, const Preferences::Value
     if (value) Check(std::visit([statement](const auto& held) { return Bind(statement, 2, held); }, *value));
     sqlite3_step(statement);
     // Resetting repeats the step's failure, and leaves the statement usable either way.
+    Check(sqlite3_reset(statement));
+}
+
+void PreferenceFile::WriteNotice(const std::string& name, bool isOwed) {
+    sqlite3_stmt* statement = isOwed ? _owe.get() : _settle.get();
+    Check(Bind(statement, 1, name));
+    sqlite3_step(statement);
     Check(sqlite3_reset(statement));
 }
 

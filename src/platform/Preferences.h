@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 /// The player's key-value store: one namespace, with a type for each entry. Reading an entry as
 /// another type gives the fallback, and writing it as another type replaces it.
@@ -44,8 +45,16 @@ void FlushWaiting(std::chrono::milliseconds patience);
 void AllOrNothing(const std::function<void()>& change);
 
 /// Replaces what is in memory with the file's entries, creating the file when there is none.
-/// A damaged file is renamed and a new one begun with the entries that could still be read: the
-/// result is then where the damaged one went. Throws `Refusal` when the file cannot be used.
+/// A damaged file is replaced, in one step that a kill cannot split, by a new one of every entry that a
+/// lookup still reads, and kept aside under another name, of which a notice is owed: the result is then
+/// where the damaged one went. Throws `Refusal` when the file cannot be used.
 std::optional<std::filesystem::path> Open(const std::filesystem::path& file);
+
+/// The notices of damage that the player has not yet been shown, each by the name that it tells of: a
+/// damaged file kept aside, or the key of a value's copy. They are stored, and flushed, with the entries.
+std::vector<std::string> OwedNotices();
+void OweNotice(const std::string& name);
+/// Once the player has seen it.
+void SettleNotice(const std::string& name);
 
 }  // namespace platform::Preferences

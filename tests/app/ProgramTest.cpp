@@ -94,16 +94,21 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameHomeIsRefused) {
     EXPECT_EQ(Run("bin/velmora-drive", "get pref key\n").output, "ok null\n");
 }
 
-TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
+TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSaveAtEachStartUntilTheyCloseTheNotice) {
     _prefix.Write("home/prefs.db", "not a database");
-    Outcome outcome = Run("bin/velmora-drive input", R"(start
+    Outcome outcome = Run("bin/velmora-drive input", "start\nexpect visible Platform/DamagedSave == true");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.complaints, AllOf(HasSubstr("is damaged"), HasSubstr("prefs.db.damaged")));
+    EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
+
+    outcome = Run("bin/velmora-drive input", R"(start
         expect text Platform/DamagedSave>Text/FileName == "prefs.db.damaged"
         expect overflow == []
         tap Platform/DamagedSave>Button/Close
         expect visible Platform/DamagedSave == false)");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_THAT(outcome.complaints, AllOf(HasSubstr("is damaged"), HasSubstr("prefs.db.damaged")));
-    EXPECT_EQ(Read("home/prefs.db.damaged"), "not a database");
+    outcome = Run("bin/velmora-drive input", "start\nexpect visible Platform/DamagedSave == false");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
 TEST_F(ProgramTest, AStartRemovesTheOldDraftsThatStoppedWritesLeftInEachFolderThatTheGameWritesAndNoOthers) {

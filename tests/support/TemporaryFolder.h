@@ -9,8 +9,15 @@
 /// A new, empty folder that is removed with the object.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "velmora-XXXXXX";
+    /// Where the disk is not what a test is about, and a sync of each write would only measure the disk:
+    /// in memory, where the machine has a folder for that.
+    enum class Place { kDisk, kMemory };
+
+    explicit TemporaryFolder(Place place = Place::kDisk) {
+        std::filesystem::path base = std::filesystem::temp_directory_path();
+        if (std::error_code ignored; place == Place::kMemory && std::filesystem::is_directory("/dev/shm", ignored))
+            base = "/dev/shm";
+        std::string pattern = base / "velmora-XXXXXX";
         _path = mkdtemp(pattern.data());
     }
     TemporaryFolder(const TemporaryFolder&) = delete;

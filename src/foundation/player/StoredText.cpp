@@ -70,6 +70,8 @@ void StoredText::KeepAside(std::string_view key, const Preferences::Value& value
     // A value that was copied before has been reported before, at an earlier start.
     const bool isNew = !Preferences::Has(copyKey);
     Store(copyKey, copy);
+    // Owed in the same write as the copy, and until the player has seen it, so that no kill loses it.
+    if (isNew) Preferences::OweNotice(copyKey);
     Preferences::Flush();
     engine::LogError("The stored {} is damaged ({}); a copy is kept as {}", key, reason, copyKey);
     if (const auto& tell = engine::Global<Notice>().tell; isNew && tell) tell(copyKey);

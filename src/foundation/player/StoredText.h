@@ -34,7 +34,8 @@ public:
     static std::string CopyKey(std::string_view key, int number = 0);
 
     /// Copies a stored value that cannot be used aside, as it is, logs why, and tells the player of it
-    /// the first time that it is copied. This is how every damaged value of the player data is kept.
+    /// the first time that it is copied. The notice is stored as owed with the copy, and every start shows
+    /// it until the player has. This is how every damaged value of the player data is kept.
     static void KeepAside(std::string_view key, const platform::Preferences::Value& value, std::string_view reason);
 
     /// Walks parallel lists, or one list, in order. `take` gets every entry that is in all the lists
