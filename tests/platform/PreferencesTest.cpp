@@ -240,7 +240,7 @@ using Rows = std::map<std::string, std::string>;
 
 /// What SQLite alone reads of a save: the key and value of each row that a lookup by its number gives, of
 /// `numbers` and of those that a walk of the table shows, in their order; or of every row that a walk of
-/// the table gives when there are no numbers. A NULL is no value of the game's.
+/// the table gives when there are no numbers. Each value is as SQL quotes it, so that a NULL is not an empty text.
 Rows ReadRows(const fs::path& file, const std::vector<sqlite3_int64>& numbers = {}) {
     Rows rows;
     sqlite3* database = nullptr;
@@ -255,13 +255,13 @@ Rows ReadRows(const fs::path& file, const std::vector<sqlite3_int64>& numbers = 
     };
     if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     } else if (numbers.empty()) {
-        if (prepare("SELECT key, value FROM prefs"))
+        if (prepare("SELECT key, quote(value) FROM prefs"))
             while (sqlite3_step(statement) == SQLITE_ROW) rows[text(0)] = text(1);
     } else {
         std::set<sqlite3_int64> lookups(numbers.begin(), numbers.end());
         if (prepare("SELECT rowid FROM prefs NOT INDEXED"))
             while (sqlite3_step(statement) == SQLITE_ROW) lookups.insert(sqlite3_column_int64(statement, 0));
-        if (prepare("SELECT key, value FROM prefs WHERE rowid = ? AND value IS NOT NULL")) {
+        if (prepare("SELECT key, quote(value) FROM prefs WHERE rowid = ?")) {
             for (sqlite3_int64 number : lookups) {
                 sqlite3_reset(statement);
                 sqlite3_bind_int64(statement, 1, number);
