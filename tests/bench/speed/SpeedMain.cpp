@@ -2,6 +2,10 @@
 // `./bench speed` runs it with the figures that need a window; docs/speed.md says what they mean.
 
 #include <CLI/CLI.hpp>
+// Under callgrind only the measured steps and frames, with the one before them, are simulated
+// (`--instr-atstart=no`), so that counting them takes little longer than they do. Elsewhere its
+// requests do nothing.
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <ctime>
@@ -92,19 +96,25 @@ constexpr int kMostBullets = 16 * HeavyBattle::kBullets;
 }
 
 /// The work of `count` steps of one kind, after steps that let the battle settle at its bullets: the
-/// bullets fired first reach the enemies, and their contacts begin.
+/// bullets fired first reach the enemies, and their contacts begin. The last of them fills callgrind's
+/// caches.
 Samples TakeSteps(HeavyBattle& battle, int bullets, HeavyBattle::Cost (*step)(HeavyBattle&), int count,
                   const Lengths& lengths) {
-    for (int warm = 0; warm < lengths.warmSteps; ++warm) battle.Step(bullets);
+    for (int warm = 1; warm < lengths.warmSteps; ++warm) battle.Step(bullets);
+    CALLGRIND_START_INSTRUMENTATION;
+    battle.Step(bullets);
     Samples work;
     for (int taken = 0; taken < count; ++taken) work.Add(step(battle).work);
+    CALLGRIND_STOP_INSTRUMENTATION;
     return work;
 }
 
 /// The steps are bounded by wall time here, generously; how they grow with the bullets is bounded by the
 /// instructions that `./bench` counts, as times swing with whatever else the machine is doing.
 void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
-    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    for (int step = 1; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    CALLGRIND_START_INSTRUMENTATION;
+    battle.Step(HeavyBattle::kBullets);
     Samples usual;
     Samples usualWork;
     Samples bullets;
@@ -114,6 +124,7 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
         usualWork.Add(cost.work);
         bullets.Add(battle.BulletsStepped());
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     const Samples crowded = TakeSteps(battle, kMoreBullets, StepCrowded, lengths.crowdedSteps, lengths);
     const Samples most = TakeSteps(battle, kMostBullets, StepCrowdedMost, lengths.mostSteps, lengths);
     battle.ClearBullets();
@@ -188,6 +199,7 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
 void MeasureFilming(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     constexpr engine::Vec2 kFrame{720.0f, 1280.0f};
     for (int frame = 0; frame < lengths.warmSteps; ++frame) {
+        if (frame == lengths.warmSteps - 1) CALLGRIND_START_INSTRUMENTATION;
         battle.Step(HeavyBattle::kBullets);
         engine::FilmFrame(kFrame);
     }
@@ -196,6 +208,7 @@ void MeasureFilming(HeavyBattle& battle, const Lengths& lengths, Report& report)
         battle.Step(HeavyBattle::kBullets);
         filming.Add(FilmOnce(kFrame));
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     report.Note("Heavy battle: filming alone, work, median", filming.Median() * kMilliseconds, "ms", 3);
 }
 
