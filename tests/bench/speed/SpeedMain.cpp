@@ -158,9 +158,7 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     BareLoop bare;
     Samples drawn;
     Samples plain;
-    // Each frame's own ratio, of two drawings one just after the other, on which a spell of other work falls
-    // alike. The frames in which Mesa compiles shaders, about one in twelve on either side, fall outside their
-    // middle half; a cost that some of the frames pay still moves its mean, where it might not move a median.
+    // Each frame's own ratio, of two drawings one just after the other, on which a spell of other work falls alike.
     Samples ratios;
     Samples calls;
     for (int frame = 0; frame < lengths.frames; ++frame) {
@@ -186,7 +184,6 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
     report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
     report.Note("Drawn frame against the bare loop: the two medians' ratio", drawn.Median() / plain.Median(), "x", 2);
-    report.Note("Drawn frame against the bare loop: the frames' median ratio", ratios.Median(), "x", 2);
     report.Add("Drawn frame against the bare loop, work", ratios.MiddleMean(), Bound::AtMost, 1.3, "x");
 }
 
