@@ -109,8 +109,9 @@ Samples TakeSteps(HeavyBattle& battle, int bullets, HeavyBattle::Cost (*step)(He
     return work;
 }
 
-/// The steps are bounded by wall time here, generously; how they grow with the bullets is bounded by the
-/// instructions that `./bench` counts, as times swing with whatever else the machine is doing.
+/// The steps' work is bounded here, generously, so that no step of a few takes long; what they cost, and how
+/// that grows with the bullets, is bounded by the instructions that `./bench` counts, as times swing with
+/// whatever else the machine is doing.
 void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     for (int step = 1; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
     CALLGRIND_START_INSTRUMENTATION;
@@ -133,10 +134,11 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     report.Note("Heavy battle: bullets in flight before a step, median", bullets.Median(), "");
     report.Note("Heavy battle: enemies at the end", battle.Enemies(), "");
     report.Note("Heavy battle: fighters at the end", battle.Fighters(), "");
-    report.Add("Heavy battle: step, median", usual.Median() * kMilliseconds, Bound::AtMost, 1.0, "ms", 3);
-    report.Add("Heavy battle: step, 99th percentile", usual.Quantile(0.99) * kMilliseconds, Bound::AtMost, 4.0, "ms",
-               3);
-    report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
+    report.Note("Heavy battle: step, median", usual.Median() * kMilliseconds, "ms", 3);
+    report.Note("Heavy battle: step, 99th percentile", usual.Quantile(0.99) * kMilliseconds, "ms", 3);
+    report.Add("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, Bound::AtMost, 1.0, "ms", 3);
+    report.Add("Heavy battle: step, work, 99th percentile", usualWork.Quantile(0.99) * kMilliseconds, Bound::AtMost,
+               4.0, "ms", 3);
     report.Note("Heavy battle: step with 2000 bullets, work, median", crowded.Median() * kMilliseconds, "ms", 3);
     report.Note("Heavy battle: step with 8000 bullets, work, median", most.Median() * kMilliseconds, "ms", 3);
     report.Note("Four times the bullets: work against the usual step", crowded.Median() / usualWork.Median(), "x", 2);
