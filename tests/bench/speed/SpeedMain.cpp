@@ -2,6 +2,10 @@
 // `./bench speed` runs it with the figures that need a window; docs/speed.md says what they mean.
 
 #include <CLI/CLI.hpp>
+// Under callgrind only the measured steps and frames, with the one before them, are simulated
+// (`--instr-atstart=no`), so that counting them takes little longer than they do. Elsewhere its
+// requests do nothing.
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <ctime>
@@ -30,12 +34,10 @@ constexpr double kMegabytesPerKilobyte = 1.0 / 1024.0;
 
 /// Counts of steps and frames, which `--quick` divides.
 struct Lengths {
-    int rounds = 5;
-    /// Many short turns of each kind of step, so that the machine's other work falls alike on both
-    /// steps of a turn.
-    int stepRounds = 25;
-    int stepsPerRound = 60;
-    int framesPerRound = 60;
+    int usualSteps = 1500;
+    int crowdedSteps = 300;
+    int mostSteps = 60;
+    int frames = 300;
     int warmSteps = 120;
     int builds = 5;
     int playSeconds = 600;
@@ -76,9 +78,11 @@ std::string LateSave() {
 }
 
 constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
+constexpr int kMostBullets = 16 * HeavyBattle::kBullets;
 
 /// Their own functions, so that a profiler can count the measured steps of each kind alone
-/// (`--toggle-collect='*StepUsual*'` or `'*StepCrowded*'`, and the cost of `app::Game::Step` in it).
+/// (`--toggle-collect='*StepUsual(*'`, `'*StepCrowded(*'` or `'*StepCrowdedMost(*'`, and the cost of
+/// `app::Game::Step` in it).
 [[gnu::noinline]] HeavyBattle::Cost StepUsual(HeavyBattle& battle) {
     return battle.Step(HeavyBattle::kBullets);
 }
@@ -87,54 +91,58 @@ constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
     return battle.Step(kMoreBullets);
 }
 
-struct StepSamples {
-    Samples usual;
-    Samples usualWork;
-    Samples crowdedWork;
-    /// Each turn's own ratio of the crowded step's work to the usual one's.
-    Samples crowding;
-    Samples bullets;
-};
-
-/// One turn of usual steps and one of crowded steps, each after steps that let the battle settle.
-void TakeTurn(HeavyBattle& battle, const Lengths& lengths, StepSamples& samples) {
-    Samples turnUsual;
-    Samples turnCrowded;
-    for (int step = 0; step < lengths.stepsPerRound; ++step) {
-        HeavyBattle::Cost cost = StepUsual(battle);
-        samples.usual.Add(cost.seconds);
-        samples.usualWork.Add(cost.work);
-        turnUsual.Add(cost.work);
-        samples.bullets.Add(battle.BulletsStepped());
-    }
-    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMoreBullets);
-    for (int step = 0; step < lengths.stepsPerRound; ++step) {
-        const double work = StepCrowded(battle).work;
-        samples.crowdedWork.Add(work);
-        turnCrowded.Add(work);
-    }
-    samples.crowding.Add(turnCrowded.Median() / turnUsual.Median());
-    battle.ClearBullets();
-    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+[[gnu::noinline]] HeavyBattle::Cost StepCrowdedMost(HeavyBattle& battle) {
+    return battle.Step(kMostBullets);
 }
 
+/// The work of `count` steps of one kind, after steps that let the battle settle at its bullets: the
+/// bullets fired first reach the enemies, and their contacts begin. The last of them fills callgrind's
+/// caches.
+Samples TakeSteps(HeavyBattle& battle, int bullets, HeavyBattle::Cost (*step)(HeavyBattle&), int count,
+                  const Lengths& lengths) {
+    for (int warm = 1; warm < lengths.warmSteps; ++warm) battle.Step(bullets);
+    CALLGRIND_START_INSTRUMENTATION;
+    battle.Step(bullets);
+    Samples work;
+    for (int taken = 0; taken < count; ++taken) work.Add(step(battle).work);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return work;
+}
+
+/// The steps' work is bounded here, generously, so that no step of a few takes long; what they cost, and how
+/// that grows with the bullets, is bounded by the instructions that `./bench` counts, as times swing with
+/// whatever else the machine is doing.
 void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
+    for (int step = 1; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    CALLGRIND_START_INSTRUMENTATION;
+    battle.Step(HeavyBattle::kBullets);
+    Samples usual;
+    Samples usualWork;
+    Samples bullets;
+    for (int step = 0; step < lengths.usualSteps; ++step) {
+        HeavyBattle::Cost cost = StepUsual(battle);
+        usual.Add(cost.seconds);
+        usualWork.Add(cost.work);
+        bullets.Add(battle.BulletsStepped());
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    const Samples crowded = TakeSteps(battle, kMoreBullets, StepCrowded, lengths.crowdedSteps, lengths);
+    const Samples most = TakeSteps(battle, kMostBullets, StepCrowdedMost, lengths.mostSteps, lengths);
+    battle.ClearBullets();
     for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
-    // Taking turns shares out whatever else the machine is doing, and each turn's own ratio leaves out
-    // the spells in which it did more.
-    StepSamples samples;
-    for (int round = 0; round < lengths.stepRounds; ++round) TakeTurn(battle, lengths, samples);
-    const auto& [usual, usualWork, crowdedWork, crowding, bullets] = samples;
+
     report.Note("Heavy battle: bullets in flight before a step, median", bullets.Median(), "");
     report.Note("Heavy battle: enemies at the end", battle.Enemies(), "");
     report.Note("Heavy battle: fighters at the end", battle.Fighters(), "");
-    report.Add("Heavy battle: step, median", usual.Median() * kMilliseconds, Bound::AtMost, 1.0, "ms", 3);
-    report.Add("Heavy battle: step, 99th percentile", usual.Quantile(0.99) * kMilliseconds, Bound::AtMost, 4.0, "ms",
-               3);
-    report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
-    report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
-    report.Note("Four times the bullets: the two medians' ratio", crowdedWork.Median() / usualWork.Median(), "x", 2);
-    report.Add("Four times the bullets: work of a step against the usual", crowding.Median(), Bound::AtMost, 4.3, "x");
+    report.Note("Heavy battle: step, median", usual.Median() * kMilliseconds, "ms", 3);
+    report.Note("Heavy battle: step, 99th percentile", usual.Quantile(0.99) * kMilliseconds, "ms", 3);
+    report.Add("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, Bound::AtMost, 1.0, "ms", 3);
+    report.Add("Heavy battle: step, work, 99th percentile", usualWork.Quantile(0.99) * kMilliseconds, Bound::AtMost,
+               4.0, "ms", 3);
+    report.Note("Heavy battle: step with 2000 bullets, work, median", crowded.Median() * kMilliseconds, "ms", 3);
+    report.Note("Heavy battle: step with 8000 bullets, work, median", most.Median() * kMilliseconds, "ms", 3);
+    report.Note("Four times the bullets: work against the usual step", crowded.Median() / usualWork.Median(), "x", 2);
+    report.Note("Sixteen times the bullets: work against the usual step", most.Median() / usualWork.Median(), "x", 2);
     report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
                150.0, "MB", 1);
 }
@@ -155,7 +163,7 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     // Each frame's own ratio, of two drawings one just after the other, on which a spell of other work falls alike.
     Samples ratios;
     Samples calls;
-    for (int frame = 0; frame < lengths.rounds * lengths.framesPerRound; ++frame) {
+    for (int frame = 0; frame < lengths.frames; ++frame) {
         battle.Step(HeavyBattle::kBullets);
         // The display films the new frame first, so that it pays the work done once a frame (the
         // world's positions, the particles, the captions' layout); the bare loop then films the same
@@ -178,7 +186,7 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
     report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
     report.Note("Drawn frame against the bare loop: the two medians' ratio", drawn.Median() / plain.Median(), "x", 2);
-    report.Add("Drawn frame against the bare loop, work", ratios.Median(), Bound::AtMost, 1.4, "x");
+    report.Add("Drawn frame against the bare loop, work", ratios.MiddleMean(), Bound::AtMost, 1.3, "x");
 }
 
 /// Its own function, so that a profiler can count the measured frames alone.
@@ -193,14 +201,16 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
 void MeasureFilming(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     constexpr engine::Vec2 kFrame{720.0f, 1280.0f};
     for (int frame = 0; frame < lengths.warmSteps; ++frame) {
+        if (frame == lengths.warmSteps - 1) CALLGRIND_START_INSTRUMENTATION;
         battle.Step(HeavyBattle::kBullets);
         engine::FilmFrame(kFrame);
     }
     Samples filming;
-    for (int frame = 0; frame < lengths.rounds * lengths.framesPerRound; ++frame) {
+    for (int frame = 0; frame < lengths.frames; ++frame) {
         battle.Step(HeavyBattle::kBullets);
         filming.Add(FilmOnce(kFrame));
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     report.Note("Heavy battle: filming alone, work, median", filming.Median() * kMilliseconds, "ms", 3);
 }
 
@@ -253,7 +263,7 @@ int Measure(int argc, char** argv) {
         ->check(CLI::IsMember({"steps", "drawing", "filming", "building", "play"}));
     CLI11_PARSE(parser, argc, argv);
     Lengths lengths;
-    if (isQuick) lengths = {1, 1, 100, 30, 60, 2, 120};
+    if (isQuick) lengths = {100, 100, 10, 30, 60, 2, 120};
 
     Report report;
     try {
