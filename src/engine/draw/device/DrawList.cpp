@@ -9,6 +9,7 @@
 #include "engine/draw/Quad.h"
 #include "engine/draw/device/Atlases.h"
 #include "engine/draw/device/Luminance.h"
+#include "engine/draw/device/Saturate.h"
 
 namespace engine {
 namespace {
@@ -23,32 +24,31 @@ Rect Snapped(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max)};
 }
 
-/// Written so that NaN gives 0. Texture coordinates go through it too, since SDL refuses a whole
-/// batch over one of them outside the texture.
-float Saturate(float value) {
-    return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+/// Four channels at once, in one register of any processor that has such registers.
+using Channels = float __attribute__((vector_size(16)));
+using WholeChannels = std::int32_t __attribute__((vector_size(16)));
+using ByteChannels = Uint8 __attribute__((vector_size(4)));
+
+/// `Saturate` of each channel.
+[[gnu::always_inline]] inline Channels SaturateEach(Channels values) {
+    const Channels zero{};
+    const Channels one = zero + 1.0f;
+    return values > zero ? (one < values ? one : values) : zero;
 }
 
 SDL_Color DeviceColor(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
-    float alpha = Saturate(color.a) * 255.0f;
+    const float alpha = Saturate(color.a) * 255.0f;
     // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor, without a call.
-    auto channel = [alpha](float value) {
-        return static_cast<Uint8>(Saturate(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(material == Material::Additive ? 0 : 1)};
+    const Channels scaled =
+        SaturateEach(Channels{color.r, color.g, color.b, material == Material::Additive ? 0.0f : 1.0f}) * alpha + 0.5f;
+    return std::bit_cast<SDL_Color>(
+        __builtin_convertvector(__builtin_convertvector(scaled, WholeChannels), ByteChannels));
 }
 
 PageLook LookOf(Material material) {
     if (material == Material::Grey) return PageLook::Grey;
     return material == Material::Silhouette ? PageLook::Silhouette : PageLook::Colored;
-}
-
-/// Whether a batch takes shapes from `source` under `clip`: the states' own comparison with the clip
-/// put in, without making a state for each shape. Inlined, since most shapes ask it once.
-[[gnu::always_inline]] inline bool Takes(const Batch& batch, const Batch::State& source, const Rect& clip) {
-    return batch.state.page == source.page && batch.state.look == source.look &&
-           batch.state.texture == source.texture && batch.state.clip == clip;
 }
 
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
@@ -62,6 +62,15 @@ std::vector<DeviceVertices>& SpareVertices() {
 constexpr std::size_t kMostSpareBuffers = 256;
 
 }  // namespace
+
+void DeviceVertices::Reserve(std::size_t size) {
+    const std::size_t capacity = std::max(size, 2 * _capacity);
+    // Left uncleared: each vertex is written before it is read.
+    auto room = std::make_unique_for_overwrite<SDL_Vertex[]>(capacity);
+    std::copy(begin(), end(), room.get());
+    _data = std::move(room);
+    _capacity = capacity;
+}
 
 DrawList::DrawList(Vec2 targetSize)
     : _targetSize(targetSize),
@@ -94,11 +103,12 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     _clips = {Intersection(Snapped(_toPixels.Bounds(world)), {Vec2(0.0f), _targetSize})};
 }
 
-void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
-    _isLastAlone = std::ranges::none_of(_batches, [&](const Batch& batch) { return Takes(batch, source, clip); });
+void DrawList::StartBatch(const Source& source, const Rect& clip) {
+    _isLastAlone = std::ranges::none_of(_keys, [&](const BatchKey& key) { return key.Takes(source, clip); });
     std::vector<DeviceVertices>& spare = SpareVertices();
-    _batches.push_back({source});
-    _batches.back().state.clip = clip;
+    _batches.push_back({{.page = source.page, .look = source.look, .clip = clip}});
+    if (source.texture) _batches.back().state.texture = *source.texture;
+    _keys.push_back({source, clip});
     if (!spare.empty()) {
         _batches.back().vertices = std::move(spare.back());
         spare.pop_back();
@@ -108,12 +118,12 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 }
 
 /// Inlined: most shapes join the newest batch, which costs about as much as the call.
-[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds,
+[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Source& source, const Rect& bounds,
                                                                  const Rect& seen) {
     // A shape that its clip does not cut can share a batch with those outside the clip.
     const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
     const Rect& clip = isClipped ? _clips.back() : _clips.front();
-    auto takes = [&source, &clip](const Batch& batch) { return Takes(batch, source, clip); };
+    auto takes = [&source, &clip](const BatchKey& key) { return key.Takes(source, clip); };
 
     auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
@@ -127,14 +137,14 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
     };
     // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
     // Counted once: a batch is large, and its count is a division.
-    const int count = static_cast<int>(_batches.size());
+    const int count = static_cast<int>(_keys.size());
     // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
     int index = std::max(count - 1, 0);
-    if (!(_isLastAlone && takes(_batches.back()))) {
+    if (!(_isLastAlone && takes(_keys.back()))) {
         // The last batch that has drawn here, looked for from the newest back: a list has few batches,
         // and the newest ones lie all over the target.
         while (index > 0 && !drawsHere(_zones[index])) --index;
-        while (index < count && !takes(_batches[index])) ++index;
+        while (index < count && !takes(_keys[index])) ++index;
     }
     if (index == count) StartBatch(source, clip);
     Zones& zones = _zones[index];
@@ -164,12 +174,9 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 /// Inlined likewise: for a shape that comes alone, the loop is written out once.
 [[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
                                                        std::span<const PlacedCopy> copies) {
-    // Room first: what is worked out before the call would have to be kept aside over it.
-    std::size_t start = batch.size();
-    batch.resize(start + copies.size() * kQuadTriangles.size());
-    SDL_Vertex* out = batch.data() + start;
-    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
-    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
+    SDL_Vertex* out = batch.Extend(copies.size() * kQuadTriangles.size());
+    const SDL_FPoint low{uvs.min.x, uvs.min.y};
+    const SDL_FPoint high{uvs.max.x, uvs.max.y};
     // In the order of `CornersOf`.
     const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
     // Written out, since this is the innermost loop of a frame.
@@ -189,13 +196,13 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 }
 
 /// Inlined: a shape's own work is about as large as a call.
-[[gnu::always_inline]] inline std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
-    if (!sprite) return {{}, kWholePicture};
+[[gnu::always_inline]] inline DrawList::SpriteSource DrawList::SourceOf(Sprite sprite, Material material) {
+    if (!sprite) return {{}, kWholePicture, kWholePicture};
     const Sprite::Data& data = *sprite.GetData();
     // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
-    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
-    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
-            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
+    if (material == Material::Silhouette && data.silhouette.width > 0)
+        return {{.page = data.page}, data.silhouetteUvs, data.deviceSilhouetteUvs};
+    return {{.page = data.page, .look = LookOf(material)}, data.uvs, data.deviceUvs};
 }
 
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
@@ -204,8 +211,8 @@ void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect,
     Rect bounds;
     Rect seen;
     if (!Place(rect, transform, paint.color, paint.material, placed, bounds, seen)) return;
-    auto [state, uvs] = SourceOf(sprite, paint.material);
-    AddPlaced(*BatchFor(state, bounds, seen), uvs, {&placed, 1});
+    const SpriteSource source = SourceOf(sprite, paint.material);
+    AddPlaced(*BatchFor(source.source, bounds, seen), source.deviceUvs, {&placed, 1});
 }
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
@@ -225,8 +232,8 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     if (placedCount == 0) return;
     // Not empty, as it holds what can be seen of each copy.
     Rect seen = Intersection(bounds, _clips.back());
-    auto [state, uvs] = SourceOf(sprite, material);
-    AddPlaced(*BatchFor(state, bounds, seen), uvs, {_placed.data(), placedCount});
+    const SpriteSource source = SourceOf(sprite, material);
+    AddPlaced(*BatchFor(source.source, bounds, seen), source.deviceUvs, {_placed.data(), placedCount});
 }
 
 /// Inlined: most shapes and vertices find their colour converted, and a call would cost more than that.
@@ -263,12 +270,12 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
 
 void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                              Material material) {
-    auto [state, uvs] = SourceOf(sprite, material);
-    Add(state, uvs, transform, vertices, material);
+    const SpriteSource source = SourceOf(sprite, material);
+    Add(source.source, source.uvs, transform, vertices, material);
 }
 
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
-    Add({.texture = texture}, {{0.0f, 1.0f}, {1.0f, 0.0f}}, transform, vertices, Material::Normal);
+    Add({.texture = &texture}, {{0.0f, 1.0f}, {1.0f, 0.0f}}, transform, vertices, Material::Normal);
 }
 
 void DrawList::PushClip(const Rect& worldRect) {
@@ -279,15 +286,15 @@ void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
 }
 
-void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& transform,
-                   std::span<const Vertex> vertices, Material material) {
+void DrawList::Add(const Source& source, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
+                   Material material) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
     Transform toPixels = _toPixels * transform;
     Vec2 uvSize = uvs.Size();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    _shape.resize(vertices.size());
-    SDL_Vertex* out = _shape.data();
+    _shape.clear();
+    SDL_Vertex* out = _shape.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
         Vec2 position = toPixels.Point(vertex.position);
         if (!std::isfinite(position.x + position.y)) return;
@@ -299,11 +306,7 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
 
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
-    DeviceVertices* batch = BatchFor(state, bounds, seen);
-    // Made room for and copied as plain bytes, where inserting copies vertex by vertex.
-    std::size_t start = batch->size();
-    batch->resize(start + _shape.size());
-    std::ranges::copy(_shape, batch->begin() + static_cast<std::ptrdiff_t>(start));
+    std::ranges::copy(_shape, BatchFor(source, bounds, seen)->Extend(_shape.size()));
 }
 
 }  // namespace engine

@@ -19,27 +19,49 @@ class AtlasPage;
 /// The forms in which a page can be on the device.
 enum class PageLook { Colored, Grey, Silhouette };
 
-/// Makes room for vertices without clearing it, since each is written as soon as there is room for it.
-template <class T>
-struct UnclearedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnclearedAllocator<U>;
-    };
-    UnclearedAllocator() = default;
-    template <class U>
-    explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) {}
-    template <class U>
-    void construct(U* place) noexcept {
-        ::new (static_cast<void*>(place)) U;
+/// The vertices of a batch. Room is made for them without clearing it, since each is written as soon as
+/// there is room for it, and without a call while there is enough: a shape takes a few dozen instructions.
+class DeviceVertices {
+public:
+    DeviceVertices() = default;
+    DeviceVertices(DeviceVertices&& other) noexcept
+        : _data(std::move(other._data)),
+          _size(std::exchange(other._size, 0)),
+          _capacity(std::exchange(other._capacity, 0)) {}
+    DeviceVertices& operator=(DeviceVertices&& other) noexcept {
+        _data = std::move(other._data);
+        _size = std::exchange(other._size, 0);
+        _capacity = std::exchange(other._capacity, 0);
+        return *this;
     }
-    template <class U, class... Arguments>
-    void construct(U* place, Arguments&&... arguments) {
-        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
-    }
-};
+    ~DeviceVertices() = default;
+    DeviceVertices(const DeviceVertices&) = delete;
+    DeviceVertices& operator=(const DeviceVertices&) = delete;
 
-using DeviceVertices = std::vector<SDL_Vertex, UnclearedAllocator<SDL_Vertex>>;
+    /// Makes room for `count` more at the end, and gives the first of them, which the caller writes.
+    [[gnu::always_inline]] SDL_Vertex* Extend(std::size_t count) {
+        if (_size + count > _capacity) Reserve(_size + count);
+        SDL_Vertex* added = _data.get() + _size;
+        _size += count;
+        return added;
+    }
+    void clear() { _size = 0; }
+
+    const SDL_Vertex* data() const { return _data.get(); }
+    std::size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    const SDL_Vertex* begin() const { return _data.get(); }
+    const SDL_Vertex* end() const { return _data.get() + _size; }
+    const SDL_Vertex& operator[](std::size_t index) const { return _data[index]; }
+
+private:
+    /// Room for at least `size`, keeping what there is.
+    void Reserve(std::size_t size);
+
+    std::unique_ptr<SDL_Vertex[]> _data;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
+};
 
 /// Triangles that can go to the device in one call. With neither page nor texture they are plain colour.
 struct Batch {
@@ -96,14 +118,39 @@ private:
     /// The target is divided into this many zones each way to tell what touches what.
     static constexpr int kZones = 48;
 
+    /// What a shape is drawn from: a batch's state without the clip, in plain pointers, which are
+    /// compared with those of the batches at little cost.
+    struct Source {
+        AtlasPage* page = nullptr;
+        PageLook look = PageLook::Colored;
+        const Texture* texture = nullptr;
+
+        bool operator==(const Source&) const = default;
+    };
+    /// What tells the batches apart, kept beside them for the comparisons that each shape makes.
+    struct BatchKey {
+        Source source;
+        Rect clip;
+
+        /// Whether the batch takes shapes from `other` under `otherClip`. Most shapes ask it once.
+        bool Takes(const Source& other, const Rect& otherClip) const { return source == other && clip == otherClip; }
+    };
+    /// What a sprite is drawn from, and where it lies there: as the vertices' texture coordinates lead
+    /// to it, and held to the texture for a whole picture.
+    struct SpriteSource {
+        Source source;
+        const Rect& uvs;
+        const Rect& deviceUvs;
+    };
+
     /// `uvs` leads from the vertices' texture coordinates to the device's.
-    void Add(const Batch::State& state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
+    void Add(const Source& source, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
     /// The batch that a shape with these bounds in pixels joins, where `seen` is the part of them inside
-    /// the clip, which must not be empty. The clip of `source` is left out: the shape's own is found here.
-    DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds, const Rect& seen);
+    /// the clip, which must not be empty. The shape's clip is found here.
+    DeviceVertices* BatchFor(const Source& source, const Rect& bounds, const Rect& seen);
     /// A batch after all the others, for shapes from `source` under `clip`.
-    void StartBatch(const Batch::State& source, const Rect& clip);
+    void StartBatch(const Source& source, const Rect& clip);
     /// A copy's corners in pixels, and its colour.
     struct PlacedCopy {
         std::array<Vec2, 4> corners;
@@ -115,16 +162,17 @@ private:
                Rect& bounds, Rect& seen);
     /// The colour as the device takes it.
     SDL_Color DeviceColorOf(const Color& color, Material material);
-    /// Appends the two triangles of each copy, showing the part `uvs` of the page.
+    /// Appends the two triangles of each copy, showing the part `uvs` of the page, which are held to it.
     static void AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies);
-    /// What a sprite is drawn from, and where it lies there.
-    static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
+    static SpriteSource SourceOf(Sprite sprite, Material material);
 
     Vec2 _targetSize;
     Vec2 _zonesPerPixel;
     Transform _toPixels;
     std::vector<Rect> _clips{Rect()};
     std::vector<Batch> _batches;
+    /// One for each batch.
+    std::vector<BatchKey> _keys;
     /// Whether no batch before the newest has its state.
     bool _isLastAlone = false;
     /// The zones that a batch draws in: a bit for each zone of a row.
@@ -144,7 +192,7 @@ private:
     };
     ConvertedColor _lastColor;
     DeviceVertices _shape;
-    std::vector<PlacedCopy, UnclearedAllocator<PlacedCopy>> _placed;
+    std::vector<PlacedCopy> _placed;
 };
 
 }  // namespace engine
