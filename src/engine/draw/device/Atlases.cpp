@@ -1,7 +1,6 @@
 #include "engine/draw/device/Atlases.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/draw/device/Saturate.h"
 
 namespace engine {
 namespace {
@@ -9,10 +8,6 @@ namespace {
 Rect UvsOf(const PixelRect& pixels, Vec2 pageSize) {
     auto [x, y, width, height] = pixels;
     return {Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize};
-}
-
-Rect Saturated(const Rect& uvs) {
-    return {{Saturate(uvs.min.x), Saturate(uvs.min.y)}, {Saturate(uvs.max.x), Saturate(uvs.max.y)}};
 }
 
 Bitmap Decode(const std::filesystem::path& file) {
@@ -82,8 +77,6 @@ void Atlases::AddFamily(const Json& index) {
         Sprite::Data& added = _pictures.back();
         added.uvs = UvsOf(added.pixels, added.page->Size());
         added.silhouetteUvs = UvsOf(added.silhouette, added.page->Size());
-        added.deviceUvs = Saturated(added.uvs);
-        added.deviceSilhouetteUvs = Saturated(added.silhouetteUvs);
         _byId[picture.At("id").AsString()] = &_pictures.back();
     }
 }

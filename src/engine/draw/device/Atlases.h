@@ -59,9 +59,6 @@ struct Sprite::Data {
     /// upper right. Worked out once, since every shape drawn from the picture needs them.
     Rect uvs;
     Rect silhouetteUvs;
-    /// The same, each coordinate held to 0 to 1 as the device takes them whole.
-    Rect deviceUvs;
-    Rect deviceSilhouetteUvs;
 };
 
 /// The index of every baked picture. Reached as a `Global`.

@@ -9,7 +9,6 @@
 #include "engine/draw/Quad.h"
 #include "engine/draw/device/Atlases.h"
 #include "engine/draw/device/Luminance.h"
-#include "engine/draw/device/Saturate.h"
 
 namespace engine {
 namespace {
@@ -24,31 +23,32 @@ Rect Snapped(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max)};
 }
 
-/// Four channels at once, in one register of any processor that has such registers.
-using Channels = float __attribute__((vector_size(16)));
-using WholeChannels = std::int32_t __attribute__((vector_size(16)));
-using ByteChannels = Uint8 __attribute__((vector_size(4)));
-
-/// `Saturate` of each channel.
-[[gnu::always_inline]] inline Channels SaturateEach(Channels values) {
-    const Channels zero{};
-    const Channels one = zero + 1.0f;
-    return values > zero ? (one < values ? one : values) : zero;
+/// Written so that NaN gives 0. Texture coordinates go through it too, since SDL refuses a whole
+/// batch over one of them outside the texture.
+float Saturate(float value) {
+    return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
 }
 
 SDL_Color DeviceColor(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
-    const float alpha = Saturate(color.a) * 255.0f;
+    float alpha = Saturate(color.a) * 255.0f;
     // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor, without a call.
-    const Channels scaled =
-        SaturateEach(Channels{color.r, color.g, color.b, material == Material::Additive ? 0.0f : 1.0f}) * alpha + 0.5f;
-    return std::bit_cast<SDL_Color>(
-        __builtin_convertvector(__builtin_convertvector(scaled, WholeChannels), ByteChannels));
+    auto channel = [alpha](float value) {
+        return static_cast<Uint8>(Saturate(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(material == Material::Additive ? 0 : 1)};
 }
 
 PageLook LookOf(Material material) {
     if (material == Material::Grey) return PageLook::Grey;
     return material == Material::Silhouette ? PageLook::Silhouette : PageLook::Colored;
+}
+
+/// Whether a batch takes shapes from `source` under `clip`: the states' own comparison with the clip
+/// put in, without making a state for each shape. Inlined, since most shapes ask it once.
+[[gnu::always_inline]] inline bool Takes(const Batch& batch, const Batch::State& source, const Rect& clip) {
+    return batch.state.page == source.page && batch.state.look == source.look &&
+           batch.state.texture == source.texture && batch.state.clip == clip;
 }
 
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
@@ -103,12 +103,11 @@ void DrawList::SetView(const Rect& world, const Rect& pixels) {
     _clips = {Intersection(Snapped(_toPixels.Bounds(world)), {Vec2(0.0f), _targetSize})};
 }
 
-void DrawList::StartBatch(const Source& source, const Rect& clip) {
-    _isLastAlone = std::ranges::none_of(_keys, [&](const BatchKey& key) { return key.Takes(source, clip); });
+void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
+    _isLastAlone = std::ranges::none_of(_batches, [&](const Batch& batch) { return Takes(batch, source, clip); });
     std::vector<DeviceVertices>& spare = SpareVertices();
-    _batches.push_back({{.page = source.page, .look = source.look, .clip = clip}});
-    if (source.texture) _batches.back().state.texture = *source.texture;
-    _keys.push_back({source, clip});
+    _batches.push_back({source});
+    _batches.back().state.clip = clip;
     if (!spare.empty()) {
         _batches.back().vertices = std::move(spare.back());
         spare.pop_back();
@@ -118,12 +117,12 @@ void DrawList::StartBatch(const Source& source, const Rect& clip) {
 }
 
 /// Inlined: most shapes join the newest batch, which costs about as much as the call.
-[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Source& source, const Rect& bounds,
+[[gnu::always_inline]] inline DeviceVertices* DrawList::BatchFor(const Batch::State& source, const Rect& bounds,
                                                                  const Rect& seen) {
     // A shape that its clip does not cut can share a batch with those outside the clip.
     const bool isClipped = _clips.size() > 1 && seen != Intersection(bounds, _clips.front());
     const Rect& clip = isClipped ? _clips.back() : _clips.front();
-    auto takes = [&source, &clip](const BatchKey& key) { return key.Takes(source, clip); };
+    auto takes = [&source, &clip](const Batch& batch) { return Takes(batch, source, clip); };
 
     auto zoneOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel * _zonesPerPixel), kZones - 1); };
     glm::ivec2 first = zoneOf(seen.min);
@@ -137,14 +136,14 @@ void DrawList::StartBatch(const Source& source, const Rect& clip) {
     };
     // The shape can join any batch from the last one that has drawn where it goes, which is often the newest.
     // Counted once: a batch is large, and its count is a division.
-    const int count = static_cast<int>(_keys.size());
+    const int count = static_cast<int>(_batches.size());
     // Whatever has drawn where it goes, the newest batch is the first from there on with its state.
     int index = std::max(count - 1, 0);
-    if (!(_isLastAlone && takes(_keys.back()))) {
+    if (!(_isLastAlone && takes(_batches.back()))) {
         // The last batch that has drawn here, looked for from the newest back: a list has few batches,
         // and the newest ones lie all over the target.
         while (index > 0 && !drawsHere(_zones[index])) --index;
-        while (index < count && !takes(_keys[index])) ++index;
+        while (index < count && !takes(_batches[index])) ++index;
     }
     if (index == count) StartBatch(source, clip);
     Zones& zones = _zones[index];
@@ -175,8 +174,8 @@ void DrawList::StartBatch(const Source& source, const Rect& clip) {
 [[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
                                                        std::span<const PlacedCopy> copies) {
     SDL_Vertex* out = batch.Extend(copies.size() * kQuadTriangles.size());
-    const SDL_FPoint low{uvs.min.x, uvs.min.y};
-    const SDL_FPoint high{uvs.max.x, uvs.max.y};
+    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
+    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
     // In the order of `CornersOf`.
     const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
     // Written out, since this is the innermost loop of a frame.
@@ -196,13 +195,13 @@ void DrawList::StartBatch(const Source& source, const Rect& clip) {
 }
 
 /// Inlined: a shape's own work is about as large as a call.
-[[gnu::always_inline]] inline DrawList::SpriteSource DrawList::SourceOf(Sprite sprite, Material material) {
-    if (!sprite) return {{}, kWholePicture, kWholePicture};
+[[gnu::always_inline]] inline std::pair<Batch::State, Rect> DrawList::SourceOf(Sprite sprite, Material material) {
+    if (!sprite) return {{}, kWholePicture};
     const Sprite::Data& data = *sprite.GetData();
     // A baked silhouette lies on the page's coloured copy, and so joins the batches of that.
-    if (material == Material::Silhouette && data.silhouette.width > 0)
-        return {{.page = data.page}, data.silhouetteUvs, data.deviceSilhouetteUvs};
-    return {{.page = data.page, .look = LookOf(material)}, data.uvs, data.deviceUvs};
+    bool hasOwnSilhouette = material == Material::Silhouette && data.silhouette.width > 0;
+    return {{.page = data.page, .look = hasOwnSilhouette ? PageLook::Colored : LookOf(material)},
+            hasOwnSilhouette ? data.silhouetteUvs : data.uvs};
 }
 
 void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect, const Paint& paint) {
@@ -211,8 +210,8 @@ void DrawList::Draw(Sprite sprite, const Transform& transform, const Rect& rect,
     Rect bounds;
     Rect seen;
     if (!Place(rect, transform, paint.color, paint.material, placed, bounds, seen)) return;
-    const SpriteSource source = SourceOf(sprite, paint.material);
-    AddPlaced(*BatchFor(source.source, bounds, seen), source.deviceUvs, {&placed, 1});
+    auto [state, uvs] = SourceOf(sprite, paint.material);
+    AddPlaced(*BatchFor(state, bounds, seen), uvs, {&placed, 1});
 }
 
 void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, std::span<const SpriteCopy> copies) {
@@ -232,8 +231,8 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     if (placedCount == 0) return;
     // Not empty, as it holds what can be seen of each copy.
     Rect seen = Intersection(bounds, _clips.back());
-    const SpriteSource source = SourceOf(sprite, material);
-    AddPlaced(*BatchFor(source.source, bounds, seen), source.deviceUvs, {_placed.data(), placedCount});
+    auto [state, uvs] = SourceOf(sprite, material);
+    AddPlaced(*BatchFor(state, bounds, seen), uvs, {_placed.data(), placedCount});
 }
 
 /// Inlined: most shapes and vertices find their colour converted, and a call would cost more than that.
@@ -270,12 +269,12 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
 
 void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
                              Material material) {
-    const SpriteSource source = SourceOf(sprite, material);
-    Add(source.source, source.uvs, transform, vertices, material);
+    auto [state, uvs] = SourceOf(sprite, material);
+    Add(state, uvs, transform, vertices, material);
 }
 
 void DrawList::DrawTriangles(const Texture& texture, const Transform& transform, std::span<const Vertex> vertices) {
-    Add({.texture = &texture}, {{0.0f, 1.0f}, {1.0f, 0.0f}}, transform, vertices, Material::Normal);
+    Add({.texture = texture}, {{0.0f, 1.0f}, {1.0f, 0.0f}}, transform, vertices, Material::Normal);
 }
 
 void DrawList::PushClip(const Rect& worldRect) {
@@ -286,8 +285,8 @@ void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
 }
 
-void DrawList::Add(const Source& source, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
-                   Material material) {
+void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& transform,
+                   std::span<const Vertex> vertices, Material material) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
     Transform toPixels = _toPixels * transform;
@@ -306,7 +305,7 @@ void DrawList::Add(const Source& source, const Rect& uvs, const Transform& trans
 
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
-    std::ranges::copy(_shape, BatchFor(source, bounds, seen)->Extend(_shape.size()));
+    std::ranges::copy(_shape, BatchFor(state, bounds, seen)->Extend(_shape.size()));
 }
 
 }  // namespace engine

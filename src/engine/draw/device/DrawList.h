@@ -118,39 +118,14 @@ private:
     /// The target is divided into this many zones each way to tell what touches what.
     static constexpr int kZones = 48;
 
-    /// What a shape is drawn from: a batch's state without the clip, in plain pointers, which are
-    /// compared with those of the batches at little cost.
-    struct Source {
-        AtlasPage* page = nullptr;
-        PageLook look = PageLook::Colored;
-        const Texture* texture = nullptr;
-
-        bool operator==(const Source&) const = default;
-    };
-    /// What tells the batches apart, kept beside them for the comparisons that each shape makes.
-    struct BatchKey {
-        Source source;
-        Rect clip;
-
-        /// Whether the batch takes shapes from `other` under `otherClip`. Most shapes ask it once.
-        bool Takes(const Source& other, const Rect& otherClip) const { return source == other && clip == otherClip; }
-    };
-    /// What a sprite is drawn from, and where it lies there: as the vertices' texture coordinates lead
-    /// to it, and held to the texture for a whole picture.
-    struct SpriteSource {
-        Source source;
-        const Rect& uvs;
-        const Rect& deviceUvs;
-    };
-
     /// `uvs` leads from the vertices' texture coordinates to the device's.
-    void Add(const Source& source, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
+    void Add(const Batch::State& state, const Rect& uvs, const Transform& transform, std::span<const Vertex> vertices,
              Material material);
     /// The batch that a shape with these bounds in pixels joins, where `seen` is the part of them inside
-    /// the clip, which must not be empty. The shape's clip is found here.
-    DeviceVertices* BatchFor(const Source& source, const Rect& bounds, const Rect& seen);
+    /// the clip, which must not be empty. The clip of `source` is left out: the shape's own is found here.
+    DeviceVertices* BatchFor(const Batch::State& source, const Rect& bounds, const Rect& seen);
     /// A batch after all the others, for shapes from `source` under `clip`.
-    void StartBatch(const Source& source, const Rect& clip);
+    void StartBatch(const Batch::State& source, const Rect& clip);
     /// A copy's corners in pixels, and its colour.
     struct PlacedCopy {
         std::array<Vec2, 4> corners;
@@ -162,17 +137,16 @@ private:
                Rect& bounds, Rect& seen);
     /// The colour as the device takes it.
     SDL_Color DeviceColorOf(const Color& color, Material material);
-    /// Appends the two triangles of each copy, showing the part `uvs` of the page, which are held to it.
+    /// Appends the two triangles of each copy, showing the part `uvs` of the page.
     static void AddPlaced(DeviceVertices& batch, const Rect& uvs, std::span<const PlacedCopy> copies);
-    static SpriteSource SourceOf(Sprite sprite, Material material);
+    /// What a sprite is drawn from, and where it lies there.
+    static std::pair<Batch::State, Rect> SourceOf(Sprite sprite, Material material);
 
     Vec2 _targetSize;
     Vec2 _zonesPerPixel;
     Transform _toPixels;
     std::vector<Rect> _clips{Rect()};
     std::vector<Batch> _batches;
-    /// One for each batch.
-    std::vector<BatchKey> _keys;
     /// Whether no batch before the newest has its state.
     bool _isLastAlone = false;
     /// The zones that a batch draws in: a bit for each zone of a row.
