@@ -254,17 +254,36 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     std::array edges{rect.min, rect.min + data.lowBorder * scale, rect.max - data.highBorder * scale, rect.max};
     std::array uvs{Vec2(0.0f), data.lowBorder / data.size, 1.0f - data.highBorder / data.size, Vec2(1.0f)};
 
-    std::array<Vertex, std::size_t{9} * 6> vertices;
-    auto* end = vertices.begin();
+    // Each corner of a slice is placed once, as the vertices that share it would be, and the slices go
+    // to one batch together, as the triangles of one shape.
+    auto [state, pictureUvs] = SourceOf(sprite, paint.material);
+    const Transform toPixels = _toPixels * transform;
+    const Vec2 uvSize = pictureUvs.Size();
+    const SDL_Color color = DeviceColorOf(paint.color, paint.material);
+    std::array<SDL_Vertex, std::size_t{9} * 4> corners;
+    std::size_t cornerCount = 0;
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
-            Rect sliceUvs{{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}};
-            if (slice.Size().x > 0.0f && slice.Size().y > 0.0f)
-                end = std::ranges::copy(Quad(slice, sliceUvs, paint.color), end).out;
+            if (!(slice.Size().x > 0.0f && slice.Size().y > 0.0f)) continue;
+            const std::array sliceCorners = CornersOf(slice);
+            const std::array uvCorners = CornersOf({{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}});
+            for (std::size_t i = 0; i < sliceCorners.size(); ++i) {
+                Vec2 position = toPixels.Point(sliceCorners[i]);
+                if (!std::isfinite(position.x + position.y)) return;
+                bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+                Vec2 uv = pictureUvs.min + uvSize * uvCorners[i];
+                corners[cornerCount++] = {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
+            }
         }
     }
-    DrawTriangles(sprite, transform, {vertices.begin(), end}, paint.material);
+    if (cornerCount == 0) return;
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
+    SDL_Vertex* out = BatchFor(state, bounds, seen)->Extend(cornerCount / 4 * kQuadTriangles.size());
+    for (std::size_t first = 0; first < cornerCount; first += 4)
+        for (int corner : kQuadTriangles) *out++ = corners[first + static_cast<std::size_t>(corner)];
 }
 
 void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
