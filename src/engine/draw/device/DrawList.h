@@ -49,10 +49,8 @@ public:
 
     const SDL_Vertex* data() const { return _data.get(); }
     std::size_t size() const { return _size; }
-    bool empty() const { return _size == 0; }
     const SDL_Vertex* begin() const { return _data.get(); }
     const SDL_Vertex* end() const { return _data.get() + _size; }
-    const SDL_Vertex& operator[](std::size_t index) const { return _data[index]; }
 
 private:
     /// Room for at least `size`, keeping what there is.
