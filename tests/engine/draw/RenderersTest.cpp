@@ -16,7 +16,8 @@ TEST_F(RenderersTest, SpritesAreFlippedSlicedTiledAndOutlined) {
     Build(R"({"at": [0, -200], "SpriteRenderer": {"sprite": "roof", "outlineColor": "#00ff00", "outlineWidth": 6}})");
     Shoot();
     EXPECT_EQ((std::array{At(-20, 400), At(20, 400)}), (std::array{kBlue, kRed}));
-    EXPECT_EQ((std::array{At(170, 200), At(190, 200), At(205, 200)}), (std::array{kBlue, kRed, kBlack}));
+    EXPECT_EQ((std::array{At(170, 200), At(0, 230), At(190, 200), At(205, 200)}),
+              (std::array{kBlue, kBlue, kRed, kBlack}));
     EXPECT_EQ((std::array{At(-70, 0), At(-30, 0), At(0, 0), At(75, 0), At(85, 0)}),
               (std::array{kRed, kBlue, kRed, kRed, kBlack}));
     EXPECT_EQ((std::array{At(0, -190), At(0, -204), At(0, -210)}), (std::array{kWhite, kGreen, kBlack}));

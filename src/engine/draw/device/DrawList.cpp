@@ -63,6 +63,15 @@ constexpr std::size_t kMostSpareBuffers = 256;
 
 }  // namespace
 
+void DeviceVertices::Reserve(std::size_t size) {
+    const std::size_t capacity = std::max(size, 2 * _capacity);
+    // Left uncleared: each vertex is written before it is read.
+    auto room = std::make_unique_for_overwrite<SDL_Vertex[]>(capacity);
+    std::copy(begin(), end(), room.get());
+    _data = std::move(room);
+    _capacity = capacity;
+}
+
 DrawList::DrawList(Vec2 targetSize)
     : _targetSize(targetSize),
       _zonesPerPixel(float{kZones} / targetSize),
@@ -164,10 +173,7 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 /// Inlined likewise: for a shape that comes alone, the loop is written out once.
 [[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
                                                        std::span<const PlacedCopy> copies) {
-    // Room first: what is worked out before the call would have to be kept aside over it.
-    std::size_t start = batch.size();
-    batch.resize(start + copies.size() * kQuadTriangles.size());
-    SDL_Vertex* out = batch.data() + start;
+    SDL_Vertex* out = batch.Extend(copies.size() * kQuadTriangles.size());
     const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
     const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
     // In the order of `CornersOf`.
@@ -248,17 +254,36 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     std::array edges{rect.min, rect.min + data.lowBorder * scale, rect.max - data.highBorder * scale, rect.max};
     std::array uvs{Vec2(0.0f), data.lowBorder / data.size, 1.0f - data.highBorder / data.size, Vec2(1.0f)};
 
-    std::array<Vertex, std::size_t{9} * 6> vertices;
-    auto* end = vertices.begin();
+    // Each corner of a slice is placed once, as the vertices that share it would be, and the slices go
+    // to one batch together, as the triangles of one shape.
+    auto [state, pictureUvs] = SourceOf(sprite, paint.material);
+    const Transform toPixels = _toPixels * transform;
+    const Vec2 uvSize = pictureUvs.Size();
+    const SDL_Color color = DeviceColorOf(paint.color, paint.material);
+    std::array<SDL_Vertex, std::size_t{9} * 4> corners;
+    std::size_t cornerCount = 0;
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
-            Rect sliceUvs{{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}};
-            if (slice.Size().x > 0.0f && slice.Size().y > 0.0f)
-                end = std::ranges::copy(Quad(slice, sliceUvs, paint.color), end).out;
+            if (!(slice.Size().x > 0.0f && slice.Size().y > 0.0f)) continue;
+            const std::array sliceCorners = CornersOf(slice);
+            const std::array uvCorners = CornersOf({{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}});
+            for (std::size_t i = 0; i < sliceCorners.size(); ++i) {
+                Vec2 position = toPixels.Point(sliceCorners[i]);
+                if (!std::isfinite(position.x + position.y)) return;
+                bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+                Vec2 uv = pictureUvs.min + uvSize * uvCorners[i];
+                corners[cornerCount++] = {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
+            }
         }
     }
-    DrawTriangles(sprite, transform, {vertices.begin(), end}, paint.material);
+    if (cornerCount == 0) return;
+    Rect seen = Intersection(bounds, _clips.back());
+    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
+    SDL_Vertex* out = BatchFor(state, bounds, seen)->Extend(cornerCount / 4 * kQuadTriangles.size());
+    for (std::size_t first = 0; first < cornerCount; first += 4)
+        for (int corner : kQuadTriangles) *out++ = corners[first + static_cast<std::size_t>(corner)];
 }
 
 void DrawList::DrawTriangles(Sprite sprite, const Transform& transform, std::span<const Vertex> vertices,
@@ -286,8 +311,8 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
     Transform toPixels = _toPixels * transform;
     Vec2 uvSize = uvs.Size();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    _shape.resize(vertices.size());
-    SDL_Vertex* out = _shape.data();
+    _shape.clear();
+    SDL_Vertex* out = _shape.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
         Vec2 position = toPixels.Point(vertex.position);
         if (!std::isfinite(position.x + position.y)) return;
@@ -299,11 +324,7 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
 
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
-    DeviceVertices* batch = BatchFor(state, bounds, seen);
-    // Made room for and copied as plain bytes, where inserting copies vertex by vertex.
-    std::size_t start = batch->size();
-    batch->resize(start + _shape.size());
-    std::ranges::copy(_shape, batch->begin() + static_cast<std::ptrdiff_t>(start));
+    std::ranges::copy(_shape, BatchFor(state, bounds, seen)->Extend(_shape.size()));
 }
 
 }  // namespace engine

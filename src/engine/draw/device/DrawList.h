@@ -19,27 +19,47 @@ class AtlasPage;
 /// The forms in which a page can be on the device.
 enum class PageLook { Colored, Grey, Silhouette };
 
-/// Makes room for vertices without clearing it, since each is written as soon as there is room for it.
-template <class T>
-struct UnclearedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnclearedAllocator<U>;
-    };
-    UnclearedAllocator() = default;
-    template <class U>
-    explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) {}
-    template <class U>
-    void construct(U* place) noexcept {
-        ::new (static_cast<void*>(place)) U;
+/// The vertices of a batch. Room is made for them without clearing it, since each is written as soon as
+/// there is room for it, and without a call while there is enough: a shape takes a few dozen instructions.
+class DeviceVertices {
+public:
+    DeviceVertices() = default;
+    DeviceVertices(DeviceVertices&& other) noexcept
+        : _data(std::move(other._data)),
+          _size(std::exchange(other._size, 0)),
+          _capacity(std::exchange(other._capacity, 0)) {}
+    DeviceVertices& operator=(DeviceVertices&& other) noexcept {
+        _data = std::move(other._data);
+        _size = std::exchange(other._size, 0);
+        _capacity = std::exchange(other._capacity, 0);
+        return *this;
     }
-    template <class U, class... Arguments>
-    void construct(U* place, Arguments&&... arguments) {
-        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
-    }
-};
+    ~DeviceVertices() = default;
+    DeviceVertices(const DeviceVertices&) = delete;
+    DeviceVertices& operator=(const DeviceVertices&) = delete;
 
-using DeviceVertices = std::vector<SDL_Vertex, UnclearedAllocator<SDL_Vertex>>;
+    /// Makes room for `count` more at the end, and gives the first of them, which the caller writes.
+    [[gnu::always_inline]] SDL_Vertex* Extend(std::size_t count) {
+        if (_size + count > _capacity) Reserve(_size + count);
+        SDL_Vertex* added = _data.get() + _size;
+        _size += count;
+        return added;
+    }
+    void clear() { _size = 0; }
+
+    const SDL_Vertex* data() const { return _data.get(); }
+    std::size_t size() const { return _size; }
+    const SDL_Vertex* begin() const { return _data.get(); }
+    const SDL_Vertex* end() const { return _data.get() + _size; }
+
+private:
+    /// Room for at least `size`, keeping what there is.
+    void Reserve(std::size_t size);
+
+    std::unique_ptr<SDL_Vertex[]> _data;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
+};
 
 /// Triangles that can go to the device in one call. With neither page nor texture they are plain colour.
 struct Batch {
@@ -144,7 +164,7 @@ private:
     };
     ConvertedColor _lastColor;
     DeviceVertices _shape;
-    std::vector<PlacedCopy, UnclearedAllocator<PlacedCopy>> _placed;
+    std::vector<PlacedCopy> _placed;
 };
 
 }  // namespace engine
