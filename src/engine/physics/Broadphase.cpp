@@ -148,11 +148,11 @@ void Broadphase::Refresh(bool includeSensors) {
 }
 
 void Broadphase::Group::Build(const std::vector<Entry>& entries) {
-    bounds = entries[members.front()].extent;
-    for (int slot : members) {
-        const Rect& extent = entries[slot].extent;
-        bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
-    }
+    extents.clear();
+    for (int slot : members) extents.push_back(entries[slot].extent);
+    stamps.assign(members.size(), 0);
+    bounds = extents.front();
+    for (const Rect& extent : extents) bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     // About two cells for each member, fewer where they lie in a line.
     constexpr int kMostAlong = 64;
     const Vec2 size = glm::max(bounds.Size(), Vec2(1.0f));
@@ -163,11 +163,14 @@ void Broadphase::Group::Build(const std::vector<Entry>& entries) {
     cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
 
     firsts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    for (int slot : members) ForEachCell(entries[slot].extent, [this](int cell) { ++firsts[cell + 1]; });
+    for (const Rect& extent : extents) ForEachCell(extent, [this](int cell) { ++firsts[cell + 1]; });
     for (std::size_t cell = 1; cell < firsts.size(); ++cell) firsts[cell] += firsts[cell - 1];
     cells.resize(static_cast<std::size_t>(firsts.back()));
     std::vector<int> filled(firsts.begin(), firsts.end() - 1);
-    for (int slot : members) ForEachCell(entries[slot].extent, [&](int cell) { cells[filled[cell]++] = slot; });
+    for (int member = 0; const Rect& extent : extents) {
+        ForEachCell(extent, [&](int cell) { cells[filled[cell]++] = member; });
+        ++member;
+    }
 }
 
 template <class F>
@@ -212,13 +215,8 @@ void Broadphase::Sort() {
         group.isSought = (group.category & sought) != 0;
         if (group.isSought) group.Build(_entries);
     }
-    // The marks only grow, so that those of other steps never pass for this one's.
-    constexpr std::uint32_t kLatestStamp = 0xf0000000;
-    if (_stamp > kLatestStamp) {
-        _stamps.clear();
-        _stamp = 0;
-    }
-    _stamps.resize(_entries.size(), 0);
+    // Each group's marks start afresh at each build, and the count only grows between builds.
+    _stamp = 0;
 }
 
 bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot) const {
@@ -244,8 +242,12 @@ void Broadphase::FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) 
         ++_stamp;
         group.ForEachCell(reach, [&](int cell) {
             for (int index = group.firsts[cell]; index < group.firsts[cell + 1]; ++index) {
-                const int other = group.cells[index];
-                if (std::exchange(_stamps[other], _stamp) != _stamp) test(other);
+                const int member = group.cells[index];
+                if (std::exchange(group.stamps[member], _stamp) == _stamp) continue;
+                const int other = group.members[member];
+                if (other < firstSlot || other == slot || AreApart(entry.extent, group.extents[member])) continue;
+                if (!self) self.emplace(entry.shape);
+                if (self->Overlaps(TestShape(_entries[other].shape))) slots.push_back(other);
             }
         });
     }
@@ -309,6 +311,7 @@ void Broadphase::Report(int slot, int otherSlot) {
         for (std::size_t i = 0; i < components.size(); ++i) {
             if (!components[i]->IsLive()) continue;
             if (_watch) _watch(*components[i], *self, *other);
+            if (!components[i]->_hasTriggerEnter) continue;
             Guarded([&, other = other] { components[i]->OnTriggerEnter(*other); });
         }
     }

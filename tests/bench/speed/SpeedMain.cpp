@@ -76,6 +76,8 @@ std::string LateSave() {
 }
 
 constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
+/// Past four times, so that the growth is seen.
+constexpr int kMostBullets = 16 * HeavyBattle::kBullets;
 
 /// Their own functions, so that a profiler can count the measured steps of each kind alone
 /// (`--toggle-collect='*StepUsual*'` or `'*StepCrowded*'`, and the cost of `app::Game::Step` in it).
@@ -87,10 +89,16 @@ constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
     return battle.Step(kMoreBullets);
 }
 
+/// A name that `'*StepCrowded*'` does not match (`--toggle-collect='*StepThronged*'`).
+[[gnu::noinline]] HeavyBattle::Cost StepThronged(HeavyBattle& battle) {
+    return battle.Step(kMostBullets);
+}
+
 struct StepSamples {
     Samples usual;
     Samples usualWork;
     Samples crowdedWork;
+    Samples throngedWork;
     /// Each turn's own ratio of the crowded step's work to the usual one's.
     Samples crowding;
     Samples bullets;
@@ -114,6 +122,8 @@ void TakeTurn(HeavyBattle& battle, const Lengths& lengths, StepSamples& samples)
         turnCrowded.Add(work);
     }
     samples.crowding.Add(turnCrowded.Median() / turnUsual.Median());
+    for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(kMostBullets);
+    for (int step = 0; step < lengths.stepsPerRound; ++step) samples.throngedWork.Add(StepThronged(battle).work);
     battle.ClearBullets();
     for (int step = 0; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
 }
@@ -124,7 +134,7 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     // the spells in which it did more.
     StepSamples samples;
     for (int round = 0; round < lengths.stepRounds; ++round) TakeTurn(battle, lengths, samples);
-    const auto& [usual, usualWork, crowdedWork, crowding, bullets] = samples;
+    const auto& [usual, usualWork, crowdedWork, throngedWork, crowding, bullets] = samples;
     report.Note("Heavy battle: bullets in flight before a step, median", bullets.Median(), "");
     report.Note("Heavy battle: enemies at the end", battle.Enemies(), "");
     report.Note("Heavy battle: fighters at the end", battle.Fighters(), "");
@@ -134,6 +144,9 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     report.Note("Heavy battle: step, work, median", usualWork.Median() * kMilliseconds, "ms", 3);
     report.Note("Heavy battle: step with 2000 bullets, work, median", crowdedWork.Median() * kMilliseconds, "ms", 3);
     report.Note("Four times the bullets: the two medians' ratio", crowdedWork.Median() / usualWork.Median(), "x", 2);
+    report.Note("Heavy battle: step with 8000 bullets, work, median", throngedWork.Median() * kMilliseconds, "ms", 3);
+    report.Note("Sixteen times the bullets: the two medians' ratio", throngedWork.Median() / usualWork.Median(), "x",
+                2);
     report.Add("Four times the bullets: work of a step against the usual", crowding.Median(), Bound::AtMost, 4.3, "x");
     report.Add("Heavy battle: resident in the driver, stepped", ResidentMegabytes(battle.Driver()), Bound::AtMost,
                150.0, "MB", 1);
