@@ -311,7 +311,6 @@ void Broadphase::Report(int slot, int otherSlot) {
         for (std::size_t i = 0; i < components.size(); ++i) {
             if (!components[i]->IsLive()) continue;
             if (_watch) _watch(*components[i], *self, *other);
-            if (!components[i]->_hasTriggerEnter) continue;
             Guarded([&, other = other] { components[i]->OnTriggerEnter(*other); });
         }
     }

@@ -40,9 +40,8 @@ public:
     Subscription EachFrame(std::function<void()> action);
 
     virtual void ReadFields(FieldReader& reader) { reader.Field("enabled", _isEnabled); }
-    /// A collider of this node has begun to touch `other`. A component that does not override it is
-    /// not told again, which is why an override must not call this one.
-    virtual void OnTriggerEnter(Collider& /*other*/) { _hasTriggerEnter = false; }
+    /// A collider of this node has begun to touch `other`.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// Adds to the filter of this node's colliders the categories that this component gives them, and
     /// those that it acts on in `OnTriggerEnter`. Pairs that no component acts on are never made, so
     /// a class that overrides that must override this too (the registry checks it).
@@ -64,7 +63,6 @@ protected:
 
 private:
     friend class engine::Node;
-    friend class Broadphase;
     friend class SceneTree;
     friend class TreeBuilder;
 
@@ -86,7 +84,6 @@ private:
     bool _isScheduledLate = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
-    bool _hasTriggerEnter = true;
     /// Where it is in those lists, while it is in them.
     std::uint32_t _updateSlot = 0;
     std::uint32_t _lateSlot = 0;
