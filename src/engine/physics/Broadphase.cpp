@@ -148,11 +148,11 @@ void Broadphase::Refresh(bool includeSensors) {
 }
 
 void Broadphase::Group::Build(const std::vector<Entry>& entries) {
-    extents.clear();
-    for (int slot : members) extents.push_back(entries[slot].extent);
-    stamps.assign(members.size(), 0);
-    bounds = extents.front();
-    for (const Rect& extent : extents) bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
+    bounds = entries[members.front()].extent;
+    for (int slot : members) {
+        const Rect& extent = entries[slot].extent;
+        bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
+    }
     // About two cells for each member, fewer where they lie in a line.
     constexpr int kMostAlong = 64;
     const Vec2 size = glm::max(bounds.Size(), Vec2(1.0f));
@@ -163,14 +163,11 @@ void Broadphase::Group::Build(const std::vector<Entry>& entries) {
     cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
 
     firsts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    for (const Rect& extent : extents) ForEachCell(extent, [this](int cell) { ++firsts[cell + 1]; });
+    for (int slot : members) ForEachCell(entries[slot].extent, [this](int cell) { ++firsts[cell + 1]; });
     for (std::size_t cell = 1; cell < firsts.size(); ++cell) firsts[cell] += firsts[cell - 1];
     cells.resize(static_cast<std::size_t>(firsts.back()));
     std::vector<int> filled(firsts.begin(), firsts.end() - 1);
-    for (int member = 0; const Rect& extent : extents) {
-        ForEachCell(extent, [&](int cell) { cells[filled[cell]++] = member; });
-        ++member;
-    }
+    for (int slot : members) ForEachCell(entries[slot].extent, [&](int cell) { cells[filled[cell]++] = slot; });
 }
 
 template <class F>
@@ -215,8 +212,13 @@ void Broadphase::Sort() {
         group.isSought = (group.category & sought) != 0;
         if (group.isSought) group.Build(_entries);
     }
-    // Each group's marks start afresh at each build, and the count only grows between builds.
-    _stamp = 0;
+    // The marks only grow, so that those of other steps never pass for this one's.
+    constexpr std::uint32_t kLatestStamp = 0xf0000000;
+    if (_stamp > kLatestStamp) {
+        _stamps.clear();
+        _stamp = 0;
+    }
+    _stamps.resize(_entries.size(), 0);
 }
 
 bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot) const {
@@ -242,12 +244,8 @@ void Broadphase::FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) 
         ++_stamp;
         group.ForEachCell(reach, [&](int cell) {
             for (int index = group.firsts[cell]; index < group.firsts[cell + 1]; ++index) {
-                const int member = group.cells[index];
-                if (std::exchange(group.stamps[member], _stamp) == _stamp) continue;
-                const int other = group.members[member];
-                if (other < firstSlot || other == slot || AreApart(entry.extent, group.extents[member])) continue;
-                if (!self) self.emplace(entry.shape);
-                if (self->Overlaps(TestShape(_entries[other].shape))) slots.push_back(other);
+                const int other = group.cells[index];
+                if (std::exchange(_stamps[other], _stamp) != _stamp) test(other);
             }
         });
     }

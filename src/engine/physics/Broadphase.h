@@ -48,15 +48,10 @@ private:
         std::vector<std::uint64_t> touching;
     };
 
-    /// The colliders of one category that are not sensors, in cells of about a member's size. The
-    /// cells hold places in `members`, whose bounds lie beside them, so that the thousands of bullets
-    /// that look each step pass over the few that they cannot touch without reaching their entries.
+    /// The colliders of one category that are not sensors, in cells of about a member's size.
     struct Group {
         std::uint32_t category = 0;
         std::vector<int> members;
-        std::vector<Rect> extents;
-        /// Marks the members that a look-up has met already, as they may lie in several of its cells.
-        mutable std::vector<std::uint32_t> stamps;
         /// Whether any collider looks for this category in this step, and so whether the cells are built.
         bool isSought = false;
         Rect bounds;
@@ -87,6 +82,8 @@ private:
     std::vector<int> _seekers;
     /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
     std::vector<Entry> _entries;
+    /// Marks the members that a look-up has met already, as they may lie in several of its cells.
+    mutable std::vector<std::uint32_t> _stamps;
     mutable std::uint32_t _stamp = 0;
     std::uint64_t _nextSerial = 0;
     std::size_t _removed = 0;
