@@ -77,7 +77,7 @@ void BulletBase::FilterContacts(ContactFilter& filter) const {
 }
 
 Handle<DamagedObject> BulletBase::OpponentOf(const Collider& other) const {
-    Handle<DamagedObject> object = other.Node().Get<DamagedObject>();
+    Handle<DamagedObject> object = DamagedObject::Of(other);
     const bool isOpponent = object && object->CompareDamagedType(FireData.DamagedObjectType) &&
                             !object->CompareDamagedType(FireData.FireObjectType);
     return isOpponent ? object : nullptr;

@@ -6,7 +6,7 @@ namespace Tovren::Object {
 
 void DamagedCollider::OnTriggerEnter(engine::Collider& other) {
     if (!IsDamaged) return;
-    auto target = other.Node().Get<DamagedObject>();
+    auto target = DamagedObject::Of(other);
     if (target && target->CompareDamagedType(DamagedObjectType) && target->Life->IsLife()) target->TakeDamage(Damage);
 }
 

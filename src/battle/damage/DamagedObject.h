@@ -34,6 +34,12 @@ public:
     engine::Handle<engine::Collider> Collider;
     DamagedObjectType ObjectType{};
 
+    /// The object on the collider's node, as `Node().Get<DamagedObject>()` finds it, without the search.
+    static engine::Handle<DamagedObject> Of(const engine::Collider& collider) {
+        auto* body = static_cast<DamagedObject*>(collider.Body());
+        return body ? engine::Handle<DamagedObject>(*body) : nullptr;
+    }
+
     void TakeDamage(float damage);
     bool CompareDamagedType(DamagedObjectType type) const { return Overlaps(type, ObjectType); }
     /// Its colliders are of its sides.

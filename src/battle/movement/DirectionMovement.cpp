@@ -22,7 +22,12 @@ void DirectionMovement::UpdateMovement() {
     if (seconds == 0.0f) return;
 
     if (engine::Node* node = Target.TargetTransform.Get(); node && IsPlay) {
-        const engine::Vec2 velocity = engine::HeadingToDirection(Target.Angle->Value()) * _deltaSpeed;
+        // A heading that is not a number is never equal to the last, and is worked out each time.
+        if (const float angle = Target.Angle->Value(); angle != _headingAngle) {
+            _headingAngle = angle;
+            _heading = engine::HeadingToDirection(angle);
+        }
+        const engine::Vec2 velocity = _heading * _deltaSpeed;
         node->SetPosition(node->Position() + velocity * seconds * static_cast<float>(engine::Time::kFramesPerSecond));
     }
     _deltaSpeed += Data->Acceleration;

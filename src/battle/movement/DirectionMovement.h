@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "battle/movement/MovementBase.h"
 
 namespace Tovren::Movement {
@@ -17,6 +19,9 @@ public:
 
 private:
     float _deltaSpeed = 0.0f;
+    /// The unit vector of the heading last read, which seldom changes during a flight.
+    float _headingAngle = std::numeric_limits<float>::quiet_NaN();
+    engine::Vec2 _heading{0.0f};
 };
 
 }  // namespace Tovren::Movement

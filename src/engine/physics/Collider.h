@@ -44,6 +44,11 @@ public:
     /// That keeps crowds, such as bullets, cheap.
     bool IsSensor() const { return _sensor; }
 
+    /// The component that answers for this collider's node to those that it touches, as the game sets
+    /// it, so that they need not search the node's components at each contact. Null where none does.
+    Component* Body() const { return _body; }
+    void SetBody(Component* body) { _body = body; }
+
     virtual ColliderShape Shape() const = 0;
     /// From the components of its node, as they are now.
     ContactFilter Filter() const;
@@ -57,6 +62,7 @@ private:
     friend class Broadphase;
 
     Vec2 _offset{0.0f};
+    Component* _body = nullptr;
     bool _sensor = false;
     int _slot = -1;
 
