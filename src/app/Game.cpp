@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
+#include "app/CaughtSignals.h"
 #include "app/Components.h"
 #include "app/DataChecks.h"
-#include "app/EndOnSignals.h"
 #include "app/Installation.h"
 #include "battle/movement/MovementData.h"
 #include "engine/Core.h"
@@ -59,13 +61,18 @@ void Game::Save() {
     // The game's text of the refusal below.
     constexpr int kUnsavedText = 2214;
     const std::string file = (platform::CurrentSettings().home / "prefs.db").string();
+    const CaughtSignals caught;
     try {
-        const EndOnSignals ending(fmt::format(
-            "This run's progress could not be saved in {}: the game was told to end while it waited for another "
-            "program to let go of that file",
-            file));
-        platform::Preferences::FlushWaiting(kPatience);
+        platform::Preferences::FlushWaiting(kPatience, [&caught] { return caught.Last() != 0; });
     } catch (const engine::Error& error) {
+        // Told to end, the game ends as it would when the player declines the question below.
+        if (const int signal = caught.Last()) {
+            engine::LogError(
+                "This run's progress could not be saved in {}: the game was told to end while it waited "
+                "for another program to let go of that file (SIG{})",
+                file, sigabbrev_np(signal));
+            std::_Exit(EXIT_FAILURE);
+        }
         throw platform::Refusal(kUnsavedText, {file, error.what()});
     }
 }

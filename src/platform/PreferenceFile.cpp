@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,21 @@ namespace {
 
 /// Another program may hold the file for a moment: a backup, or someone looking into the save.
 constexpr int kOpenTimeoutMilliseconds = 5000;
+
+/// A wait for another program's lock, until its deadline or until it is called off.
+struct Wait {
+    std::chrono::steady_clock::time_point deadline;
+    const std::function<bool()>& isCalledOff;
+};
+
+/// SQLite asks this each time it finds the lock taken: nonzero to try again.
+int WaitForLock(void* waiting, int /*tries*/) {
+    constexpr std::chrono::milliseconds kNap(10);
+    const auto& wait = *static_cast<const Wait*>(waiting);
+    if ((wait.isCalledOff && wait.isCalledOff()) || std::chrono::steady_clock::now() >= wait.deadline) return 0;
+    std::this_thread::sleep_for(kNap);
+    return 1;
+}
 /// Fold the journal into the file every 32 pages (128 KB), and cut it back to that size afterwards.
 constexpr const char* kJournalLimits = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072";
 /// The entries, and the names of the notices of damage that the player has not yet been shown.
@@ -271,9 +287,10 @@ void PreferenceFile::CheckIntegrity() {
 }
 
 void PreferenceFile::Write(const Entries& entries, const Keys& changed, const Keys& notices, const Keys& changedNotices,
-                           std::chrono::milliseconds patience) {
-    // Only taking the lock may have to wait.
-    sqlite3_busy_timeout(_database.get(), static_cast<int>(patience.count()));
+                           std::chrono::milliseconds patience, const std::function<bool()>& isCalledOff) {
+    // Only taking the lock may have to wait, in short sleeps, after each of which the wait can be called off.
+    Wait wait{std::chrono::steady_clock::now() + patience, isCalledOff};
+    if (patience.count() > 0) sqlite3_busy_handler(_database.get(), WaitForLock, &wait);
     const int began = sqlite3_exec(_database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(_database.get(), 0);
     Check(began);

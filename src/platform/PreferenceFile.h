@@ -37,9 +37,9 @@ public:
     static std::string ReadAside(const std::filesystem::path& path);
 
     /// Stores the `changed` entries and notices, and deletes those that are gone, in one transaction.
-    /// Waits up to `patience` for another program's lock on the file.
+    /// Waits up to `patience` for another program's lock on the file, unless `isCalledOff` says to stop.
     void Write(const Entries& entries, const Keys& changed, const Keys& notices, const Keys& changedNotices,
-               std::chrono::milliseconds patience = {});
+               std::chrono::milliseconds patience = {}, const std::function<bool()>& isCalledOff = {});
 
 private:
     struct Closer {

@@ -67,11 +67,12 @@ void Set(std::string_view key, Value value) {
 }
 
 /// Gives the failure, if any. The changes stay for the next try.
-std::optional<std::string> WriteChanges(std::chrono::milliseconds patience) {
+std::optional<std::string> WriteChanges(std::chrono::milliseconds patience,
+                                        const std::function<bool()>& isCalledOff = {}) {
     Store& store = TheStore();
     try {
         if (store.file && !(store.changed.empty() && store.changedNotices.empty()))
-            store.file->Write(store.entries, store.changed, store.notices, store.changedNotices, patience);
+            store.file->Write(store.entries, store.changed, store.notices, store.changedNotices, patience, isCalledOff);
     } catch (const engine::Error& error) {
         // The game flushes many times a second, so a full disk or a locked file is reported once.
         if (!std::exchange(store.isFailing, true)) engine::LogError("Cannot save the preferences: {}", error.what());
@@ -235,8 +236,8 @@ bool Flush() {
     return !WriteChanges({});
 }
 
-void FlushWaiting(std::chrono::milliseconds patience) {
-    if (std::optional<std::string> failure = WriteChanges(patience)) throw engine::Error(*failure);
+void FlushWaiting(std::chrono::milliseconds patience, const std::function<bool()>& isCalledOff) {
+    if (std::optional<std::string> failure = WriteChanges(patience, isCalledOff)) throw engine::Error(*failure);
 }
 
 std::vector<std::string> OwedNotices() {

@@ -36,9 +36,10 @@ void DeleteAll();
 /// A frame must not freeze, so this does not wait for another program's lock on the file.
 bool Flush();
 
-/// For the last flush, when no frame is waiting: waits up to `patience` for another program's lock,
-/// and throws `engine::Error` when the changes still cannot be written. They are kept for another try.
-void FlushWaiting(std::chrono::milliseconds patience);
+/// For the last flush, when no frame is waiting: waits up to `patience` for another program's lock, or
+/// until `isCalledOff` says to stop waiting, and throws `engine::Error` when the changes still cannot be
+/// written. They are kept for another try.
+void FlushWaiting(std::chrono::milliseconds patience, const std::function<bool()>& isCalledOff = {});
 
 /// Runs `change` with every flush held, then flushes what it has set as one write. If it throws, none of
 /// that is kept, not even what an `AllOrNothing` within it has finished.

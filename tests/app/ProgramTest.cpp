@@ -334,7 +334,8 @@ time.sleep(60)" &
         sleep 1.5
         started=$(ps -o pid= --ppid $pid)
         kill -$SIGNAL $pid
-        (sleep 5; kill -KILL $pid) 2>/dev/null &
+        # Well before the wait would have run out by itself.
+        (sleep 2; kill -KILL $pid) 2>/dev/null &
         wait $pid
         echo "status $?"
         sleep 1
