@@ -15,6 +15,13 @@ namespace {
 /// Another program may hold the file for a moment: a backup, or someone looking into the save.
 constexpr int kOpenTimeoutMilliseconds = 5000;
 
+/// Fold the journal into the file every 32 pages (128 KB), and cut it back to that size afterwards.
+constexpr const char* kJournalLimits = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072";
+/// The entries, and the names of the notices of damage that the player has not yet been shown.
+constexpr const char* kTables =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); "
+    "CREATE TABLE IF NOT EXISTS notices(name TEXT PRIMARY KEY)";
+
 /// A wait for another program's lock, until its deadline or until it is called off.
 struct Wait {
     std::chrono::steady_clock::time_point deadline;
@@ -29,12 +36,6 @@ int WaitForLock(void* waiting, int /*tries*/) {
     std::this_thread::sleep_for(kNap);
     return 1;
 }
-/// Fold the journal into the file every 32 pages (128 KB), and cut it back to that size afterwards.
-constexpr const char* kJournalLimits = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072";
-/// The entries, and the names of the notices of damage that the player has not yet been shown.
-constexpr const char* kTables =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); "
-    "CREATE TABLE IF NOT EXISTS notices(name TEXT PRIMARY KEY)";
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -45,7 +46,7 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 /// the text that SQLite gives for it, its digits or its very bytes: whoever reads it then judges it whole.
 /// A REAL is read as a float where a float holds it, as every one that the game writes; otherwise as a
 /// whole number where it is one, and as it is where it is not, so that nothing of it is lost.
-std::optional<Preferences::Value> ColumnValue(sqlite3_stmt* row, int column) {
+Preferences::Value ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 value = sqlite3_column_int64(row, column);
@@ -180,7 +181,7 @@ void PreferenceFile::ReadAll(Entries& entries) {
         const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
         if (row <= last) throw Damaged("the rows are out of order");
         last = row;
-        if (auto value = ColumnValue(rows.get(), 2)) entries[ColumnText(rows.get(), 1)] = std::move(*value);
+        entries[ColumnText(rows.get(), 1)] = ColumnValue(rows.get(), 2);
     }
 }
 
@@ -257,7 +258,7 @@ void PreferenceFile::LookUp(const std::set<sqlite3_int64>& numbers, Entries& ent
         Check(sqlite3_bind_int64(lookup.get(), 1, row));
         try {
             if (!Step(lookup)) continue;
-            if (auto value = ColumnValue(lookup.get(), 1)) entries[ColumnText(lookup.get(), 0)] = std::move(*value);
+            entries[ColumnText(lookup.get(), 0)] = ColumnValue(lookup.get(), 1);
         } catch (const Damaged&) {
             // A row on a damaged page.
         }
