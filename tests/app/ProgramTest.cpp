@@ -245,16 +245,21 @@ TEST_F(ProgramTest, ASaveThatFailedDuringPlayIsWrittenOnceTheLockIsGone) {
     EXPECT_EQ(session.End(), 0);
 }
 
-/// Starts the window's program on a display of its own, where the box is the one window of the game's
-/// name, and waits for that box. Then $game is the program, $box the box, and what follows runs.
-constexpr const char* kBoxOnADesktop = R"(rm -f display
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null &
+/// Starts an X server of its own, of the size in $screen, for the game that follows, with `boxes` to list
+/// the game's windows. $server is the server, which the script ends.
+constexpr const char* kScreenOfItsOwn = R"(rm -f display
+    Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp 3>display 2>/dev/null &
     server=$!
-    trap 'kill $server' EXIT
     until [ -s display ]; do sleep 0.1; done
     export DISPLAY=:$(cat display)
     unset SDL_VIDEODRIVER
     boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
+)";
+
+/// Starts the window's program on a display of its own, where the box is the one window of the game's
+/// name, and waits for that box. Then $game is the program, $box the box, and what follows runs.
+std::string BoxOnADesktop() {
+    return std::string("screen=800x600\n") + kScreenOfItsOwn + R"(trap 'kill $server' EXIT
     bin/velmora "$@" &
     game=$!
     for _ in $(seq 100); do
@@ -265,11 +270,12 @@ constexpr const char* kBoxOnADesktop = R"(rm -f display
     [ -n "$box" ] || { echo "no box" >&2; exit 9; }
     sleep 0.5
 )";
+}
 
 TEST_F(ProgramTest, TheWindowShowsARefusalAtTheStartInABox) {
     std::optional<app::HomeLock> first(_prefix.Path() / "home");
     // Return answers it.
-    _prefix.Write("desktop", std::string(kBoxOnADesktop) + R"(
+    _prefix.Write("desktop", BoxOnADesktop() + R"(
         xwd -id "$box" -silent >box.xwd
         read -r x y < <(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
                                                   END {print x + 20, y + 20}')
@@ -285,7 +291,7 @@ TEST_F(ProgramTest, TheWindowShowsARefusalAtTheStartInABox) {
 TEST_F(ProgramTest, SignalsEndTheProgramThatShowsABoxAndNothingOfItIsLeft) {
     std::optional<app::HomeLock> first(_prefix.Path() / "home");
     // The program and whatever it has started, the box's own process among them, all go.
-    _prefix.Write("desktop", std::string(kBoxOnADesktop) + R"sh(
+    _prefix.Write("desktop", BoxOnADesktop() + R"sh(
         started=$(ps -o pid= --ppid $game)
         trap 'kill $server; kill -KILL $game $started 2>/dev/null' EXIT
         kill -$SIGNAL $game
@@ -319,13 +325,9 @@ open('held', 'w').close()
 time.sleep(60)" &
         locker=$!
         until [ -e held ]; do sleep 0.1; done
-        rm -f display
-        Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
-        server=$!
+        screen=1280x720
+        {}
         trap 'kill $server $locker' EXIT
-        until [ -s display ]; do sleep 0.1; done
-        export DISPLAY=:$(cat display)
-        unset SDL_VIDEODRIVER
         "$game" --home home &
         pid=$!
         # Once a change waits to be saved.
@@ -343,7 +345,7 @@ time.sleep(60)" &
             case $(ps -o stat= -p $each) in "" | Z*) ;; *) echo "left $(ps -o args= -p $each)" ;; esac
         done
         ! xwininfo -root -tree | grep -q '"Velmora"' || echo "a window is left")sh",
-                                         (app::InstalledFolder() / "velmora").string()));
+                                         (app::InstalledFolder() / "velmora").string(), kScreenOfItsOwn));
     for (const char* signal : {"TERM", "INT", "HUP"}) {
         Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
         EXPECT_EQ(outcome.output, "status 1\n") << signal << "\n" << outcome.complaints;
@@ -360,15 +362,9 @@ TEST_F(ProgramTest, TheBoxOfEveryRefusalFitsASmallScreenInBothLanguages) {
     // Each refusal as the game of the build meets it, on a screen of 1,280 × 720: a home that is a file,
     // one that another copy uses, a log and a save that are folders, and a save that another program
     // holds at the end. Each line is "refusal language width".
-    _prefix.Write("measure", "game='" + (app::InstalledFolder() / "velmora").string() + "'\n" + R"sh(
-rm -f display
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
-server=$!
+    _prefix.Write("measure", "game='" + (app::InstalledFolder() / "velmora").string() + "'\nscreen=1280x720\n" +
+                                 kScreenOfItsOwn + R"sh(
 trap 'kill $server; kill $(jobs -p) 2>/dev/null' EXIT
-until [ -s display ]; do sleep 0.1; done
-export DISPLAY=:$(cat display)
-unset SDL_VIDEODRIVER
-boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
 # Starts the game with the arguments, measures the box that it shows, and ends it.
 measure() {
     "$game" --language $language "$@" >/dev/null 2>&1 &

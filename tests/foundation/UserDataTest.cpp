@@ -64,21 +64,25 @@ TEST_F(PlayerData, LoadingWritesNothingBack) {
     EXPECT_EQ(Preferences::GetString("user_ads_time0"), "a date");
 }
 
+/// Runs the SQL on the file as another program, or a hand, would.
+void StoreAsAnotherProgram(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* outsider = nullptr;
+    sqlite3_open(file.c_str(), &outsider);
+    ASSERT_EQ(sqlite3_exec(outsider, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(outsider);
+}
+
 TEST_F(PlayerData, ANumberStoredAsAnotherTypeReadsAsItsValueWhereItConvertsExactly) {
     // As another program, or a hand, may have left them in the save.
     TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "prefs.db";
-    sqlite3* outsider = nullptr;
-    sqlite3_open(file.c_str(), &outsider);
-    ASSERT_EQ(sqlite3_exec(outsider,
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-                           "INSERT INTO prefs VALUES ('user_gold', 1178429.0), ('user_jewel', '47'),"
-                           " ('user_level', 12), ('user_quest_value', 123456789.0), ('user_exp', 0.5),"
-                           " ('user_rebirth_point', 2147483648.0), ('user_stage_value', 'x'),"
-                           " ('bg_volumn', 1), ('effect_volumn', '0.25')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(outsider);
+    ASSERT_NO_FATAL_FAILURE(
+        StoreAsAnotherProgram(file,
+                              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                              "INSERT INTO prefs VALUES ('user_gold', 1178429.0), ('user_jewel', '47'),"
+                              " ('user_level', 12), ('user_quest_value', 123456789.0), ('user_exp', 0.5),"
+                              " ('user_rebirth_point', 2147483648.0), ('user_stage_value', 'x'),"
+                              " ('bg_volumn', 1), ('effect_volumn', '0.25')"));
 
     Preferences::Open(file);
     UserData::LoadAllUserData();
@@ -113,14 +117,10 @@ std::string StoredForm(const std::filesystem::path& file, const std::string& key
 TEST_F(PlayerData, ASliderLevelReadsTheGamesOwnFloatExactlyAndAnotherProgramsDecimalAsTheNearestFloat) {
     TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "prefs.db";
-    sqlite3* outsider = nullptr;
-    sqlite3_open(file.c_str(), &outsider);
-    ASSERT_EQ(sqlite3_exec(outsider,
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-                           "INSERT INTO prefs VALUES ('bg_volumn', 0.3), ('effect_volumn', 1e308)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(outsider);
+    ASSERT_NO_FATAL_FAILURE(
+        StoreAsAnotherProgram(file,
+                              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                              "INSERT INTO prefs VALUES ('bg_volumn', 0.3), ('effect_volumn', 1e308)"));
 
     Preferences::Open(file);
     UserData::LoadAllUserData();
@@ -191,10 +191,7 @@ TEST_F(PlayerData, AStoredValueThatPlayCannotLeaveIsKeptAsideAndItsKeyPlaysOnFro
     const std::filesystem::path file = folder.Path() / "prefs.db";
     std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
     for (const Case& each : cases) sql += fmt::format("; INSERT INTO prefs VALUES ('{}', {})", each.key, each.stored);
-    sqlite3* outsider = nullptr;
-    sqlite3_open(file.c_str(), &outsider);
-    ASSERT_EQ(sqlite3_exec(outsider, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(outsider);
+    ASSERT_NO_FATAL_FAILURE(StoreAsAnotherProgram(file, sql));
     std::map<std::string, std::string> storedForms;
     for (const Case& each : cases) storedForms[each.key] = StoredForm(file, each.key);
     std::vector<std::string> told;
