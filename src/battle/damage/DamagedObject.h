@@ -34,10 +34,11 @@ public:
     engine::Handle<engine::Collider> Collider;
     DamagedObjectType ObjectType{};
 
-    /// The object on the collider's node, as `Node().Get<DamagedObject>()` finds it, without the search.
+    /// The object on the collider's node, as `Node().Get<DamagedObject>()` finds it: without the search where
+    /// the object has woken with the collider on its node, and by it where not, as for a collider added later.
     static engine::Handle<DamagedObject> Of(const engine::Collider& collider) {
         auto* body = static_cast<DamagedObject*>(collider.Body());
-        return body ? engine::Handle<DamagedObject>(*body) : nullptr;
+        return body ? engine::Handle<DamagedObject>(*body) : collider.Node().Get<DamagedObject>();
     }
 
     void TakeDamage(float damage);
