@@ -11,7 +11,6 @@ using Tovren::Object::DamagedObject;
 namespace {
 
 constexpr float kBoundsMargin = 50.0f;
-constexpr float kEndless = -1.0f;
 
 }  // namespace
 
@@ -20,10 +19,26 @@ void BulletBase::Init() {
     LifeComp->InitLife();
     BulletCollider = Node().FindInChildren<Collider>();
     _defaultLocalScale = Node().LocalScale();
-    LifeComp->OnChangeLife.Connect(*this, &BulletBase::CheckLife);
+    _flight.isLife = LifeComp->IsLife();
+    LifeComp->OnChangeLife.Connect(*this, [this](bool isLife) {
+        Flight().isLife = isLife;
+        CheckLife(isLife);
+    });
     Type = typeid(*this);
     // Not the present size: a bullet made while the player is zoomed in keeps its bounds for good.
-    _screenPosition = Camera::Main()->StartingSize() / kScreenSize.y * kScreenSize + kBoundsMargin;
+    _flight.bounds = Camera::Main()->StartingSize() / kScreenSize.y * kScreenSize + kBoundsMargin;
+}
+
+void BulletBase::OnEnable() {
+    if (_flights) _flights->NoteLive(*this, true);
+}
+
+void BulletBase::OnDisable() {
+    if (_flights) _flights->NoteLive(*this, false);
+}
+
+void BulletBase::OnDestroy() {
+    if (_flights) _flights->Leave(*this);
 }
 
 void BulletBase::HandOut() {
@@ -34,6 +49,7 @@ void BulletBase::HandOut() {
 
 void BulletBase::ResetBullet() {
     Node().SetPosition(FireData.StartPosition);
+    BulletFlights::NotePlaced(*this);
     Node().SetLocalScale(_defaultLocalScale);
     Node().SetAngle(FireData.StartAngle);
     LifeComp->SetIsLife(true);
@@ -45,25 +61,18 @@ void BulletBase::StartDieTimer(float seconds) {
 }
 
 void BulletBase::FlyStraight() {
-    Movement->Complete();
-    Movement->Data->Angle.z = FireData.StartAngle;
-    Movement->Data->Speed = FireData.Speed;
-    Movement->Data->Acceleration = Acceleration;
-    Movement->Data->LifeTime = kEndless;
-    Movement->Target.TargetTransform = Node();
-    Movement->Play();
+    FlightState& flight = Flight();
+    flight.heading = HeadingToDirection(FireData.StartAngle);
+    flight.speed = FireData.Speed;
+    flight.acceleration = Acceleration;
+    flight.isFlying = true;
     Node().SetActive(true);
 }
 
 void BulletBase::CheckLife(bool isLife) {
     if (isLife) return;
-    if (Movement) Movement->Complete();
+    Land();
     if (_isHandedOut) OnBulletDie.Raise();
-}
-
-void BulletBase::PositionChecking() {
-    const Vec2 position = Node().Position();
-    if (std::abs(position.x) > _screenPosition.x || std::abs(position.y) > _screenPosition.y) Kill();
 }
 
 void BulletBase::Kill() {

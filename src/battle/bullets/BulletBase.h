@@ -5,26 +5,17 @@
 #include <optional>
 #include <typeindex>
 
+#include "battle/bullets/BulletFlights.h"
 #include "battle/damage/DamagedObject.h"
 #include "battle/damage/FireData.h"
-#include "battle/movement/MovementBase.h"
 
 /// What every kind of bullet has. Its pool hands it out, whoever fires it fills in `FireData` and
 /// resets it, and it ends in one of two ways: it dies (`OnBulletDie`, then `OnBulletKill`) or it
 /// leaves the play area (`OnBulletKill` alone). Either way it is taken off once for each hand-out.
 class BulletBase : public engine::Component {
 public:
-    // What a bullet reads in every step comes first, beside the component's own flags, so that a step
-    // over thousands of bullets fetches few cache lines of each.
     engine::Handle<LifeComponent> LifeComp;
-    /// Only the kinds that fly straight have one.
-    std::unique_ptr<Tovren::Movement::MovementBase> Movement;
 
-private:
-    /// Half the width and height of the play area.
-    engine::Vec2 _screenPosition{0.0f};
-
-public:
     /// Added to the speed in every frame.
     float Acceleration = 0.0f;
     ::FireData FireData;
@@ -49,8 +40,6 @@ public:
     virtual void CheckLife(bool isLife);
     /// Starts it from its `FireData`.
     virtual void ResetBullet();
-    /// Takes it off when it is outside the play area.
-    virtual void PositionChecking();
     /// Where its die particle belongs.
     virtual engine::Vec2 DiePosition() const { return Node().Position(); }
     /// Looks for the sides that it hurts.
@@ -67,12 +56,27 @@ public:
 
     bool IsLife() const { return LifeComp->IsLife(); }
     void EndLife() { LifeComp->SetIsLife(false); }
+    /// Where its flight has taken it, for the kinds that fly by themselves.
+    engine::Vec2 FlightPosition() const { return BulletFlights::StateOf(*this).position; }
+    /// The speed of its flight, which acceleration changes.
+    float Speed() const { return BulletFlights::StateOf(*this).speed; }
 
 protected:
     bool IsHandedOut() const { return _isHandedOut; }
     void StartDieTimer(float seconds);
-    /// Sets `Movement` going along the start angle.
+    /// Flies along the start angle, from where it is.
     void FlyStraight();
+    /// Ends a straight flight where it is.
+    void Land() { BulletFlights::StateOf(*this).isFlying = false; }
+    /// For the kinds that fly by themselves, in `Init`: the manager's rows take the bullet.
+    void FliesAs(FlightState::Kind kind) {
+        _flight.kind = kind;
+        _fliesByItself = true;
+    }
+    FlightState& Flight() { return BulletFlights::StateOf(*this); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     /// The collider's owner when it is on a side that this shot hits, be it dead or alive.
     engine::Handle<Tovren::Object::DamagedObject> OpponentOf(const engine::Collider& other) const;
     engine::Handle<Tovren::Object::DamagedObject> LivingOpponentOf(const engine::Collider& other) const;
@@ -81,6 +85,7 @@ protected:
 
 private:
     friend class BulletManager;
+    friend class BulletFlights;
 
     engine::Vec2 _defaultLocalScale{1.0f};
     engine::Subscription _dieTimer;
@@ -88,6 +93,12 @@ private:
     engine::Lifetime _shot;
     /// Its place in the manager's list, which it can so leave without a search.
     std::optional<std::list<engine::Handle<BulletBase>>::iterator> _listing;
+    /// The rows that it flies in, if it is of a kind that flies by itself, and its row there, if any.
+    BulletFlights* _flights = nullptr;
+    std::uint32_t _row = UINT32_MAX;
+    /// Its flight while it has no row.
+    FlightState _flight;
+    bool _fliesByItself = false;
 
     ENGINE_FIELDS(Component, IsDieDamaged, LifeTime, Acceleration)
 };

@@ -104,8 +104,8 @@ void BulletHandler::FindTarget(AutoTargetBullet& autoTargetBullet, float sightAn
     if (!entries) return;
     for (const ObjectPriority::Entry& entry : *entries) {
         Node& candidate = entry.Object->Node();
-        if (!autoTargetBullet.IsTargeting) {
-            autoTargetBullet.TargetPosition = candidate.Position();
+        if (!autoTargetBullet.IsTargeting()) {
+            autoTargetBullet.SetTargetPosition(candidate.Position());
         } else if (autoTargetBullet.AngleOff(candidate.Position()) < sightAngle) {
             return autoTargetBullet.SetTargetTransform(candidate);
         }

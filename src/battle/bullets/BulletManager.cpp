@@ -16,6 +16,7 @@ constexpr std::string_view kNoTemplate = "-1";
 Task<> BulletManager::LoadBulletAsset() {
     _effectSpawner = Node().FindInChildren<BulletEffectSpawner>();
     _effectSpawner->Init();
+    if (!_flights) _flights = Node().Add<BulletFlights>();
     const std::vector<MissileData> rows = GameDataManager::GetInstance()->GetRows<MissileData>("MissileData.json");
 
     AddressableAssetObjectLoader<BulletBase> templates;
@@ -63,6 +64,7 @@ void BulletManager::CreateBulletInstance(int bulletIdx, BulletBase& bullet) {
             *this, [this, &bullet](int index, float angle) { CreateChildBullet(bullet, index, angle); });
     }
     bullet.BulletIndex = bulletIdx;
+    if (bullet._fliesByItself) _flights->Adopt(bullet);
     bullet.OnBulletDie.Connect(*this, [this, &bullet] {
         _effectSpawner->PlayDieParticle(bullet);
         bullet.Kill();

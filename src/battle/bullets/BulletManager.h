@@ -38,6 +38,8 @@ private:
     void Unlist(BulletBase& bullet);
 
     engine::Handle<BulletEffectSpawner> _effectSpawner;
+    /// Added once the scene is built, so that it comes after the movements in the frame's updates.
+    engine::Handle<BulletFlights> _flights;
     std::unordered_map<int, BulletPool> _bulletPools;
     std::unordered_map<int, MissileData> _missileDatas;
 };

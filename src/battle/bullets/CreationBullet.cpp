@@ -1,22 +1,15 @@
 #include "battle/bullets/CreationBullet.h"
 
-#include "battle/movement/DirectionMovement.h"
-
 using namespace engine;
 
 void CreationBullet::Init() {
     BulletBase::Init();
-    Movement = std::make_unique<Tovren::Movement::DirectionMovement>();
+    FliesAs(FlightState::Kind::Creation);
 }
 
 void CreationBullet::ResetBullet() {
     BulletBase::ResetBullet();
     FlyStraight();
-}
-
-void CreationBullet::Update() {
-    Movement->UpdateMovement();
-    PositionChecking();
 }
 
 void CreationBullet::OnTriggerEnter(Collider& other) {
@@ -25,7 +18,7 @@ void CreationBullet::OnTriggerEnter(Collider& other) {
 
 void CreationBullet::CheckLife(bool isLife) {
     if (isLife || !IsHandedOut()) return;
-    Movement->Complete();
+    Land();
     if (CreateCount <= 0) return OnBulletDie.Raise();
 
     // Dying ends the shot, and this timer with it.

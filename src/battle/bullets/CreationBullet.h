@@ -22,8 +22,5 @@ public:
     void ResetBullet() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-private:
-    void Update() override;
-
     ENGINE_FIELDS(BulletBase, CreateBulletIndex, CreateCount, StartAngle, IntervalAngle, IntervalTime)
 };

@@ -1,12 +1,10 @@
 #include "battle/bullets/DirectionBullet.h"
 
-#include "battle/movement/DirectionMovement.h"
-
 using namespace engine;
 
 void DirectionBullet::Init() {
     BulletBase::Init();
-    Movement = std::make_unique<Tovren::Movement::DirectionMovement>();
+    FliesAs(FlightState::Kind::Straight);
     _bulletSpriteRenderer = Node().Get<SpriteRenderer>();
     _flashEffect = Node().FindInChildren<FlashSpriteEffect>();
 }
@@ -18,13 +16,6 @@ void DirectionBullet::ResetBullet() {
     _colorTween.Kill();
     if (_bulletSpriteRenderer) _bulletSpriteRenderer->SetColor(Color::White());
     FlyStraight();
-}
-
-void DirectionBullet::Update() {
-    if (!IsLife()) return;
-    PositionChecking();
-    Movement->UpdateMovement();
-    UpdateFlash();
 }
 
 void DirectionBullet::UpdateFlash() {

@@ -27,7 +27,6 @@ public:
     engine::Tween DOColor(engine::Color color, float duration);
 
 private:
-    void Update() override;
     void UpdateFlash();
 
     engine::Handle<FlashSpriteEffect> _flashEffect;

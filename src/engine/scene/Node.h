@@ -181,6 +181,9 @@ public:
     void SetPosition(Vec2 position);
     Vec2 LocalPosition() const { return AnchorPoint() + _anchoredPosition; }
     void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+    /// Where the anchored position counts from in the parent, which only the node's anchors and pivot
+    /// and the parent's size and pivot change.
+    Vec2 AnchorPoint() const;
 
     /// From 0 up to 360.
     float Angle() const;
@@ -243,7 +246,6 @@ private:
     void Adopt(std::unique_ptr<Node> child, std::size_t index);
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Node*>& changed);
-    Vec2 AnchorPoint() const;
     /// Says whether the value is a new one.
     bool SetGeometry(Vec2& field, Vec2 value);
     void MarkDirty();

@@ -53,6 +53,38 @@ TEST_F(Bullets, FliesAlongItsAngleAndOverTheDead) {
     EXPECT_EQ(fighter.Health->Hp(), 0.0f);
 }
 
+TEST_F(Bullets, AShotHandedOutAgainFliesFromItsNewStartAlongItsNewHeading) {
+    // Taken again in the frame in which it ended, while it still has its row, or once it has lost it.
+    for (auto [index, isLater] : {std::pair{kPellet, false}, {kPellet, true}, {kMissile, false}, {kMissile, true}}) {
+        SCOPED_TRACE(testing::Message() << index << (isLater ? " later" : " at once"));
+        BulletBase& first = Fire(index, {-200, -300});
+        Step(3);
+        manager->ClearBullet();
+        if (isLater) Step();
+
+        BulletBase& again = Fire(index, {100, 50}, 90.0f);
+        ASSERT_EQ(&again, &first);
+        const float speed = again.Speed();
+        Step();
+        EXPECT_NEAR(again.Node().Position().x, 100.0f - speed, 0.01f);
+        EXPECT_NEAR(again.Node().Position().y, 50.0f, 0.01f);
+        manager->ClearBullet();
+        Step();
+    }
+}
+
+TEST_F(Bullets, ShotsGoBackToTheirPoolInTheOrderInWhichTheyCameIntoFlight) {
+    // The second and the fourth leave the bounds first, and the others together, later.
+    std::vector<const BulletBase*> fired;
+    for (float y : {1000.0f, 1440.0f, 1000.0f, 1440.0f, 1000.0f}) fired.push_back(&Fire(kPellet, {0, y}));
+    Wait(1.0f);
+    ASSERT_THAT(manager->Bullets, IsEmpty());
+
+    std::vector<const BulletBase*> again;
+    for (std::size_t i = 0; i < fired.size(); ++i) again.push_back(&Fire(kPellet));
+    EXPECT_THAT(again, ElementsAre(fired[1], fired[3], fired[0], fired[2], fired[4]));
+}
+
 TEST_F(Bullets, IsSpentOnOneOfTwoTargetsThatItTouchesAtOnce) {
     auto& first = Dummy(Side::Enemy, {0, 300});
     auto& second = Dummy(Side::Enemy, {0, 300});
@@ -73,8 +105,8 @@ TEST_F(Bullets, BoundsAreThoseOfTheUnzoomedCameraAndLeavingThemPlaysNoParticle) 
 
 TEST_F(Bullets, DyingAndLeavingTheBoundsInOneFramePoolsItOnce) {
     auto& atom = Fire<AutoTargetBullet>(kAtom, {0, 1449});
-    atom.IsTargeting = false;
-    atom.TargetPosition = {0, 1450};
+    atom.SetTargeting(false);
+    atom.SetTargetPosition({0, 1450});
     Step();
     ASSERT_THAT(Showing("NuclearExplosion"), SizeIs(1));
 
@@ -111,7 +143,7 @@ TEST_F(Bullets, HomingSeesSixtyDegreesAtFirstAndThirtyLater) {
 TEST_F(Bullets, SteppedHomingTurnsTwentyDegreesAtATimeAndKeepsItsCourseWhenTheTargetGoes) {
     auto& enemy = Dummy(Side::Enemy, {-700, 700});
     auto& missile = Fire<AutoTargetBullet>(kMissile);
-    missile.RotateDuration = 0.1f;
+    missile.SetRotateDuration(0.1f);
     Step(6);
     EXPECT_EQ(missile.AngleZ(), 0.0f);
     Step(2);
@@ -124,10 +156,10 @@ TEST_F(Bullets, SteppedHomingTurnsTwentyDegreesAtATimeAndKeepsItsCourseWhenTheTa
 
 TEST_F(Bullets, HomingGainsNoSpeedWhileTimeStandsStill) {
     BulletBase& missile = Fire(kMissile);
-    const float speed = missile.FireData.Speed;
+    const float speed = missile.Speed();
     engine::Time::SetScale(0.0f);
     Step(30);
-    EXPECT_EQ(missile.FireData.Speed, speed);
+    EXPECT_EQ(missile.Speed(), speed);
 }
 
 TEST_F(Bullets, CreationBulletWaitsWhereItEndedUntilItsLastChildHasLeft) {

@@ -1,0 +1,286 @@
+#include "battle/bullets/BulletFlights.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/bullets/AutoTargetBullet.h"
+#include "foundation/util/MathfUtil.h"
+
+using namespace engine;
+using Kind = FlightState::Kind;
+using MathfUtil::Angle360To180;
+
+namespace {
+
+constexpr std::uint32_t kNoRow = UINT32_MAX;
+/// How many rows on the pass asks for a node.
+constexpr std::size_t kFetchAhead = 8;
+
+constexpr float kOnCourseAngle = 10.0f;
+constexpr float kMissedAngle = 60.0f;
+constexpr float kTurnStep = 20.0f;
+constexpr float kLimitRotateAngle = 100.0f;
+constexpr float kArrivalDistance = 10.0f;
+constexpr float kCloseDistance = 50.0f;
+constexpr float kFarAhead = 100000.0f;
+
+bool operator==(const Transform& a, const Transform& b) {
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
+
+}  // namespace
+
+void HomingState::SetHeading(float degrees) {
+    Angle = Angle360To180(degrees);
+    Direction = HeadingToDirection(Angle);
+}
+
+void HomingState::ContinueAhead() {
+    TargetPosition = Direction * kFarAhead;
+}
+
+void HomingState::DropTarget() {
+    ContinueAhead();
+    Target = nullptr;
+}
+
+float HomingState::BearingTo(Vec2 from, Vec2 point) {
+    return Angle360To180(HeadingTo(from, point));
+}
+
+void BulletFlights::Adopt(BulletBase& bullet) {
+    bullet._flights = this;
+    // It came live as it was made, before it was given to these rows.
+    if (bullet.IsLive()) NoteLive(bullet, true);
+}
+
+void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
+    if (bullet._row == kNoRow) {
+        if (!isLive) return;
+        bullet._row = static_cast<std::uint32_t>(_rows.size());
+        Flight& flight = _rows.emplace_back(
+            Flight{.node = &bullet.Node(), .bullet = &bullet, .isLive = true, .state = bullet._flight});
+        // It may have been moved while it had no row.
+        Place(flight);
+        return;
+    }
+    Flight& flight = _rows[bullet._row];
+    if (!isLive && flight.isLive) _idle.push_back(bullet._row);
+    flight.isLive = isLive;
+}
+
+void BulletFlights::Leave(BulletBase& bullet) {
+    const std::uint32_t row = std::exchange(bullet._row, kNoRow);
+    if (row == kNoRow) return;
+    Flight& flight = _rows[row];
+    bullet._flight = flight.state;
+    flight = {};
+    ++_empty;
+}
+
+FlightState& BulletFlights::StateOf(BulletBase& bullet) {
+    return bullet._row == kNoRow ? bullet._flight : bullet._flights->_rows[bullet._row].state;
+}
+
+const FlightState& BulletFlights::StateOf(const BulletBase& bullet) {
+    return bullet._row == kNoRow ? bullet._flight : bullet._flights->_rows[bullet._row].state;
+}
+
+void BulletFlights::NotePlaced(BulletBase& bullet) {
+    if (bullet._row == kNoRow) {
+        bullet._flight.position = bullet.Node().Position();
+        return;
+    }
+    Place(bullet._flights->_rows[bullet._row]);
+}
+
+void BulletFlights::Place(Flight& flight) {
+    const engine::Node& node = *flight.node;
+    flight.state.position = node.Position();
+    flight.parent = node.Parent();
+    flight.anchor = node.AnchorPoint();
+}
+
+void BulletFlights::LateUpdate() {
+    // As the tree drops the components that are still idle once the late updates have run.
+    for (const std::uint32_t row : std::exchange(_idle, {})) {
+        Flight& flight = _rows[row];
+        if (!flight.bullet || flight.isLive) continue;
+        flight.bullet->_flight = flight.state;
+        flight.bullet->_row = kNoRow;
+        flight = {};
+        ++_empty;
+    }
+    if (_empty > _rows.size() / 4) CloseUp();
+}
+
+void BulletFlights::CloseUp() {
+    std::erase_if(_rows, [](const Flight& flight) { return !flight.bullet; });
+    for (std::uint32_t i = 0; i < _rows.size(); ++i) _rows[i].bullet->_row = i;
+    _empty = 0;
+}
+
+void BulletFlights::RefreshParentPlace() {
+    const Transform world = Node().WorldTransform();
+    const Vec2 size = Node().Size();
+    const Vec2 pivot = Node().Pivot();
+    const bool isMoved = !(world == _parent.world) || size != _parent.size || pivot != _parent.pivot;
+    _parent = {&Node(), world, world.Inverse(), Node().Angle(), size, pivot};
+    // The places in the rows were the nodes' under the parent where it was.
+    if (isMoved)
+        for (Flight& flight : _rows)
+            if (flight.bullet) Place(flight);
+}
+
+void BulletFlights::Update() {
+    RefreshParentPlace();
+    const float seconds = Time::Delta();
+    // Not those that join on the way, as the tree's walk would not reach them in this frame either.
+    for (std::size_t i = 0, count = _rows.size(); i < count; ++i) {
+        if (i + kFetchAhead < count)
+            if (const engine::Node* ahead = _rows[i + kFetchAhead].node) ahead->FetchPlace();
+        const Flight& flight = _rows[i];
+        if (!flight.isLive) continue;
+        // A bullet whose step throws loses the rest of its step alone, as its own update did.
+        switch (flight.state.kind) {
+            case Kind::Straight: Guarded([=, this] { StepStraight(i, seconds); }); break;
+            case Kind::Creation: Guarded([=, this] { StepCreation(i, seconds); }); break;
+            case Kind::Homing: Guarded([=, this] { StepHoming(i, seconds); }); break;
+        }
+    }
+}
+
+void BulletFlights::StepStraight(std::size_t row, float seconds) {
+    if (!_rows[row].state.isLife) return;
+    CheckBounds(row);
+    // Acceleration counts frames, so it would build up while the game stands still.
+    if (seconds == 0.0f) return;
+    Flight& flight = _rows[row];
+    FlightState& state = flight.state;
+    if (state.isFlying) {
+        const Vec2 velocity = state.heading * state.speed;
+        MoveTo(flight, state.position + velocity * seconds * static_cast<float>(Time::kFramesPerSecond));
+    }
+    state.speed += state.acceleration;
+}
+
+void BulletFlights::StepCreation(std::size_t row, float seconds) {
+    // It stays on after its life, while it fires its children, and can still leave the bounds.
+    if (seconds != 0.0f) {
+        Flight& flight = _rows[row];
+        FlightState& state = flight.state;
+        if (state.isFlying) {
+            const Vec2 velocity = state.heading * state.speed;
+            MoveTo(flight, state.position + velocity * seconds * static_cast<float>(Time::kFramesPerSecond));
+        }
+        state.speed += state.acceleration;
+    }
+    CheckBounds(row);
+}
+
+void BulletFlights::CheckBounds(std::size_t row) {
+    const FlightState& state = _rows[row].state;
+    if (std::abs(state.position.x) > state.bounds.x || std::abs(state.position.y) > state.bounds.y)
+        _rows[row].bullet->Kill();
+}
+
+void BulletFlights::StepHoming(std::size_t row, float seconds) {
+    if (!_rows[row].state.isLife) return;
+    if (_rows[row].state.settings.IsTargeting) FollowTarget(row);
+    CheckApproach(row);
+
+    // Listeners may have changed the row since, but never moved it.
+    Flight& flight = _rows[row];
+    FlightState& state = flight.state;
+    const Vec2 step = state.homing.Direction * seconds * state.speed * static_cast<float>(Time::kFramesPerSecond);
+    const Vec2 position = state.position + step;
+    if (state.settings.IsRotate) {
+        TurnTo(flight, state.homing.Angle);
+        if (seconds > 0.0f) state.speed += state.acceleration;
+    }
+    MoveTo(flight, position);
+
+    CheckBounds(row);
+    RotateUpdate(_rows[row].state, seconds);
+}
+
+void BulletFlights::FollowTarget(std::size_t row) {
+    HomingState& homing = _rows[row].state.homing;
+    if (homing.Target && homing.Target->IsActiveInHierarchy()) {
+        homing.TargetPosition = homing.Target->Position();
+        return;
+    }
+    homing.DropTarget();
+    if (_rows[row].state.settings.IsReTargeting)
+        static_cast<AutoTargetBullet*>(_rows[row].bullet)->OnRetargeting.Raise();
+}
+
+void BulletFlights::CheckApproach(std::size_t row) {
+    {
+        FlightState& state = _rows[row].state;
+        HomingState& homing = state.homing;
+        const float angleOff = std::abs(HomingState::BearingTo(state.position, homing.TargetPosition) - homing.Angle);
+        if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
+        if (homing.IsRotateChecking && angleOff > kMissedAngle) homing.DropTarget();
+    }
+    const float distance = glm::distance(_rows[row].state.position, _rows[row].state.homing.TargetPosition);
+    if (distance <= kArrivalDistance) {
+        if (!_rows[row].state.settings.IsCollideDamage) _rows[row].bullet->EndLife();
+        _rows[row].state.homing.ContinueAhead();
+    }
+    if (distance <= kCloseDistance) _rows[row].state.homing.IsRotateChecking = true;
+}
+
+void BulletFlights::RotateUpdate(FlightState& state, float seconds) {
+    HomingState& homing = state.homing;
+    const float duration = state.settings.RotateDuration;
+    if (duration <= 0.0f) {
+        if (homing.Target) AimDirectly(state);
+    } else if (duration < homing.RotateDeltaTime) {
+        TurnOneStep(state);
+        homing.RotateDeltaTime = 0.0f;
+    } else {
+        homing.RotateDeltaTime += seconds;
+    }
+}
+
+void BulletFlights::TurnOneStep(FlightState& state) {
+    HomingState& homing = state.homing;
+    const Vec2 aim = homing.Target ? homing.Target->Position() : homing.TargetPosition;
+    const Vec2 toAim = glm::normalize(aim - state.position);
+    const float cosine = glm::dot(homing.Direction, toAim);
+    // Also false for the NaN of a bullet that sits right on its aim.
+    if (!(std::abs(cosine) < 1.0f)) return;
+
+    const float step = std::min(kTurnStep, std::acos(cosine) * kDegreesPerRadian);
+    const bool isToTheRight = homing.Direction.x * toAim.y - homing.Direction.y * toAim.x < 0.0f;
+    homing.SetHeading(isToTheRight ? std::max(-kLimitRotateAngle, homing.Angle - step)
+                                   : std::min(kLimitRotateAngle, homing.Angle + step));
+}
+
+void BulletFlights::AimDirectly(FlightState& state) {
+    HomingState& homing = state.homing;
+    homing.TargetPosition = homing.Target->Position();
+    // By the shortest turn, or a shot that heads straight down would swerve to its limit.
+    const float turn = DeltaAngle(homing.StartAngle, HomingState::BearingTo(state.position, homing.TargetPosition));
+    const float heading = Angle360To180(homing.StartAngle) + std::clamp(turn, -kLimitRotateAngle, kLimitRotateAngle);
+    if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) homing.SetHeading(heading);
+}
+
+void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
+    engine::Node& node = *flight.node;
+    if (flight.parent != _parent.node) {
+        node.SetPosition(position);
+        flight.state.position = node.Position();
+        return;
+    }
+    // As `Node::SetPosition` and `Node::Position` work it out, without the parent's inverse each time.
+    node.SetAnchoredPosition(_parent.inverse.Point(position) - flight.anchor);
+    flight.state.position = _parent.world.Point(flight.anchor + node.AnchoredPosition());
+}
+
+void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
+    engine::Node& node = *flight.node;
+    if (flight.parent != _parent.node) return node.SetAngle(degrees);
+    node.SetLocalAngle(degrees - _parent.angle);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Core.h"
+
+class BulletBase;
+
+/// What a homing bullet steers by. The bullet keeps it between its flights, and its row holds it
+/// while it flies.
+struct HomingState {
+    engine::Handle<engine::Node> Target;
+    /// Where it steers when it follows no object, or the object's place when last seen.
+    engine::Vec2 TargetPosition{0.0f};
+    /// The heading, from -180 to 180 degrees, and its unit vector.
+    float Angle = 0.0f;
+    engine::Vec2 Direction{0.0f, 1.0f};
+    /// Seconds since its last turning step.
+    float RotateDeltaTime = 0.0f;
+    /// The shot's start angle, around which it aims directly.
+    float StartAngle = 0.0f;
+    /// It has been on course for its target or close to it, so a wide angle now means a miss.
+    bool IsRotateChecking = false;
+
+    void SetHeading(float degrees);
+    /// Steers on along the heading, to a point far ahead.
+    void ContinueAhead();
+    void DropTarget();
+    /// The bearing of `point` from `from`, from -180 to 180 degrees.
+    static float BearingTo(engine::Vec2 from, engine::Vec2 point);
+};
+
+/// What a homing bullet's template says of its steering.
+struct HomingSettings {
+    /// Seconds between turning steps; at 0 or less it aims directly.
+    float RotateDuration = 0.0f;
+    /// The picture turns with the heading, and the acceleration applies.
+    bool IsRotate = false;
+    /// Hurts any opponent that it touches, rather than ending only on its target.
+    bool IsCollideDamage = false;
+    /// Follows an object, not a fixed point.
+    bool IsTargeting = true;
+    bool IsReTargeting = true;
+};
+
+/// Where a bullet is and how it flies. It lies in the bullet's row while it has one, and in the
+/// bullet between its rows.
+struct FlightState {
+    enum class Kind : std::uint8_t { Straight, Creation, Homing };
+
+    /// In the world, as the node gives it.
+    engine::Vec2 position{0.0f};
+    /// The unit vector of a straight flight's heading.
+    engine::Vec2 heading{0.0f};
+    /// Half the width and height of the play area, with a margin.
+    engine::Vec2 bounds{0.0f};
+    float speed = 0.0f;
+    /// Added to the speed in every frame.
+    float acceleration = 0.0f;
+    Kind kind = Kind::Straight;
+    bool isLife = false;
+    /// A straight flight that has not landed.
+    bool isFlying = false;
+    HomingSettings settings;
+    HomingState homing;
+};
+
+/// The flights of the bullets that fly by themselves (`DirectionBullet`, `AutoTargetBullet`,
+/// `CreationBullet`), in rows of their own that one pass walks in each step, and that write each
+/// bullet's node where it has moved. A bullet's component, its node, its life and its heading would
+/// otherwise lie wherever the heap put them, and with thousands in flight hardly any is in the caches.
+///
+/// The pass keeps the order in which the bullets' own updates ran, so that they die and go back to
+/// their pools in the same order: a bullet takes the last row when its component comes live, as the
+/// tree lists a component that comes live, keeps it while it is idle, and leaves it once it is still
+/// idle after the late updates, when the tree drops one. A row that is left stays empty, keeping the
+/// order of the rest, until a quarter of them are, so that leaving touches no other bullet. The pass is added to the
+/// tree's updates after the movements' manager, like the bullets it replaces, so that a homing bullet reads the place
+/// that its target has moved to in the same frame. It does the same float operations in the same order as the updates
+/// did, so every place is the same to the bit.
+class BulletFlights : public engine::Component {
+public:
+    /// Once for each bullet of a kind that flies by itself, when it has been made: from then on it flies here.
+    void Adopt(BulletBase& bullet);
+    /// The bullet's component has come live or gone idle.
+    void NoteLive(BulletBase& bullet, bool isLive);
+    /// Leaves the bullet's row at once, as it goes.
+    void Leave(BulletBase& bullet);
+
+    /// The bullet's flight, in its row while it has one.
+    static FlightState& StateOf(BulletBase& bullet);
+    static const FlightState& StateOf(const BulletBase& bullet);
+    /// Takes the node's place again, after it has been put somewhere else than where its flight took it.
+    static void NotePlaced(BulletBase& bullet);
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+
+    struct Flight {
+        engine::Node* node = nullptr;
+        /// For what happens to it; empty once the row is.
+        BulletBase* bullet = nullptr;
+        /// The node's parent, and what `Node::AnchorPoint` gives for the node under it, as they were
+        /// when the node was last placed: neither changes in a flight.
+        const engine::Node* parent = nullptr;
+        engine::Vec2 anchor{0.0f};
+        /// Its component is live, so that the pass steps it.
+        bool isLive = false;
+        FlightState state;
+    };
+
+    /// The place of the bullets' parent, worked out once a pass.
+    struct ParentPlace {
+        const engine::Node* node = nullptr;
+        engine::Transform world;
+        engine::Transform inverse;
+        float angle = 0.0f;
+        /// What the anchor points under it come from.
+        engine::Vec2 size{0.0f};
+        engine::Vec2 pivot{0.0f};
+    };
+
+    static void Place(Flight& flight);
+    void RefreshParentPlace();
+    void CloseUp();
+    void StepStraight(std::size_t row, float seconds);
+    void StepCreation(std::size_t row, float seconds);
+    void StepHoming(std::size_t row, float seconds);
+    void CheckBounds(std::size_t row);
+    /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
+    /// the node then is, as `Node::Position` gives it.
+    void MoveTo(Flight& flight, engine::Vec2 position) const;
+    void TurnTo(const Flight& flight, float degrees) const;
+
+    // A homing bullet's steering.
+    void FollowTarget(std::size_t row);
+    void CheckApproach(std::size_t row);
+    static void RotateUpdate(FlightState& state, float seconds);
+    static void TurnOneStep(FlightState& state);
+    static void AimDirectly(FlightState& state);
+
+    std::vector<Flight> _rows;
+    /// The rows whose bullets have gone idle since the last late update.
+    std::vector<std::uint32_t> _idle;
+    std::size_t _empty = 0;
+    ParentPlace _parent;
+};
