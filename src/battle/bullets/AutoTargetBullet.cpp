@@ -7,7 +7,7 @@ using namespace engine;
 void AutoTargetBullet::Init() {
     BulletBase::Init();
     FliesAs(FlightState::Kind::Homing);
-    Flight().settings = {.RotateDuration = _rotateDuration,
+    Homing().Settings = {.RotateDuration = _rotateDuration,
                          .IsRotate = _isRotate,
                          .IsCollideDamage = _isCollideDamage,
                          .IsTargeting = _isTargeting,
@@ -18,18 +18,19 @@ void AutoTargetBullet::Init() {
 void AutoTargetBullet::ResetBullet() {
     BulletBase::ResetBullet();
     FlightState& flight = Flight();
+    HomingState& homing = Homing();
     flight.speed = FireData.Speed;
     flight.acceleration = Acceleration;
-    flight.homing.StartAngle = FireData.StartAngle;
-    flight.homing.IsRotateChecking = false;
-    flight.homing.SetHeading(FireData.StartAngle);
+    homing.StartAngle = FireData.StartAngle;
+    homing.IsRotateChecking = false;
+    BulletFlights::SetHeading(flight, homing, FireData.StartAngle);
     // In case no target is found: the point of an earlier shot must not steer this one.
-    flight.homing.ContinueAhead();
+    BulletFlights::ContinueAhead(flight, homing);
     OnTargeting.Raise();
 }
 
 void AutoTargetBullet::SetTargetTransform(Handle<engine::Node> target) {
-    HomingState& homing = Flight().homing;
+    HomingState& homing = Homing();
     homing.Target = std::move(target);
     if (homing.Target) homing.IsRotateChecking = false;
 }
@@ -40,7 +41,7 @@ float AutoTargetBullet::AngleZ() const {
 }
 
 float AutoTargetBullet::AngleOff(Vec2 point) const {
-    return std::abs(HomingState::BearingTo(Node().Position(), point) - AngleZ());
+    return std::abs(BulletFlights::BearingTo(Node().Position(), point) - AngleZ());
 }
 
 void AutoTargetBullet::OnTriggerEnter(Collider& other) {

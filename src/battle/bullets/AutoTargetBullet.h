@@ -18,14 +18,14 @@ public:
     void FilterContacts(engine::ContactFilter& filter) const override;
 
     /// Follows an object, not a fixed point.
-    bool IsTargeting() const { return Settings().IsTargeting; }
-    void SetTargeting(bool isTargeting) { Flight().settings.IsTargeting = isTargeting; }
+    bool IsTargeting() const { return Homing().Settings.IsTargeting; }
+    void SetTargeting(bool isTargeting) { Homing().Settings.IsTargeting = isTargeting; }
     /// Seconds between turning steps; at 0 or less it aims directly.
-    void SetRotateDuration(float seconds) { Flight().settings.RotateDuration = seconds; }
+    void SetRotateDuration(float seconds) { Homing().Settings.RotateDuration = seconds; }
 
     /// Where it steers when it follows no object.
     engine::Vec2 TargetPosition() const { return Homing().TargetPosition; }
-    void SetTargetPosition(engine::Vec2 position) { Flight().homing.TargetPosition = position; }
+    void SetTargetPosition(engine::Vec2 position) { Homing().TargetPosition = position; }
     const engine::Handle<engine::Node>& TargetTransform() const { return Homing().Target; }
     void SetTargetTransform(engine::Handle<engine::Node> target);
     /// The heading, from -180 to 180 degrees.
@@ -35,8 +35,8 @@ public:
     float AngleOff(engine::Vec2 point) const;
 
 private:
-    const HomingState& Homing() const { return BulletFlights::StateOf(*this).homing; }
-    const HomingSettings& Settings() const { return BulletFlights::StateOf(*this).settings; }
+    HomingState& Homing() { return BulletFlights::HomingOf(*this); }
+    const HomingState& Homing() const { return BulletFlights::HomingOf(*this); }
 
     // The template's settings, which its flight takes as the bullet is made.
     bool _isRotate = false;

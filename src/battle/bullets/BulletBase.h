@@ -98,6 +98,7 @@ private:
     std::uint32_t _row = UINT32_MAX;
     /// Its flight while it has no row.
     FlightState _flight;
+    HomingState _homing;
     bool _fliesByItself = false;
 
     ENGINE_FIELDS(Component, IsDieDamaged, LifeTime, Acceleration)

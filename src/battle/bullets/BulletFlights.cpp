@@ -30,21 +30,21 @@ bool operator==(const Transform& a, const Transform& b) {
 
 }  // namespace
 
-void HomingState::SetHeading(float degrees) {
-    Angle = Angle360To180(degrees);
-    Direction = HeadingToDirection(Angle);
+void BulletFlights::SetHeading(FlightState& state, HomingState& homing, float degrees) {
+    homing.Angle = Angle360To180(degrees);
+    state.heading = HeadingToDirection(homing.Angle);
 }
 
-void HomingState::ContinueAhead() {
-    TargetPosition = Direction * kFarAhead;
+void BulletFlights::ContinueAhead(const FlightState& state, HomingState& homing) {
+    homing.TargetPosition = state.heading * kFarAhead;
 }
 
-void HomingState::DropTarget() {
-    ContinueAhead();
-    Target = nullptr;
+void BulletFlights::DropTarget(const FlightState& state, HomingState& homing) {
+    ContinueAhead(state, homing);
+    homing.Target = nullptr;
 }
 
-float HomingState::BearingTo(Vec2 from, Vec2 point) {
+float BulletFlights::BearingTo(Vec2 from, Vec2 point) {
     return Angle360To180(HeadingTo(from, point));
 }
 
@@ -59,7 +59,8 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
         if (!isLive) return;
         bullet._row = static_cast<std::uint32_t>(_rows.size());
         Flight& flight = _rows.emplace_back(
-            Flight{.node = &bullet.Node(), .bullet = &bullet, .isLive = true, .state = bullet._flight});
+            Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
+        _homing.push_back(bullet._homing);
         // It may have been moved while it had no row.
         Place(flight);
         return;
@@ -72,9 +73,9 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
 void BulletFlights::Leave(BulletBase& bullet) {
     const std::uint32_t row = std::exchange(bullet._row, kNoRow);
     if (row == kNoRow) return;
-    Flight& flight = _rows[row];
-    bullet._flight = flight.state;
-    flight = {};
+    bullet._flight = _rows[row].state;
+    bullet._homing = std::exchange(_homing[row], {});
+    _rows[row] = {};
     ++_empty;
 }
 
@@ -86,37 +87,49 @@ const FlightState& BulletFlights::StateOf(const BulletBase& bullet) {
     return bullet._row == kNoRow ? bullet._flight : bullet._flights->_rows[bullet._row].state;
 }
 
+HomingState& BulletFlights::HomingOf(BulletBase& bullet) {
+    return bullet._row == kNoRow ? bullet._homing : bullet._flights->_homing[bullet._row];
+}
+
+const HomingState& BulletFlights::HomingOf(const BulletBase& bullet) {
+    return bullet._row == kNoRow ? bullet._homing : bullet._flights->_homing[bullet._row];
+}
+
 void BulletFlights::NotePlaced(BulletBase& bullet) {
     if (bullet._row == kNoRow) {
         bullet._flight.position = bullet.Node().Position();
         return;
     }
-    Place(bullet._flights->_rows[bullet._row]);
+    bullet._flights->Place(bullet._flights->_rows[bullet._row]);
 }
 
-void BulletFlights::Place(Flight& flight) {
+void BulletFlights::Place(Flight& flight) const {
     const engine::Node& node = *flight.node;
     flight.state.position = node.Position();
-    flight.parent = node.Parent();
+    flight.isUnderParent = node.Parent() == &Node();
     flight.anchor = node.AnchorPoint();
 }
 
 void BulletFlights::LateUpdate() {
     // As the tree drops the components that are still idle once the late updates have run.
-    for (const std::uint32_t row : std::exchange(_idle, {})) {
-        Flight& flight = _rows[row];
-        if (!flight.bullet || flight.isLive) continue;
-        flight.bullet->_flight = flight.state;
-        flight.bullet->_row = kNoRow;
-        flight = {};
-        ++_empty;
-    }
+    for (const std::uint32_t row : std::exchange(_idle, {}))
+        if (Flight& flight = _rows[row]; flight.bullet && !flight.isLive) Leave(*flight.bullet);
     if (_empty > _rows.size() / 4) CloseUp();
 }
 
 void BulletFlights::CloseUp() {
-    std::erase_if(_rows, [](const Flight& flight) { return !flight.bullet; });
-    for (std::uint32_t i = 0; i < _rows.size(); ++i) _rows[i].bullet->_row = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _rows.size(); ++i) {
+        if (!_rows[i].bullet) continue;
+        if (kept != i) {
+            _rows[kept] = _rows[i];
+            _homing[kept] = std::move(_homing[i]);
+            _rows[kept].bullet->_row = static_cast<std::uint32_t>(kept);
+        }
+        ++kept;
+    }
+    _rows.resize(kept);
+    _homing.resize(kept);
     _empty = 0;
 }
 
@@ -125,7 +138,7 @@ void BulletFlights::RefreshParentPlace() {
     const Vec2 size = Node().Size();
     const Vec2 pivot = Node().Pivot();
     const bool isMoved = !(world == _parent.world) || size != _parent.size || pivot != _parent.pivot;
-    _parent = {&Node(), world, world.Inverse(), Node().Angle(), size, pivot};
+    _parent = {world, world.Inverse(), Node().Angle(), size, pivot};
     // The places in the rows were the nodes' under the parent where it was.
     if (isMoved)
         for (Flight& flight : _rows)
@@ -186,90 +199,88 @@ void BulletFlights::CheckBounds(std::size_t row) {
 
 void BulletFlights::StepHoming(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
-    if (_rows[row].state.settings.IsTargeting) FollowTarget(row);
+    if (_homing[row].Settings.IsTargeting) FollowTarget(row);
     CheckApproach(row);
 
     // Listeners may have changed the row since, but never moved it.
     Flight& flight = _rows[row];
     FlightState& state = flight.state;
-    const Vec2 step = state.homing.Direction * seconds * state.speed * static_cast<float>(Time::kFramesPerSecond);
+    HomingState& homing = _homing[row];
+    const Vec2 step = state.heading * seconds * state.speed * static_cast<float>(Time::kFramesPerSecond);
     const Vec2 position = state.position + step;
-    if (state.settings.IsRotate) {
-        TurnTo(flight, state.homing.Angle);
+    if (homing.Settings.IsRotate) {
+        TurnTo(flight, homing.Angle);
         if (seconds > 0.0f) state.speed += state.acceleration;
     }
     MoveTo(flight, position);
 
     CheckBounds(row);
-    RotateUpdate(_rows[row].state, seconds);
+    RotateUpdate(_rows[row].state, _homing[row], seconds);
 }
 
 void BulletFlights::FollowTarget(std::size_t row) {
-    HomingState& homing = _rows[row].state.homing;
+    HomingState& homing = _homing[row];
     if (homing.Target && homing.Target->IsActiveInHierarchy()) {
         homing.TargetPosition = homing.Target->Position();
         return;
     }
-    homing.DropTarget();
-    if (_rows[row].state.settings.IsReTargeting)
-        static_cast<AutoTargetBullet*>(_rows[row].bullet)->OnRetargeting.Raise();
+    DropTarget(_rows[row].state, homing);
+    if (homing.Settings.IsReTargeting) static_cast<AutoTargetBullet*>(_rows[row].bullet)->OnRetargeting.Raise();
 }
 
 void BulletFlights::CheckApproach(std::size_t row) {
     {
-        FlightState& state = _rows[row].state;
-        HomingState& homing = state.homing;
-        const float angleOff = std::abs(HomingState::BearingTo(state.position, homing.TargetPosition) - homing.Angle);
+        const FlightState& state = _rows[row].state;
+        HomingState& homing = _homing[row];
+        const float angleOff = std::abs(BearingTo(state.position, homing.TargetPosition) - homing.Angle);
         if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
-        if (homing.IsRotateChecking && angleOff > kMissedAngle) homing.DropTarget();
+        if (homing.IsRotateChecking && angleOff > kMissedAngle) DropTarget(state, homing);
     }
-    const float distance = glm::distance(_rows[row].state.position, _rows[row].state.homing.TargetPosition);
+    const float distance = glm::distance(_rows[row].state.position, _homing[row].TargetPosition);
     if (distance <= kArrivalDistance) {
-        if (!_rows[row].state.settings.IsCollideDamage) _rows[row].bullet->EndLife();
-        _rows[row].state.homing.ContinueAhead();
+        if (!_homing[row].Settings.IsCollideDamage) _rows[row].bullet->EndLife();
+        ContinueAhead(_rows[row].state, _homing[row]);
     }
-    if (distance <= kCloseDistance) _rows[row].state.homing.IsRotateChecking = true;
+    if (distance <= kCloseDistance) _homing[row].IsRotateChecking = true;
 }
 
-void BulletFlights::RotateUpdate(FlightState& state, float seconds) {
-    HomingState& homing = state.homing;
-    const float duration = state.settings.RotateDuration;
+void BulletFlights::RotateUpdate(FlightState& state, HomingState& homing, float seconds) {
+    const float duration = homing.Settings.RotateDuration;
     if (duration <= 0.0f) {
-        if (homing.Target) AimDirectly(state);
+        if (homing.Target) AimDirectly(state, homing);
     } else if (duration < homing.RotateDeltaTime) {
-        TurnOneStep(state);
+        TurnOneStep(state, homing);
         homing.RotateDeltaTime = 0.0f;
     } else {
         homing.RotateDeltaTime += seconds;
     }
 }
 
-void BulletFlights::TurnOneStep(FlightState& state) {
-    HomingState& homing = state.homing;
+void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
     const Vec2 aim = homing.Target ? homing.Target->Position() : homing.TargetPosition;
     const Vec2 toAim = glm::normalize(aim - state.position);
-    const float cosine = glm::dot(homing.Direction, toAim);
+    const float cosine = glm::dot(state.heading, toAim);
     // Also false for the NaN of a bullet that sits right on its aim.
     if (!(std::abs(cosine) < 1.0f)) return;
 
     const float step = std::min(kTurnStep, std::acos(cosine) * kDegreesPerRadian);
-    const bool isToTheRight = homing.Direction.x * toAim.y - homing.Direction.y * toAim.x < 0.0f;
-    homing.SetHeading(isToTheRight ? std::max(-kLimitRotateAngle, homing.Angle - step)
-                                   : std::min(kLimitRotateAngle, homing.Angle + step));
+    const bool isToTheRight = state.heading.x * toAim.y - state.heading.y * toAim.x < 0.0f;
+    SetHeading(state, homing,
+               isToTheRight ? std::max(-kLimitRotateAngle, homing.Angle - step)
+                            : std::min(kLimitRotateAngle, homing.Angle + step));
 }
 
-void BulletFlights::AimDirectly(FlightState& state) {
-    HomingState& homing = state.homing;
+void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
     homing.TargetPosition = homing.Target->Position();
     // By the shortest turn, or a shot that heads straight down would swerve to its limit.
-    const float turn = DeltaAngle(homing.StartAngle, HomingState::BearingTo(state.position, homing.TargetPosition));
+    const float turn = DeltaAngle(homing.StartAngle, BearingTo(state.position, homing.TargetPosition));
     const float heading = Angle360To180(homing.StartAngle) + std::clamp(turn, -kLimitRotateAngle, kLimitRotateAngle);
-    if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) homing.SetHeading(heading);
+    if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) SetHeading(state, homing, heading);
 }
 
 void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
     engine::Node& node = *flight.node;
-    if (flight.parent != _parent.node) {
+    if (!flight.isUnderParent) {
         node.SetPosition(position);
         flight.state.position = node.Position();
         return;
@@ -281,6 +292,6 @@ void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
 
 void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
     engine::Node& node = *flight.node;
-    if (flight.parent != _parent.node) return node.SetAngle(degrees);
+    if (!flight.isUnderParent) return node.SetAngle(degrees);
     node.SetLocalAngle(degrees - _parent.angle);
 }

@@ -7,30 +7,6 @@
 
 class BulletBase;
 
-/// What a homing bullet steers by. The bullet keeps it between its flights, and its row holds it
-/// while it flies.
-struct HomingState {
-    engine::Handle<engine::Node> Target;
-    /// Where it steers when it follows no object, or the object's place when last seen.
-    engine::Vec2 TargetPosition{0.0f};
-    /// The heading, from -180 to 180 degrees, and its unit vector.
-    float Angle = 0.0f;
-    engine::Vec2 Direction{0.0f, 1.0f};
-    /// Seconds since its last turning step.
-    float RotateDeltaTime = 0.0f;
-    /// The shot's start angle, around which it aims directly.
-    float StartAngle = 0.0f;
-    /// It has been on course for its target or close to it, so a wide angle now means a miss.
-    bool IsRotateChecking = false;
-
-    void SetHeading(float degrees);
-    /// Steers on along the heading, to a point far ahead.
-    void ContinueAhead();
-    void DropTarget();
-    /// The bearing of `point` from `from`, from -180 to 180 degrees.
-    static float BearingTo(engine::Vec2 from, engine::Vec2 point);
-};
-
 /// What a homing bullet's template says of its steering.
 struct HomingSettings {
     /// Seconds between turning steps; at 0 or less it aims directly.
@@ -44,15 +20,15 @@ struct HomingSettings {
     bool IsReTargeting = true;
 };
 
-/// Where a bullet is and how it flies. It lies in the bullet's row while it has one, and in the
-/// bullet between its rows.
+/// Where a bullet is and how it flies, in a few bytes. It lies in the bullet's row while it has one,
+/// and in the bullet between its rows.
 struct FlightState {
     enum class Kind : std::uint8_t { Straight, Creation, Homing };
 
     /// In the world, as the node gives it.
     engine::Vec2 position{0.0f};
-    /// The unit vector of a straight flight's heading.
-    engine::Vec2 heading{0.0f};
+    /// The unit vector of the heading.
+    engine::Vec2 heading{0.0f, 1.0f};
     /// Half the width and height of the play area, with a margin.
     engine::Vec2 bounds{0.0f};
     float speed = 0.0f;
@@ -62,8 +38,22 @@ struct FlightState {
     bool isLife = false;
     /// A straight flight that has not landed.
     bool isFlying = false;
-    HomingSettings settings;
-    HomingState homing;
+};
+
+/// What a homing bullet steers by, beside its `FlightState`, whose heading it turns.
+struct HomingState {
+    engine::Handle<engine::Node> Target;
+    /// Where it steers when it follows no object, or the object's place when last seen.
+    engine::Vec2 TargetPosition{0.0f};
+    /// The heading, from -180 to 180 degrees.
+    float Angle = 0.0f;
+    /// Seconds since its last turning step.
+    float RotateDeltaTime = 0.0f;
+    /// The shot's start angle, around which it aims directly.
+    float StartAngle = 0.0f;
+    /// It has been on course for its target or close to it, so a wide angle now means a miss.
+    bool IsRotateChecking = false;
+    HomingSettings Settings;
 };
 
 /// The flights of the bullets that fly by themselves (`DirectionBullet`, `AutoTargetBullet`,
@@ -91,29 +81,39 @@ public:
     /// The bullet's flight, in its row while it has one.
     static FlightState& StateOf(BulletBase& bullet);
     static const FlightState& StateOf(const BulletBase& bullet);
+    static HomingState& HomingOf(BulletBase& bullet);
+    static const HomingState& HomingOf(const BulletBase& bullet);
     /// Takes the node's place again, after it has been put somewhere else than where its flight took it.
     static void NotePlaced(BulletBase& bullet);
+
+    /// Turns a homing flight to `degrees`.
+    static void SetHeading(FlightState& state, HomingState& homing, float degrees);
+    /// Steers on along the heading, to a point far ahead.
+    static void ContinueAhead(const FlightState& state, HomingState& homing);
+    /// The bearing of `point` from `from`, from -180 to 180 degrees.
+    static float BearingTo(engine::Vec2 from, engine::Vec2 point);
 
 private:
     void Update() override;
     void LateUpdate() override;
 
-    struct Flight {
+    /// A bullet in flight, or idle since the last late update, in one cache line.
+    struct alignas(64) Flight {
         engine::Node* node = nullptr;
         /// For what happens to it; empty once the row is.
         BulletBase* bullet = nullptr;
-        /// The node's parent, and what `Node::AnchorPoint` gives for the node under it, as they were
-        /// when the node was last placed: neither changes in a flight.
-        const engine::Node* parent = nullptr;
+        /// What `Node::AnchorPoint` gave for the node when it was last placed, which does not change
+        /// in a flight while it stays under the rows' own node.
         engine::Vec2 anchor{0.0f};
+        FlightState state;
         /// Its component is live, so that the pass steps it.
         bool isLive = false;
-        FlightState state;
+        /// Its node is a child of the rows' own, as it was when it was last placed.
+        bool isUnderParent = false;
     };
 
     /// The place of the bullets' parent, worked out once a pass.
     struct ParentPlace {
-        const engine::Node* node = nullptr;
         engine::Transform world;
         engine::Transform inverse;
         float angle = 0.0f;
@@ -122,7 +122,7 @@ private:
         engine::Vec2 pivot{0.0f};
     };
 
-    static void Place(Flight& flight);
+    void Place(Flight& flight) const;
     void RefreshParentPlace();
     void CloseUp();
     void StepStraight(std::size_t row, float seconds);
@@ -137,11 +137,14 @@ private:
     // A homing bullet's steering.
     void FollowTarget(std::size_t row);
     void CheckApproach(std::size_t row);
-    static void RotateUpdate(FlightState& state, float seconds);
-    static void TurnOneStep(FlightState& state);
-    static void AimDirectly(FlightState& state);
+    static void DropTarget(const FlightState& state, HomingState& homing);
+    static void RotateUpdate(FlightState& state, HomingState& homing, float seconds);
+    static void TurnOneStep(FlightState& state, HomingState& homing);
+    static void AimDirectly(FlightState& state, HomingState& homing);
 
     std::vector<Flight> _rows;
+    /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
+    std::vector<HomingState> _homing;
     /// The rows whose bullets have gone idle since the last late update.
     std::vector<std::uint32_t> _idle;
     std::size_t _empty = 0;
