@@ -56,8 +56,6 @@ public:
 
     bool IsLife() const { return LifeComp->IsLife(); }
     void EndLife() { LifeComp->SetIsLife(false); }
-    /// Where its flight has taken it, for the kinds that fly by themselves.
-    engine::Vec2 FlightPosition() const { return BulletFlights::StateOf(*this).position; }
     /// The speed of its flight, which acceleration changes.
     float Speed() const { return BulletFlights::StateOf(*this).speed; }
 
@@ -74,6 +72,7 @@ protected:
         _fliesByItself = true;
     }
     FlightState& Flight() { return BulletFlights::StateOf(*this); }
+    // Keep its row in the manager's flights, for the kinds that fly by themselves.
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
