@@ -156,14 +156,14 @@ void BulletFlights::Update() {
         if (!flight.isLive) continue;
         // A bullet whose step throws loses the rest of its step alone, as its own update did.
         switch (flight.state.kind) {
-            case Kind::Straight: Guarded([=, this] { StepStraight(i, seconds); }); break;
-            case Kind::Creation: Guarded([=, this] { StepCreation(i, seconds); }); break;
-            case Kind::Homing: Guarded([=, this] { StepHoming(i, seconds); }); break;
+            case Kind::Straight: Guarded([=, this] { AdvanceStraight(i, seconds); }); break;
+            case Kind::Creation: Guarded([=, this] { AdvanceCreation(i, seconds); }); break;
+            case Kind::Homing: Guarded([=, this] { AdvanceHoming(i, seconds); }); break;
         }
     }
 }
 
-void BulletFlights::StepStraight(std::size_t row, float seconds) {
+void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     CheckBounds(row);
     // Acceleration counts frames, so it would build up while the game stands still.
@@ -177,7 +177,7 @@ void BulletFlights::StepStraight(std::size_t row, float seconds) {
     state.speed += state.acceleration;
 }
 
-void BulletFlights::StepCreation(std::size_t row, float seconds) {
+void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
     // It stays on after its life, while it fires its children, and can still leave the bounds.
     if (seconds != 0.0f) {
         Flight& flight = _rows[row];
@@ -197,7 +197,7 @@ void BulletFlights::CheckBounds(std::size_t row) {
         _rows[row].bullet->Kill();
 }
 
-void BulletFlights::StepHoming(std::size_t row, float seconds) {
+void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     if (_homing[row].Settings.IsTargeting) FollowTarget(row);
     CheckApproach(row);

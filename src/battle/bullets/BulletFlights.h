@@ -125,9 +125,9 @@ private:
     void Place(Flight& flight) const;
     void RefreshParentPlace();
     void CloseUp();
-    void StepStraight(std::size_t row, float seconds);
-    void StepCreation(std::size_t row, float seconds);
-    void StepHoming(std::size_t row, float seconds);
+    void AdvanceStraight(std::size_t row, float seconds);
+    void AdvanceCreation(std::size_t row, float seconds);
+    void AdvanceHoming(std::size_t row, float seconds);
     void CheckBounds(std::size_t row);
     /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
     /// the node then is, as `Node::Position` gives it.
