@@ -154,6 +154,23 @@ TEST_F(Bullets, SteppedHomingTurnsTwentyDegreesAtATimeAndKeepsItsCourseWhenTheTa
     EXPECT_NEAR(missile.AngleZ(), 20.0f, 0.5f);
 }
 
+TEST_F(Bullets, HomingKeepsItsTargetWhileOthersLeaveTheFieldAndFliesOnOnceTheTargetIsDestroyed) {
+    auto& enemy = Dummy(Side::Enemy, {-700, 1200});
+    for (int i = 0; i < 4; ++i) Fire(kPellet, {0, 1440});
+    auto& missile = Fire<AutoTargetBullet>(kMissile);
+    Step(2);
+    ASSERT_THAT(manager->Bullets, SizeIs(1));
+    EXPECT_EQ(missile.TargetTransform().Get(), &enemy.Node());
+
+    enemy.Node().Destroy();
+    Step();
+    const Vec2 position = missile.Node().Position();
+    Step();
+    EXPECT_FALSE(missile.TargetTransform());
+    EXPECT_TRUE(missile.IsLife());
+    EXPECT_NE(missile.Node().Position(), position);
+}
+
 TEST_F(Bullets, HomingGainsNoSpeedWhileTimeStandsStill) {
     BulletBase& missile = Fire(kMissile);
     const float speed = missile.Speed();
