@@ -26,7 +26,16 @@ int SaturatingAdd(int a, int b) {
 }
 
 float DeltaAngle(float from, float to) {
-    return std::remainder(to - from, 360.0f);
+    const float turn = to - from;
+    // The remainder by 360 without the library's call in nearly every case, to the same bits: within half
+    // a turn it is the difference itself, and within one and a half the difference less a whole turn, which
+    // a float so near 360 takes exactly. A zero keeps the sign of the difference, as the remainder's does.
+    if (std::abs(turn) <= 180.0f) return turn;
+    if (std::abs(turn) < 540.0f) {
+        const float wrapped = turn - std::copysign(360.0f, turn);
+        return wrapped == 0.0f ? std::copysign(0.0f, turn) : wrapped;
+    }
+    return std::remainder(turn, 360.0f);
 }
 
 Vec2 HeadingToDirection(float degrees) {
