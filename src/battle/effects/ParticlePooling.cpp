@@ -1,6 +1,7 @@
 #include "battle/effects/ParticlePooling.h"
 
 #include <limits>
+#include <utility>
 
 using namespace engine;
 
@@ -38,6 +39,8 @@ void ParticlePooling::OnBeforeReturn(ParticleSystem& instance) {
 }
 
 void ParticlePooling::ReturnFinished() {
+    // Nothing goes back to a parent that is gone.
+    if (!ParentTransform) _rented.clear();
     const double gameNow = Time::Now(Clock::Game);
     const double unscaledNow = Time::Now(Clock::Unscaled);
     // Those still playing close up, in their order, over those that go back or are gone, so that each
@@ -45,18 +48,23 @@ void ParticlePooling::ReturnFinished() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _rented.size(); ++i) {
         Rented& rented = _rented[i];
-        if (!rented.instance || !ParentTransform) continue;
+        if (!rented.instance) continue;
+        // A handle that has been moved from cannot be read, and a return from elsewhere reads them all.
         if (IsPlaying(rented, rented.clock == Clock::Game ? gameNow : unscaledNow)) {
-            if (kept != i) _rented[kept] = std::move(rented);
+            if (kept != i) {
+                _rented[kept] = std::move(rented);
+                rented.instance = nullptr;
+            }
             ++kept;
             continue;
         }
+        _returning = std::exchange(rented.instance, nullptr);
         // Renting one while this goes back may move the list.
-        _returning = std::move(rented.instance);
         Return(*_returning);
         _returning = nullptr;
     }
     _rented.resize(kept);
+    // And those that a return from elsewhere emptied behind the walk.
     std::erase_if(_rented, [](const Rented& rented) { return !rented.instance; });
     if (_rented.empty()) _watch.End();
 }
