@@ -49,12 +49,10 @@ void ParticlePooling::ReturnFinished() {
     for (std::size_t i = 0; i < _rented.size(); ++i) {
         Rented& rented = _rented[i];
         if (!rented.instance) continue;
-        // A handle that has been moved from cannot be read, and a return from elsewhere reads them all.
+        // Each place behind the walk holds an emptied handle, never one moved from, which could not be read
+        // by a return from elsewhere.
         if (IsPlaying(rented, rented.clock == Clock::Game ? gameNow : unscaledNow)) {
-            if (kept != i) {
-                _rented[kept] = std::move(rented);
-                rented.instance = nullptr;
-            }
+            if (kept != i) std::swap(_rented[kept], rented);
             ++kept;
             continue;
         }

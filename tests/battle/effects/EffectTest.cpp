@@ -83,8 +83,8 @@ TEST_F(Effects, ParticleReturnsInTheFrameItStopsPlayingHoweverItIsCutShort) {
 // whichever play on, and the pool lends them out again in the order in which they came back.
 TEST_F(Effects, EffectsOutTogetherEachReturnInTheFrameTheyStop) {
     ParticlePooling pool(home, loader->GetParticle("coin"));
-    std::vector<Handle<ParticleSystem>> effects;
-    for (int i = 0; i < 5; ++i) effects.push_back(pool.PlayAt({0, 0}));
+    std::vector<Handle<ParticleSystem>> effects(5);
+    for (Handle<ParticleSystem>& effect : effects) effect = pool.PlayAt({0, 0});
     auto end = [&effects](std::size_t i) {
         effects[i]->Stop();
         effects[i]->Clear();
