@@ -1,6 +1,7 @@
 #include "battle/effects/ParticlePooling.h"
 
 #include <limits>
+#include <utility>
 
 using namespace engine;
 
@@ -30,26 +31,46 @@ void ParticlePooling::OnBeforeRent(ParticleSystem& instance) {
 void ParticlePooling::OnBeforeReturn(ParticleSystem& instance) {
     ObjectPooling::OnBeforeReturn(instance);
     instance.Node().SetParent(&*ParentTransform, Keep::LocalPose);
-    std::erase_if(_rented, [&instance](const Rented& rented) { return rented.instance.Get() == &instance; });
+    // The walk below has taken the one that it returns off the list already; one returned from elsewhere
+    // leaves an empty place, which the walk passes over and closes up.
+    if (&instance == _returning.Get()) return;
+    for (Rented& rented : _rented)
+        if (rented.instance.Get() == &instance) rented.instance = nullptr;
 }
 
 void ParticlePooling::ReturnFinished() {
-    std::erase_if(_rented, [this](const Rented& rented) { return !rented.instance || !ParentTransform; });
-    for (std::size_t i = 0; i < _rented.size();) {
-        if (IsPlaying(_rented[i])) {
-            ++i;
-        } else {
-            Return(*_rented[i].instance);
+    // Nothing goes back to a parent that is gone.
+    if (!ParentTransform) _rented.clear();
+    const double gameNow = Time::Now(Clock::Game);
+    const double unscaledNow = Time::Now(Clock::Unscaled);
+    // Those still playing close up, in their order, over those that go back or are gone, so that each
+    // return costs nothing of the hundreds still out.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _rented.size(); ++i) {
+        Rented& rented = _rented[i];
+        if (!rented.instance) continue;
+        // Each place behind the walk holds an emptied handle, never one moved from, which could not be read
+        // by a return from elsewhere.
+        if (IsPlaying(rented, rented.clock == Clock::Game ? gameNow : unscaledNow)) {
+            if (kept != i) std::swap(_rented[kept], rented);
+            ++kept;
+            continue;
         }
+        _returning = std::exchange(rented.instance, nullptr);
+        // Renting one while this goes back may move the list.
+        Return(*_returning);
+        _returning = nullptr;
     }
+    _rented.resize(kept);
+    // And those that a return from elsewhere emptied behind the walk.
+    std::erase_if(_rented, [](const Rented& rented) { return !rented.instance; });
     if (_rented.empty()) _watch.End();
 }
 
 // What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while its end is ahead
 // and nothing below it has shrunk; a return before it may have shrunk it too.
-bool ParticlePooling::IsPlaying(Rented& rented) {
+bool ParticlePooling::IsPlaying(Rented& rented, double now) {
     const unsigned revision = rented.node->ShrinkRevision();
-    const double now = Time::Now(rented.clock);
     if (revision == rented.shrinkRevision && now < rented.end) return true;
     rented.end = rented.instance->PlayEnd();
     rented.shrinkRevision = revision;

@@ -32,9 +32,12 @@ private:
     };
 
     void ReturnFinished();
-    static bool IsPlaying(Rented& rented);
+    /// `now` is of the rented one's clock.
+    static bool IsPlaying(Rented& rented, double now);
 
     std::vector<Rented> _rented;
+    /// The one that `ReturnFinished` is returning.
+    engine::Handle<engine::ParticleSystem> _returning;
     /// Runs only while something is rented.
     engine::Subscription _watch;
 };

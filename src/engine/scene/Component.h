@@ -60,6 +60,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// From within its own `LateUpdate`, for a component that has found that it needs no more of them:
+    /// it leaves the frame loop's late calls for good, as one that never overrode them does.
+    void StopLateUpdates() { _hasLateUpdate = false; }
 
 private:
     friend class engine::Node;

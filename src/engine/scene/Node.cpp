@@ -70,13 +70,20 @@ void Node::SetActive(bool isActive) {
 
 // Every flag is right before the first callback runs, since a callback may look at any of them.
 void Node::RefreshActivity() {
-    std::vector<Node*> changed;
+    // One list for every call, rather than one made for each of the thousands of bullets and effects
+    // handed out and taken back in a step; a callback that changes activity again has the part after this
+    // call's own, and gives it back.
+    thread_local std::vector<Node*> changed;
+    const std::size_t first = changed.size();
     CollectActivityChanges(changed);
+    const std::size_t end = changed.size();
     const bool isActive = _isActiveInHierarchy;
-    for (Node* node : changed) {
+    for (std::size_t place = first; place < end; ++place) {
+        Node* node = changed[place];
         for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive();
         if (node->_isActiveInHierarchy == isActive) Guarded([=] { node->OnActiveChanged.Raise(isActive); });
     }
+    changed.resize(first);
 }
 
 void Node::CollectActivityChanges(std::vector<Node*>& changed) {

@@ -79,6 +79,37 @@ TEST_F(Effects, ParticleReturnsInTheFrameItStopsPlayingHoweverItIsCutShort) {
     }
 }
 
+// Among several out at once, each goes back in the frame in which it stops, whichever stop together and
+// whichever play on, and the pool lends them out again in the order in which they came back.
+TEST_F(Effects, EffectsOutTogetherEachReturnInTheFrameTheyStop) {
+    ParticlePooling pool(home, loader->GetParticle("coin"));
+    std::vector<Handle<ParticleSystem>> effects(5);
+    for (Handle<ParticleSystem>& effect : effects) effect = pool.PlayAt({0, 0});
+    auto end = [&effects](std::size_t i) {
+        effects[i]->Stop();
+        effects[i]->Clear();
+    };
+    auto step = [&] {
+        Step();
+        int idle = 0;
+        for (std::size_t i = 0; i < effects.size(); ++i) {
+            EXPECT_EQ(effects[i]->Node().IsActive(), effects[i]->IsPlaying()) << "effect " << i;
+            idle += effects[i]->IsPlaying() ? 0 : 1;
+        }
+        EXPECT_EQ(pool.IdleCount(), idle);
+    };
+    step();
+    end(3);
+    step();
+    end(1);
+    end(4);
+    step();
+    for (int frame = 0; frame < 120 && pool.IdleCount() < 5; ++frame) step();
+
+    ASSERT_EQ(pool.IdleCount(), 5);
+    for (std::size_t i : {3, 1, 4, 0, 2}) EXPECT_EQ(pool.Rent(), effects[i]) << "effect " << i;
+}
+
 TEST_F(Effects, PoolsWithoutATemplateGiveNothing) {
     EXPECT_FALSE(ParticlePooling(home, loader->GetParticle("Nothing")).PlayAt({0, 0}));
     EXPECT_FALSE(EffectPooling(home, Template()).Rent());

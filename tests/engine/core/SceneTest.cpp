@@ -88,6 +88,31 @@ TEST_F(Scenes, CallbacksFollowActivityInTheHierarchy) {
     EXPECT_THAT(TakeCalls(), ElementsAre("a enable", "b enable", "b start", "b disable", "b destroy"));
 }
 
+// A callback may change the activity of other nodes while a change is being told: each node hears of its
+// own change once, the nested one in full before the rest of the first.
+TEST_F(Scenes, ACallbackMayChangeActivityElsewhereWhileAChangeIsTold) {
+    Node& root = Build(R"({"name": "root", "children": [
+        {"name": "a", "Probe": {}, "children": [{"name": "a1", "Probe": {}}]},
+        {"name": "b", "Probe": {}, "children": [{"name": "b1", "Probe": {}}]}]})");
+    Node& a = *root.FindChild("a");
+    Node& b = *root.FindChild("b");
+    for (Node* node : {&a, a.FindChild("a1").Get(), &b, b.FindChild("b1").Get()}) {
+        node->OnActiveChanged.Connect(*node, [node, &a, &b](bool isActive) {
+            Global<Calls>().names.push_back(node->Name() + (isActive ? " on" : " off"));
+            if (node == &a) b.SetActive(isActive);
+        });
+    }
+    Step();
+    TakeCalls();
+
+    a.SetActive(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "a off", "b disable", "b off", "b1 disable", "b1 off",
+                                         "a1 disable", "a1 off"));
+    a.SetActive(true);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("a enable", "a on", "b enable", "b on", "b1 enable", "b1 on", "a1 enable", "a1 on"));
+}
+
 TEST_F(Scenes, UpdatesKeepTheirOrderThroughStopsRestartsAndDestructions) {
     Node& root = Build(R"({"name": "root", "children": [
         {"name": "a", "Ticker": {}}, {"name": "b", "LateTicker": {}}, {"name": "c", "Ticker": {}},

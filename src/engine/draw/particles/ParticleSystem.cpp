@@ -146,8 +146,10 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    // Only these have to know where the node was when they were born.
-    if (_worldSpace) CatchUp();
+    // Only these have to know where the node was when they were born. The others, most of the thousands
+    // that a battle keeps in its pools, would only be walked over in every frame.
+    if (!_worldSpace) return StopLateUpdates();
+    CatchUp();
 }
 
 void ParticleSystem::Begin() {
