@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -11,9 +12,10 @@ namespace engine {
 
 class TestShape;
 
-/// The live colliders and who touches whom. In each step those that are not sensors are sorted by
-/// their categories into grids, and each collider looks only in the grids of the categories that it
-/// looks for, at the cells that it covers.
+/// The live colliders and who touches whom. Those that are not sensors (bodies) are few, and sensors,
+/// such as bullets, many; a sensor only ever touches bodies. In each step the bodies that colliders of
+/// each filter pair with are sorted into a grid, and a collider looks only at the bodies in the cells
+/// that it covers of the grid for its filter, testing them exactly only where their bounds meet.
 class Broadphase {
 public:
     /// Told of each contact as it is handed to a component: the component, its collider, the other.
@@ -34,59 +36,79 @@ public:
     void SetWatch(Watch watch) { _watch = std::move(watch); }
 
 private:
-    /// One spell of a collider being live. Serial numbers are never reused.
+    /// One spell of a collider being live, in a row of bodies or of sensors, each in the order in which
+    /// they were added. Serial numbers are never reused.
     struct Entry {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
         ColliderShape shape;
         /// The shape's bounds, in units.
         Rect extent;
-        bool isSensor = false;
         /// As its components give it, and as it applies in this step.
         std::optional<ContactFilter> ownFilter;
         ContactFilter filter;
-        std::vector<std::uint64_t> touching;
     };
 
-    /// The colliders of one category that are not sensors, in cells of about a member's size.
-    struct Group {
-        std::uint32_t category = 0;
+    /// A row of entries. A removed entry keeps its place, without a collider, until the row is compacted.
+    struct Row {
+        std::vector<Entry> entries;
+        /// The pairs that touched in the last step, by the serials of the entry in this row and of the
+        /// body that it touched, in order, as the search finds them.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
+        std::size_t removed = 0;
+    };
+
+    /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
+    /// about a member's size. Each cell holds a bit for each member that it meets, so that a look-up over
+    /// several cells finds each member once, and in order.
+    struct View {
+        ContactFilter filter;
+        /// The bodies' places in their row, in order.
         std::vector<int> members;
-        /// Whether any collider looks for this category in this step, and so whether the cells are built.
-        bool isSought = false;
         Rect bounds;
         Vec2 cellSize{1.0f};
         int columns = 1;
         int rows = 1;
-        /// Where each cell's members begin in `cells`, and where the last one ends.
-        std::vector<int> firsts;
-        std::vector<int> cells;
+        /// The words of members' bits that each cell takes in `cells`.
+        std::size_t words = 0;
+        std::vector<std::uint64_t> cells;
 
-        void Build(const std::vector<Entry>& entries);
+        void Build(const std::vector<Entry>& bodies);
         template <class F>
         void ForEachCell(const Rect& extent, F visit) const;
     };
 
-    void Refresh(bool includeSensors);
-    void Compact();
-    /// Builds the groups and finds the colliders that look for others.
-    void Sort();
-    bool Touch(const Entry& entry, const TestShape& self, int otherSlot) const;
-    /// The slots, in order, of the colliders from `firstSlot` on that touch the one in `slot` and that
-    /// the filters pair with it.
-    void FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const;
-    void Report(int slot, int otherSlot);
+    /// A new contact, of an entry of bodies or sensors, and a body.
+    struct Contact {
+        std::uint64_t serial = 0;
+        int slot = 0;
+        int body = 0;
+    };
 
-    std::vector<Group> _groups;
-    /// Those that are not sensors and look for some category.
-    std::vector<int> _seekers;
-    /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
-    std::vector<Entry> _entries;
-    /// Marks the members that a look-up has met already, as they may lie in several of its cells.
-    mutable std::vector<std::uint32_t> _stamps;
-    mutable std::uint32_t _stamp = 0;
+    /// With the filters as they apply in this step, where asked.
+    void Refresh(Row& row, bool withFilters);
+    static void Compact(Row& row);
+    void ReadFilter(Entry& entry) const;
+    const View& ViewFor(const ContactFilter& filter);
+    /// The bodies, in order, after the one in `after` that touch `entry` and that the filters pair with it.
+    void FindOverlaps(const Entry& entry, int after, std::vector<int>& slots);
+    /// Adds to `contacts` the pairs of each entry of `row` that did not touch in the last step.
+    template <class F>
+    void FindNew(Row& row, F find, std::vector<Contact>& contacts);
+    void Report(Collider* first, Collider* second);
+
+    Row _bodies;
+    Row _sensors;
+    /// Of this step; those past `_viewCount` are kept only for their memory.
+    std::vector<View> _views;
+    std::size_t _viewCount = 0;
+    std::size_t _lastView = 0;
+    /// Exactly as the tests take them, made once a step.
+    std::vector<TestShape> _bodyTests;
+    /// What the search of one entry found, and the bits of the cells that it covers.
+    std::vector<int> _others;
+    std::vector<std::uint64_t> _met;
     std::uint64_t _nextSerial = 0;
-    std::size_t _removed = 0;
     bool _isFiltering = true;
     Watch _watch;
 };

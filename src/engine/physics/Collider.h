@@ -64,6 +64,8 @@ private:
     Vec2 _offset{0.0f};
     Component* _body = nullptr;
     bool _sensor = false;
+    /// Its place among the live colliders of its kind, as `Add` found it.
+    bool _isInSensors = false;
     int _slot = -1;
 
     ENGINE_FIELDS(Component, _offset, _sensor)
