@@ -156,21 +156,29 @@ void Broadphase::Refresh(Row& row, bool withFilters) {
     }
 }
 
-void Broadphase::ReadFilter(Entry& entry) const {
+void Broadphase::ReadFilter(Entry& entry) {
     // From the components as they are in the first step of each spell, by when whoever switched it on
     // has set them up.
-    if (!entry.ownFilter) entry.ownFilter = entry.collider->Filter();
-    entry.filter = *entry.ownFilter;
+    if (entry.view < 0) entry.view = ViewOf(entry.collider->Filter());
+    entry.filter = _views[entry.view].own;
     if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
 }
 
+int Broadphase::ViewOf(const ContactFilter& own) {
+    auto view = std::ranges::find_if(_views, [&own](const View& view) {
+        return view.own.category == own.category && view.own.mask == own.mask;
+    });
+    if (view == _views.end()) view = _views.insert(view, View{.own = own});
+    return static_cast<int>(view - _views.begin());
+}
+
 void Broadphase::View::Build(const std::vector<Entry>& bodies) {
+    // The bounds of the members, and cells of about two for each member, fewer where they lie in a line.
     bounds = bodies[members.front()].extent;
     for (int slot : members) {
         const Rect& extent = bodies[slot].extent;
         bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
-    // About two cells for each member, fewer where they lie in a line.
     constexpr int kMostAlong = 64;
     const Vec2 size = glm::max(bounds.Size(), Vec2(1.0f));
     const float side = std::sqrt(size.x * size.y / (2.0f * static_cast<float>(members.size())));
@@ -202,29 +210,22 @@ void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
         for (int column = left; column <= right; ++column) visit(row * columns + column);
 }
 
-const Broadphase::View& Broadphase::ViewFor(const ContactFilter& filter) {
-    auto isFor = [&filter](const View& view) {
-        return view.filter.category == filter.category && view.filter.mask == filter.mask;
-    };
-    // Sensors of one kind mostly come one after another.
-    if (_lastView < _viewCount && isFor(_views[_lastView])) return _views[_lastView];
-    for (_lastView = 0; _lastView < _viewCount; ++_lastView)
-        if (isFor(_views[_lastView])) return _views[_lastView];
-    if (_viewCount == _views.size()) _views.emplace_back();
-    View& view = _views[_viewCount++];
-    view.filter = filter;
+void Broadphase::Build(View& view) const {
+    view.filter = view.own;
+    if (!_isFiltering) view.filter.mask = ContactFilter::kEvery;
+    view.builtIn = _step;
     view.members.clear();
     for (int slot = 0; const Entry& body : _bodies.entries) {
-        if (body.collider && HasArea(body.shape) && filter.Pairs(body.filter)) view.members.push_back(slot);
+        if (body.collider && HasArea(body.shape) && view.filter.Pairs(body.filter)) view.members.push_back(slot);
         ++slot;
     }
     if (!view.members.empty()) view.Build(_bodies.entries);
-    return view;
 }
 
 void Broadphase::FindOverlaps(const Entry& entry, int after, std::vector<int>& slots) {
     if (!HasArea(entry.shape)) return;
-    const View& view = ViewFor(entry.filter);
+    View& view = _views[entry.view];
+    if (view.builtIn != _step) Build(view);
     if (view.members.empty()) return;
     const Rect reach = Widened(entry.extent, kApartUnits);
     if (!Meet(reach, view.bounds)) return;
@@ -287,8 +288,7 @@ void Broadphase::ReportNewContacts() {
     Compact(_sensors);
     Refresh(_bodies, true);
     Refresh(_sensors, true);
-    _viewCount = 0;
-    _lastView = 0;
+    ++_step;
     _bodyTests.clear();
     for (const Entry& entry : _bodies.entries) _bodyTests.emplace_back(entry.shape);
 

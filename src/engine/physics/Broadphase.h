@@ -44,8 +44,8 @@ private:
         ColliderShape shape;
         /// The shape's bounds, in units.
         Rect extent;
-        /// As its components give it, and as it applies in this step.
-        std::optional<ContactFilter> ownFilter;
+        /// The view of the filter that its components give it, and the filter as it applies in this step.
+        int view = -1;
         ContactFilter filter;
     };
 
@@ -62,7 +62,10 @@ private:
     /// about a member's size. Each cell holds a bit for each member that it meets, so that a look-up over
     /// several cells finds each member once, and in order.
     struct View {
+        /// As the components give it, and as it applies in the step in which the view was last built.
+        ContactFilter own;
         ContactFilter filter;
+        std::uint64_t builtIn = 0;
         /// The bodies' places in their row, in order.
         std::vector<int> members;
         Rect bounds;
@@ -88,8 +91,10 @@ private:
     /// With the filters as they apply in this step, where asked.
     void Refresh(Row& row, bool withFilters);
     static void Compact(Row& row);
-    void ReadFilter(Entry& entry) const;
-    const View& ViewFor(const ContactFilter& filter);
+    void ReadFilter(Entry& entry);
+    /// The view of a filter as the components give it, made once for each filter.
+    int ViewOf(const ContactFilter& own);
+    void Build(View& view) const;
     /// The bodies, in order, after the one in `after` that touch `entry` and that the filters pair with it.
     void FindOverlaps(const Entry& entry, int after, std::vector<int>& slots);
     /// Adds to `contacts` the pairs of each entry of `row` that did not touch in the last step.
@@ -99,10 +104,8 @@ private:
 
     Row _bodies;
     Row _sensors;
-    /// Of this step; those past `_viewCount` are kept only for their memory.
     std::vector<View> _views;
-    std::size_t _viewCount = 0;
-    std::size_t _lastView = 0;
+    std::uint64_t _step = 0;
     /// Exactly as the tests take them, made once a step.
     std::vector<TestShape> _bodyTests;
     /// What the search of one entry found, and the bits of the cells that it covers.
