@@ -127,52 +127,56 @@ Broadphase::~Broadphase() = default;
 
 void Broadphase::Add(Collider& collider) {
     collider._isInSensors = collider.IsSensor();
-    Row& row = collider._isInSensors ? _sensors : _bodies;
-    collider._slot = static_cast<int>(row.entries.size());
-    row.entries.push_back({.collider = &collider, .serial = _nextSerial++});
+    if (collider._isInSensors) {
+        collider._slot = static_cast<int>(_sensors.entries.size());
+        _sensors.entries.push_back({.collider = &collider, .serial = _nextSerial++});
+    } else {
+        collider._slot = static_cast<int>(_bodies.entries.size());
+        _bodies.entries.push_back({.collider = &collider, .serial = _nextSerial++});
+    }
 }
 
 void Broadphase::Remove(Collider& collider) {
     if (collider._slot < 0) return;
-    Row& row = collider._isInSensors ? _sensors : _bodies;
-    row.entries[std::exchange(collider._slot, -1)] = {};
-    ++row.removed;
-}
-
-void Broadphase::Compact(Row& row) {
-    // Now and then, so that the many that come and go in every step do not move all the others each time.
-    if (row.removed * 4 <= row.entries.size()) return;
-    std::erase_if(row.entries, [](const Entry& entry) { return !entry.collider; });
-    for (int slot = 0; Entry & entry : row.entries) entry.collider->_slot = slot++;
-    row.removed = 0;
-}
-
-void Broadphase::Refresh(Row& row, bool withFilters) {
-    for (Entry& entry : row.entries) {
-        if (!entry.collider) continue;
-        entry.shape = entry.collider->Shape();
-        entry.extent = ExtentOf(entry.shape);
-        if (withFilters) ReadFilter(entry);
+    const int slot = std::exchange(collider._slot, -1);
+    if (collider._isInSensors) {
+        _sensors.entries[slot] = {};
+        ++_sensors.removed;
+    } else {
+        _bodies.entries[slot] = {};
+        ++_bodies.removed;
     }
 }
 
-void Broadphase::ReadFilter(Entry& entry) {
+template <class T>
+void Broadphase::Row<T>::Compact() {
+    // Now and then, so that the many that come and go in every step do not move all the others each time.
+    if (removed * 4 <= entries.size()) return;
+    std::erase_if(entries, [](const T& entry) { return !entry.collider; });
+    for (int slot = 0; T & entry : entries) entry.collider->_slot = slot++;
+    removed = 0;
+}
+
+void Broadphase::RefreshBodies() {
+    for (Body& body : _bodies.entries) {
+        if (!body.collider) continue;
+        body.shape = body.collider->Shape();
+        body.extent = ExtentOf(body.shape);
+    }
+}
+
+int Broadphase::ViewOf(const Collider& collider, int view) {
     // From the components as they are in the first step of each spell, by when whoever switched it on
     // has set them up.
-    if (entry.view < 0) entry.view = ViewOf(entry.collider->Filter());
-    entry.filter = _views[entry.view].own;
-    if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
+    if (view >= 0) return view;
+    const ContactFilter own = collider.Filter();
+    auto found = std::ranges::find_if(
+        _views, [&own](const View& view) { return view.own.category == own.category && view.own.mask == own.mask; });
+    if (found == _views.end()) found = _views.insert(found, View{.own = own});
+    return static_cast<int>(found - _views.begin());
 }
 
-int Broadphase::ViewOf(const ContactFilter& own) {
-    auto view = std::ranges::find_if(_views, [&own](const View& view) {
-        return view.own.category == own.category && view.own.mask == own.mask;
-    });
-    if (view == _views.end()) view = _views.insert(view, View{.own = own});
-    return static_cast<int>(view - _views.begin());
-}
-
-void Broadphase::View::Build(const std::vector<Entry>& bodies) {
+void Broadphase::View::Build(const std::vector<Body>& bodies) {
     // The bounds of the members, and cells of about two for each member, fewer where they lie in a line.
     bounds = bodies[members.front()].extent;
     for (int slot : members) {
@@ -215,19 +219,19 @@ void Broadphase::Build(View& view) const {
     if (!_isFiltering) view.filter.mask = ContactFilter::kEvery;
     view.builtIn = _step;
     view.members.clear();
-    for (int slot = 0; const Entry& body : _bodies.entries) {
+    for (int slot = 0; const Body& body : _bodies.entries) {
         if (body.collider && HasArea(body.shape) && view.filter.Pairs(body.filter)) view.members.push_back(slot);
         ++slot;
     }
     if (!view.members.empty()) view.Build(_bodies.entries);
 }
 
-void Broadphase::FindOverlaps(const Entry& entry, int after, std::vector<int>& slots) {
-    if (!HasArea(entry.shape)) return;
-    View& view = _views[entry.view];
+void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, int viewIndex, int after) {
+    if (!HasArea(shape)) return;
+    View& view = _views[viewIndex];
     if (view.builtIn != _step) Build(view);
     if (view.members.empty()) return;
-    const Rect reach = Widened(entry.extent, kApartUnits);
+    const Rect reach = Widened(extent, kApartUnits);
     if (!Meet(reach, view.bounds)) return;
     _met.assign(view.words, 0);
     view.ForEachCell(reach, [&](int cell) {
@@ -238,37 +242,37 @@ void Broadphase::FindOverlaps(const Entry& entry, int after, std::vector<int>& s
     for (std::size_t word = 0; word < view.words; ++word) {
         for (std::uint64_t bits = _met[word]; bits != 0; bits &= bits - 1) {
             const int other = view.members[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-            if (other <= after || AreApart(entry.extent, _bodies.entries[other].extent)) continue;
-            if (!self) self.emplace(entry.shape);
-            if (self->Overlaps(_bodyTests[other])) slots.push_back(other);
+            if (other <= after || AreApart(extent, _bodies.entries[other].extent)) continue;
+            if (!self) self.emplace(shape);
+            if (self->Overlaps(_bodyTests[other])) _others.push_back(other);
         }
     }
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
-    Refresh(_bodies, false);
+    RefreshBodies();
     std::vector<Handle<Collider>> hits;
     if (!HasArea(shape)) return hits;
     const Rect extent = ExtentOf(shape);
     const TestShape self(shape);
-    for (const Entry& entry : _bodies.entries) {
-        if (entry.collider && HasArea(entry.shape) && !AreApart(extent, entry.extent) &&
-            self.Overlaps(TestShape(entry.shape)))
-            hits.emplace_back(entry.collider);
+    for (const Body& body : _bodies.entries) {
+        if (body.collider && HasArea(body.shape) && !AreApart(extent, body.extent) &&
+            self.Overlaps(TestShape(body.shape)))
+            hits.emplace_back(body.collider);
     }
     return hits;
 }
 
-template <class F>
-void Broadphase::FindNew(Row& row, F find, std::vector<Contact>& contacts) {
+template <class T, class F>
+void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
     touching.reserve(row.touching.size());
     // Both in serial order.
     auto touched = row.touching.cbegin();
     const auto last = row.touching.cend();
-    for (int slot = 0; const Entry& entry : row.entries) {
+    for (int slot = 0; T & entry : row.entries) {
         _others.clear();
-        if (entry.collider) find(slot, _others);
+        if (entry.collider) find(entry, slot);
         if (!_others.empty()) {
             while (touched != last && touched->first < entry.serial) ++touched;
             for (int other : _others) {
@@ -284,22 +288,32 @@ void Broadphase::FindNew(Row& row, F find, std::vector<Contact>& contacts) {
 }
 
 void Broadphase::ReportNewContacts() {
-    Compact(_bodies);
-    Compact(_sensors);
-    Refresh(_bodies, true);
-    Refresh(_sensors, true);
+    _bodies.Compact();
+    _sensors.Compact();
     ++_step;
+    RefreshBodies();
     _bodyTests.clear();
-    for (const Entry& entry : _bodies.entries) _bodyTests.emplace_back(entry.shape);
+    for (Body& body : _bodies.entries) {
+        if (body.collider) {
+            body.view = ViewOf(*body.collider, body.view);
+            body.filter = _views[body.view].own;
+            if (!_isFiltering) body.filter.mask = ContactFilter::kEvery;
+        }
+        _bodyTests.emplace_back(body.shape);
+    }
 
     // Two bodies find each other, and the older one keeps the pair, so the newer need not test it again.
     std::vector<Contact> ofBodies;
+    FindNew(
+        _bodies, [this](Body& body, int slot) { FindOverlaps(body.shape, body.extent, body.view, slot); }, ofBodies);
     std::vector<Contact> ofSensors;
     FindNew(
-        _bodies, [this](int slot, std::vector<int>& others) { FindOverlaps(_bodies.entries[slot], slot, others); },
-        ofBodies);
-    FindNew(
-        _sensors, [this](int slot, std::vector<int>& others) { FindOverlaps(_sensors.entries[slot], -1, others); },
+        _sensors,
+        [this](Sensor& sensor, int) {
+            sensor.view = ViewOf(*sensor.collider, sensor.view);
+            const ColliderShape shape = sensor.collider->Shape();
+            FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);
+        },
         ofSensors);
 
     // In the order in which the colliders were added, as the components may act on each other. What they do
@@ -309,7 +323,7 @@ void Broadphase::ReportNewContacts() {
     while (body != ofBodies.cend() || sensor != ofSensors.cend()) {
         const bool isBody = sensor == ofSensors.cend() || (body != ofBodies.cend() && body->serial < sensor->serial);
         const Contact& contact = isBody ? *body++ : *sensor++;
-        Collider* first = (isBody ? _bodies : _sensors).entries[contact.slot].collider;
+        Collider* first = isBody ? _bodies.entries[contact.slot].collider : _sensors.entries[contact.slot].collider;
         Report(first, _bodies.entries[contact.body].collider);
     }
 }

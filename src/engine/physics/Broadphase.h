@@ -36,26 +36,36 @@ public:
     void SetWatch(Watch watch) { _watch = std::move(watch); }
 
 private:
-    /// One spell of a collider being live, in a row of bodies or of sensors, each in the order in which
-    /// they were added. Serial numbers are never reused.
-    struct Entry {
+    /// One spell of a collider that is not a sensor being live. Serial numbers are never reused.
+    struct Body {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
-        ColliderShape shape;
-        /// The shape's bounds, in units.
-        Rect extent;
         /// The view of the filter that its components give it, and the filter as it applies in this step.
         int view = -1;
         ContactFilter filter;
+        ColliderShape shape;
+        /// The shape's bounds, in units.
+        Rect extent;
     };
 
-    /// A row of entries. A removed entry keeps its place, without a collider, until the row is compacted.
+    /// One spell of a sensor being live. Its shape is only needed while it is searched, once a step.
+    struct Sensor {
+        Collider* collider = nullptr;
+        std::uint64_t serial = 0;
+        int view = -1;
+    };
+
+    /// Bodies or sensors in the order in which they were added. A removed one keeps its place, without a
+    /// collider, until the row is compacted.
+    template <class T>
     struct Row {
-        std::vector<Entry> entries;
-        /// The pairs that touched in the last step, by the serials of the entry in this row and of the
-        /// body that it touched, in order, as the search finds them.
+        std::vector<T> entries;
+        /// The pairs that touched in the last step, by the serials of the one in this row and of the body
+        /// that it touched, in order.
         std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
         std::size_t removed = 0;
+
+        void Compact();
     };
 
     /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
@@ -76,39 +86,38 @@ private:
         std::size_t words = 0;
         std::vector<std::uint64_t> cells;
 
-        void Build(const std::vector<Entry>& bodies);
+        void Build(const std::vector<Body>& bodies);
         template <class F>
         void ForEachCell(const Rect& extent, F visit) const;
     };
 
-    /// A new contact, of an entry of bodies or sensors, and a body.
+    /// A new contact, of a body or a sensor, and a body.
     struct Contact {
         std::uint64_t serial = 0;
         int slot = 0;
         int body = 0;
     };
 
-    /// With the filters as they apply in this step, where asked.
-    void Refresh(Row& row, bool withFilters);
-    static void Compact(Row& row);
-    void ReadFilter(Entry& entry);
-    /// The view of a filter as the components give it, made once for each filter.
-    int ViewOf(const ContactFilter& own);
+    void RefreshBodies();
+    /// The view of the filter that the collider's components give it, from the first step of its spell.
+    int ViewOf(const Collider& collider, int view);
     void Build(View& view) const;
-    /// The bodies, in order, after the one in `after` that touch `entry` and that the filters pair with it.
-    void FindOverlaps(const Entry& entry, int after, std::vector<int>& slots);
-    /// Adds to `contacts` the pairs of each entry of `row` that did not touch in the last step.
-    template <class F>
-    void FindNew(Row& row, F find, std::vector<Contact>& contacts);
+    /// The bodies, in order, after the one in `after` that touch the shape and that its view pairs it with.
+    void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
+    /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
+    /// `find` leaves in `_others` for each.
+    template <class T, class F>
+    void FindNew(Row<T>& row, F find, std::vector<Contact>& contacts);
     void Report(Collider* first, Collider* second);
 
-    Row _bodies;
-    Row _sensors;
+    Row<Body> _bodies;
+    Row<Sensor> _sensors;
+    /// One for each filter that components have given, in the order in which they first gave it.
     std::vector<View> _views;
     std::uint64_t _step = 0;
-    /// Exactly as the tests take them, made once a step.
+    /// The bodies' shapes exactly as the tests take them, made once a step.
     std::vector<TestShape> _bodyTests;
-    /// What the search of one entry found, and the bits of the cells that it covers.
+    /// What the search of one collider found, and the bits of the cells that it covers.
     std::vector<int> _others;
     std::vector<std::uint64_t> _met;
     std::uint64_t _nextSerial = 0;
