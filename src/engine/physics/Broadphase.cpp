@@ -34,7 +34,7 @@ bool HasArea(const ColliderShape& shape) {
 }
 
 /// The bounds in units, around a circle whatever its box.
-Rect ExtentOf(const ColliderShape& shape) {
+inline Rect ExtentOf(const ColliderShape& shape) {
     if (shape.isCircle) return {shape.center - shape.halfSize.x, shape.center + shape.halfSize.x};
     const Transform pose{shape.axis, {-shape.axis.y, shape.axis.x}, shape.center};
     return pose.Bounds({-shape.halfSize, shape.halfSize});
@@ -165,10 +165,7 @@ void Broadphase::RefreshBodies() {
     }
 }
 
-int Broadphase::ViewOf(const Collider& collider, int view) {
-    // From the components as they are in the first step of each spell, by when whoever switched it on
-    // has set them up.
-    if (view >= 0) return view;
+int Broadphase::ViewOf(const Collider& collider) {
     const ContactFilter own = collider.Filter();
     auto found = std::ranges::find_if(
         _views, [&own](const View& view) { return view.own.category == own.category && view.own.mask == own.mask; });
@@ -233,7 +230,8 @@ void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, in
     if (view.members.empty()) return;
     const Rect reach = Widened(extent, kApartUnits);
     if (!Meet(reach, view.bounds)) return;
-    _met.assign(view.words, 0);
+    _met.resize(view.words);
+    std::ranges::fill(_met, 0);
     view.ForEachCell(reach, [&](int cell) {
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
         for (std::size_t word = 0; word < view.words; ++word) _met[word] |= bits[word];
@@ -295,7 +293,7 @@ void Broadphase::ReportNewContacts() {
     _bodyTests.clear();
     for (Body& body : _bodies.entries) {
         if (body.collider) {
-            body.view = ViewOf(*body.collider, body.view);
+            if (body.view < 0) body.view = ViewOf(*body.collider);
             body.filter = _views[body.view].own;
             if (!_isFiltering) body.filter.mask = ContactFilter::kEvery;
         }
@@ -310,7 +308,7 @@ void Broadphase::ReportNewContacts() {
     FindNew(
         _sensors,
         [this](Sensor& sensor, int) {
-            sensor.view = ViewOf(*sensor.collider, sensor.view);
+            if (sensor.view < 0) sensor.view = ViewOf(*sensor.collider);
             const ColliderShape shape = sensor.collider->Shape();
             FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);
         },

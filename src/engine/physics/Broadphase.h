@@ -99,8 +99,9 @@ private:
     };
 
     void RefreshBodies();
-    /// The view of the filter that the collider's components give it, from the first step of its spell.
-    int ViewOf(const Collider& collider, int view);
+    /// The view of the filter that the collider's components give it. It is asked in the first step of each
+    /// spell, by when whoever switched the collider on has set them up.
+    int ViewOf(const Collider& collider);
     void Build(View& view) const;
     /// The bodies, in order, after the one in `after` that touch the shape and that its view pairs it with.
     void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
