@@ -263,8 +263,8 @@ std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
 
 template <class T, class F>
 void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
-    touching.reserve(row.touching.size());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>>& touching = _touching;
+    touching.clear();
     // Both in serial order.
     auto touched = row.touching.cbegin();
     const auto last = row.touching.cend();
@@ -282,7 +282,7 @@ void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
         }
         ++slot;
     }
-    row.touching = std::move(touching);
+    std::swap(row.touching, touching);
 }
 
 void Broadphase::ReportNewContacts() {
@@ -301,10 +301,12 @@ void Broadphase::ReportNewContacts() {
     }
 
     // Two bodies find each other, and the older one keeps the pair, so the newer need not test it again.
-    std::vector<Contact> ofBodies;
+    std::vector<Contact>& ofBodies = _ofBodies;
+    ofBodies.clear();
     FindNew(
         _bodies, [this](Body& body, int slot) { FindOverlaps(body.shape, body.extent, body.view, slot); }, ofBodies);
-    std::vector<Contact> ofSensors;
+    std::vector<Contact>& ofSensors = _ofSensors;
+    ofSensors.clear();
     FindNew(
         _sensors,
         [this](Sensor& sensor, int) {

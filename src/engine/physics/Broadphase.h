@@ -121,6 +121,10 @@ private:
     /// What the search of one collider found, and the bits of the cells that it covers.
     std::vector<int> _others;
     std::vector<std::uint64_t> _met;
+    /// The rows' pairs as they are found, and the new contacts, kept for their memory.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _touching;
+    std::vector<Contact> _ofBodies;
+    std::vector<Contact> _ofSensors;
     std::uint64_t _nextSerial = 0;
     bool _isFiltering = true;
     Watch _watch;
