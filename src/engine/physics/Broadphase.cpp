@@ -129,7 +129,9 @@ void Broadphase::Add(Collider& collider) {
     collider._isInSensors = collider.IsSensor();
     if (collider._isInSensors) {
         collider._slot = static_cast<int>(_sensors.entries.size());
-        _sensors.entries.push_back({.collider = &collider, .serial = _nextSerial++});
+        _sensors.entries.push_back({.collider = &collider,
+                                    .serial = _nextSerial++,
+                                    .isCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr});
     } else {
         collider._slot = static_cast<int>(_bodies.entries.size());
         _bodies.entries.push_back({.collider = &collider, .serial = _nextSerial++});
@@ -223,13 +225,18 @@ void Broadphase::Build(View& view) const {
     if (!view.members.empty()) view.Build(_bodies.entries);
 }
 
-void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, int viewIndex, int after) {
+inline void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, int viewIndex, int after) {
+    // Most sensors are far from everything that they may touch, and end here.
     if (!HasArea(shape)) return;
     View& view = _views[viewIndex];
     if (view.builtIn != _step) Build(view);
     if (view.members.empty()) return;
     const Rect reach = Widened(extent, kApartUnits);
-    if (!Meet(reach, view.bounds)) return;
+    if (Meet(reach, view.bounds)) Search(view, shape, extent, reach, after);
+}
+
+void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach,
+                        int after) {
     _met.resize(view.words);
     std::ranges::fill(_met, 0);
     view.ForEachCell(reach, [&](int cell) {
@@ -311,7 +318,9 @@ void Broadphase::ReportNewContacts() {
         _sensors,
         [this](Sensor& sensor, int) {
             if (sensor.view < 0) sensor.view = ViewOf(*sensor.collider);
-            const ColliderShape shape = sensor.collider->Shape();
+            const ColliderShape shape = sensor.isCircle
+                                            ? static_cast<const CircleCollider*>(sensor.collider)->CircleShape()
+                                            : sensor.collider->Shape();
             FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);
         },
         ofSensors);

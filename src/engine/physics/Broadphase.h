@@ -53,6 +53,8 @@ private:
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
         int view = -1;
+        /// Whether the collider is a `CircleCollider`, as nearly every sensor is.
+        bool isCircle = false;
     };
 
     /// Bodies or sensors in the order in which they were added. A removed one keeps its place, without a
@@ -105,6 +107,8 @@ private:
     void Build(View& view) const;
     /// The bodies, in order, after the one in `after` that touch the shape and that its view pairs it with.
     void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
+    /// The same, for a shape whose reach meets the bounds of the view's members.
+    void Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach, int after);
     /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
     /// `find` leaves in `_others` for each.
     template <class T, class F>
