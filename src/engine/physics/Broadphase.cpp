@@ -171,8 +171,9 @@ int Broadphase::ViewOf(const Collider& collider) {
     const ContactFilter own = collider.Filter();
     auto found = std::ranges::find_if(
         _views, [&own](const View& view) { return view.own.category == own.category && view.own.mask == own.mask; });
-    if (found == _views.end()) found = _views.insert(found, View{.own = own});
-    return static_cast<int>(found - _views.begin());
+    if (found != _views.end()) return static_cast<int>(found - _views.begin());
+    _views.push_back({.own = own});
+    return static_cast<int>(_views.size()) - 1;
 }
 
 void Broadphase::View::Build(const std::vector<Body>& bodies) {

@@ -66,7 +66,7 @@ private:
     Vec2 _offset{0.0f};
     Component* _body = nullptr;
     bool _sensor = false;
-    /// Its place among the live colliders of its kind, as `Add` found it.
+    /// Which of the broad phase's rows holds it while it is live, and where.
     bool _isInSensors = false;
     int _slot = -1;
 
