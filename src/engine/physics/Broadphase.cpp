@@ -293,11 +293,7 @@ void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
     std::swap(row.touching, touching);
 }
 
-void Broadphase::ReportNewContacts() {
-    _bodies.Compact();
-    _sensors.Compact();
-    ++_step;
-    RefreshBodies();
+void Broadphase::ReadBodies() {
     _bodyTests.clear();
     for (Body& body : _bodies.entries) {
         if (body.collider) {
@@ -307,6 +303,14 @@ void Broadphase::ReportNewContacts() {
         }
         _bodyTests.emplace_back(body.shape);
     }
+}
+
+void Broadphase::ReportNewContacts() {
+    _bodies.Compact();
+    _sensors.Compact();
+    ++_step;
+    RefreshBodies();
+    ReadBodies();
 
     // Two bodies find each other, and the older one keeps the pair, so the newer need not test it again.
     std::vector<Contact>& ofBodies = _ofBodies;

@@ -100,6 +100,8 @@ private:
     };
 
     void RefreshBodies();
+    /// The bodies' filters as they apply in this step, and their shapes as the exact tests take them.
+    void ReadBodies();
     /// The view of the filter that the collider's components give it. It is asked in the first step of each
     /// spell, by when whoever switched the collider on has set them up.
     int ViewOf(const Collider& collider);
