@@ -4,6 +4,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -33,7 +34,7 @@ bool HasArea(const ColliderShape& shape) {
 }
 
 /// The bounds in units, around a circle whatever its box.
-Rect ExtentOf(const ColliderShape& shape) {
+inline Rect ExtentOf(const ColliderShape& shape) {
     if (shape.isCircle) return {shape.center - shape.halfSize.x, shape.center + shape.halfSize.x};
     const Transform pose{shape.axis, {-shape.axis.y, shape.axis.x}, shape.center};
     return pose.Bounds({-shape.halfSize, shape.halfSize});
@@ -67,7 +68,8 @@ Rect Widened(const Rect& rect, float by) {
 constexpr float kClearMetres = kApartUnits * kMetresPerUnit;
 
 /// Whether the circle touches the box, or nothing where only the general test can tell.
-std::optional<bool> CircleTouchesBox(const b2Vec2& center, float radius, const b2Vec2& half, const b2Transform& box) {
+inline std::optional<bool> CircleTouchesBox(const b2Vec2& center, float radius, const b2Vec2& half,
+                                            const b2Transform& box) {
     const b2Vec2 local = b2MulT(box.q, center - box.p);
     const b2Vec2 nearest(std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y));
     const float distance = (local - nearest).Length();
@@ -92,7 +94,11 @@ public:
         std::optional<bool> touch;
         if (_isCircle) touch = CircleTouchesBox(_pose.p, _half.x, other._half, other._pose);
         if (other._isCircle) touch = CircleTouchesBox(other._pose.p, other._half.x, _half, _pose);
-        if (touch) return *touch;
+        return touch ? *touch : OverlapsInGeneral(other);
+    }
+
+private:
+    [[gnu::noinline]] bool OverlapsInGeneral(const TestShape& other) const {
         b2CircleShape circle;
         b2PolygonShape box;
         b2CircleShape otherCircle;
@@ -100,7 +106,6 @@ public:
         return b2TestOverlap(Build(circle, box), 0, other.Build(otherCircle, otherBox), 0, _pose, other._pose);
     }
 
-private:
     const b2Shape* Build(b2CircleShape& circle, b2PolygonShape& box) const {
         if (_isCircle) {
             circle.m_radius = _half.x;
@@ -121,39 +126,63 @@ Broadphase::Broadphase() = default;
 Broadphase::~Broadphase() = default;
 
 void Broadphase::Add(Collider& collider) {
-    collider._slot = static_cast<int>(_entries.size());
-    _entries.push_back({.collider = &collider, .serial = _nextSerial++, .isSensor = collider.IsSensor()});
+    collider._isInSensors = collider.IsSensor();
+    if (collider._isInSensors) {
+        collider._slot = static_cast<int>(_sensors.entries.size());
+        _sensors.entries.push_back({.collider = &collider,
+                                    .serial = _nextSerial++,
+                                    .isCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr});
+    } else {
+        collider._slot = static_cast<int>(_bodies.entries.size());
+        _bodies.entries.push_back({.collider = &collider, .serial = _nextSerial++});
+    }
 }
 
 void Broadphase::Remove(Collider& collider) {
     if (collider._slot < 0) return;
-    _entries[std::exchange(collider._slot, -1)] = {};
-    ++_removed;
-}
-
-void Broadphase::Compact() {
-    // Now and then, so that the many that come and go in every step do not move all the others each time.
-    if (_removed * 4 <= _entries.size()) return;
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.collider; });
-    for (int slot = 0; Entry & entry : _entries) entry.collider->_slot = slot++;
-    _removed = 0;
-}
-
-void Broadphase::Refresh(bool includeSensors) {
-    for (Entry& entry : _entries) {
-        if (!entry.collider || (entry.isSensor && !includeSensors)) continue;
-        entry.shape = entry.collider->Shape();
-        entry.extent = ExtentOf(entry.shape);
+    const int slot = std::exchange(collider._slot, -1);
+    if (collider._isInSensors) {
+        _sensors.entries[slot] = {};
+        ++_sensors.removed;
+    } else {
+        _bodies.entries[slot] = {};
+        ++_bodies.removed;
     }
 }
 
-void Broadphase::Group::Build(const std::vector<Entry>& entries) {
-    bounds = entries[members.front()].extent;
+template <class T>
+void Broadphase::Row<T>::Compact() {
+    // Now and then, so that the many that come and go in every step do not move all the others each time.
+    if (removed * 4 <= entries.size()) return;
+    std::erase_if(entries, [](const T& entry) { return !entry.collider; });
+    for (int slot = 0; T & entry : entries) entry.collider->_slot = slot++;
+    removed = 0;
+}
+
+void Broadphase::RefreshBodies() {
+    for (Body& body : _bodies.entries) {
+        if (!body.collider) continue;
+        body.shape = body.collider->Shape();
+        body.extent = ExtentOf(body.shape);
+    }
+}
+
+int Broadphase::ViewOf(const Collider& collider) {
+    const ContactFilter own = collider.Filter();
+    auto found = std::ranges::find_if(
+        _views, [&own](const View& view) { return view.own.category == own.category && view.own.mask == own.mask; });
+    if (found != _views.end()) return static_cast<int>(found - _views.begin());
+    _views.push_back({.own = own});
+    return static_cast<int>(_views.size()) - 1;
+}
+
+void Broadphase::View::Build(const std::vector<Body>& bodies) {
+    // The bounds of the members, and cells of about two for each member, fewer where they lie in a line.
+    bounds = bodies[members.front()].extent;
     for (int slot : members) {
-        const Rect& extent = entries[slot].extent;
+        const Rect& extent = bodies[slot].extent;
         bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
-    // About two cells for each member, fewer where they lie in a line.
     constexpr int kMostAlong = 64;
     const Vec2 size = glm::max(bounds.Size(), Vec2(1.0f));
     const float side = std::sqrt(size.x * size.y / (2.0f * static_cast<float>(members.size())));
@@ -162,16 +191,17 @@ void Broadphase::Group::Build(const std::vector<Entry>& entries) {
     rows = along(size.y);
     cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
 
-    firsts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    for (int slot : members) ForEachCell(entries[slot].extent, [this](int cell) { ++firsts[cell + 1]; });
-    for (std::size_t cell = 1; cell < firsts.size(); ++cell) firsts[cell] += firsts[cell - 1];
-    cells.resize(static_cast<std::size_t>(firsts.back()));
-    std::vector<int> filled(firsts.begin(), firsts.end() - 1);
-    for (int slot : members) ForEachCell(entries[slot].extent, [&](int cell) { cells[filled[cell]++] = slot; });
+    words = (members.size() + 63) / 64;
+    cells.assign(static_cast<std::size_t>(columns * rows) * words, 0);
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        const std::uint64_t bit = std::uint64_t{1} << (member % 64);
+        ForEachCell(bodies[members[member]].extent,
+                    [&](int cell) { cells[static_cast<std::size_t>(cell) * words + member / 64] |= bit; });
+    }
 }
 
 template <class F>
-void Broadphase::Group::ForEachCell(const Rect& extent, F visit) const {
+void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
     // The same rounding for members and for those that look for them, so that two that meet share a cell.
     auto index = [](float at, float from, float cell, int count) {
         return static_cast<int>(std::clamp((at - from) / cell, 0.0f, static_cast<float>(count - 1)));
@@ -184,125 +214,135 @@ void Broadphase::Group::ForEachCell(const Rect& extent, F visit) const {
         for (int column = left; column <= right; ++column) visit(row * columns + column);
 }
 
-void Broadphase::Sort() {
-    for (Group& group : _groups) group.members.clear();
-    _seekers.clear();
-    std::uint32_t sought = 0;
-    for (int slot = 0; Entry & entry : _entries) {
-        if (!entry.collider) {
-            ++slot;
-            continue;
-        }
-        // From the components as they are in the first step of each spell, by when whoever switched it
-        // on has set them up.
-        if (!entry.ownFilter) entry.ownFilter = entry.collider->Filter();
-        entry.filter = *entry.ownFilter;
-        if (!_isFiltering) entry.filter.mask = ContactFilter::kEvery;
-        sought |= entry.filter.mask;
-        if (!entry.isSensor && HasArea(entry.shape)) {
-            auto group = std::ranges::find(_groups, entry.filter.category, &Group::category);
-            if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{.category = entry.filter.category});
-            group->members.push_back(slot);
-            if (entry.filter.mask != 0) _seekers.push_back(slot);
-        }
+void Broadphase::Build(View& view) const {
+    view.filter = view.own;
+    if (!_isFiltering) view.filter.mask = ContactFilter::kEvery;
+    view.builtIn = _step;
+    view.members.clear();
+    for (int slot = 0; const Body& body : _bodies.entries) {
+        if (body.collider && HasArea(body.shape) && view.filter.Pairs(body.filter)) view.members.push_back(slot);
         ++slot;
     }
-    std::erase_if(_groups, [](const Group& group) { return group.members.empty(); });
-    for (Group& group : _groups) {
-        group.isSought = (group.category & sought) != 0;
-        if (group.isSought) group.Build(_entries);
-    }
-    // The marks only grow, so that those of other steps never pass for this one's.
-    constexpr std::uint32_t kLatestStamp = 0xf0000000;
-    if (_stamp > kLatestStamp) {
-        _stamps.clear();
-        _stamp = 0;
-    }
-    _stamps.resize(_entries.size(), 0);
+    if (!view.members.empty()) view.Build(_bodies.entries);
 }
 
-bool Broadphase::Touch(const Entry& entry, const TestShape& self, int otherSlot) const {
-    const Entry& other = _entries[otherSlot];
-    return &other != &entry && !AreApart(entry.extent, other.extent) && self.Overlaps(TestShape(other.shape));
+inline void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, int viewIndex, int after) {
+    // Most sensors are far from everything that they may touch, and end here.
+    if (!HasArea(shape)) return;
+    View& view = _views[viewIndex];
+    if (view.builtIn != _step) Build(view);
+    if (view.members.empty()) return;
+    const Rect reach = Widened(extent, kApartUnits);
+    if (Meet(reach, view.bounds)) Search(view, shape, extent, reach, after);
 }
 
-void Broadphase::FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const {
-    slots.clear();
-    const Entry& entry = _entries[slot];
-    const ContactFilter& filter = entry.filter;
-    if ((filter.mask == 0 && _seekers.empty()) || !HasArea(entry.shape)) return;
-    const Rect reach = Widened(entry.extent, kApartUnits);
+void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach,
+                        int after) {
+    _met.resize(view.words);
+    std::ranges::fill(_met, 0);
+    view.ForEachCell(reach, [&](int cell) {
+        const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
+        for (std::size_t word = 0; word < view.words; ++word) _met[word] |= bits[word];
+    });
     std::optional<TestShape> self;
-    auto test = [&](int other) {
-        if (other < firstSlot) return;
-        if (!self) self.emplace(entry.shape);
-        if (Touch(entry, *self, other)) slots.push_back(other);
-    };
-    // Those of the categories that it looks for, then those that look for it and are not among them.
-    for (const Group& group : _groups) {
-        if ((group.category & filter.mask) == 0 || !Meet(reach, group.bounds)) continue;
-        ++_stamp;
-        group.ForEachCell(reach, [&](int cell) {
-            for (int index = group.firsts[cell]; index < group.firsts[cell + 1]; ++index) {
-                const int other = group.cells[index];
-                if (std::exchange(_stamps[other], _stamp) != _stamp) test(other);
-            }
-        });
+    for (std::size_t word = 0; word < view.words; ++word) {
+        for (std::uint64_t bits = _met[word]; bits != 0; bits &= bits - 1) {
+            const int other = view.members[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+            if (other <= after || AreApart(extent, _bodies.entries[other].extent)) continue;
+            if (!self) self.emplace(shape);
+            if (self->Overlaps(_bodyTests[other])) _others.push_back(other);
+        }
     }
-    for (int other : _seekers) {
-        const ContactFilter& looking = _entries[other].filter;
-        if ((looking.mask & filter.category) != 0 && (looking.category & filter.mask) == 0) test(other);
-    }
-    std::ranges::sort(slots);
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
-    Refresh(false);
+    RefreshBodies();
     std::vector<Handle<Collider>> hits;
     if (!HasArea(shape)) return hits;
-    const Entry probe{.shape = shape, .extent = ExtentOf(shape)};
+    const Rect extent = ExtentOf(shape);
     const TestShape self(shape);
-    for (int slot = 0; const Entry& entry : _entries) {
-        if (entry.collider && !entry.isSensor && HasArea(entry.shape) && Touch(probe, self, slot))
-            hits.emplace_back(entry.collider);
-        ++slot;
+    for (const Body& body : _bodies.entries) {
+        if (body.collider && HasArea(body.shape) && !AreApart(extent, body.extent) &&
+            self.Overlaps(TestShape(body.shape)))
+            hits.emplace_back(body.collider);
     }
     return hits;
 }
 
-void Broadphase::ReportNewContacts() {
-    Compact();
-    Refresh(true);
-    Sort();
-
-    std::vector<std::pair<int, int>> contacts;
-    std::vector<int> others;
-    for (int slot = 0; Entry & entry : _entries) {
-        if (!entry.collider) {
-            ++slot;
-            continue;
+template <class T, class F>
+void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>>& touching = _touching;
+    touching.clear();
+    // Both in serial order.
+    auto touched = row.touching.cbegin();
+    const auto last = row.touching.cend();
+    for (int slot = 0; T & entry : row.entries) {
+        _others.clear();
+        if (entry.collider) find(entry, slot);
+        if (!_others.empty()) {
+            while (touched != last && touched->first < entry.serial) ++touched;
+            for (int other : _others) {
+                const std::pair pair(entry.serial, _bodies.entries[other].serial);
+                while (touched != last && *touched < pair) ++touched;
+                if (touched == last || *touched != pair) contacts.push_back({entry.serial, slot, other});
+                touching.push_back(pair);
+            }
         }
-        // Two that are not sensors find each other, and the older one keeps the pair, so the newer
-        // need not test it again.
-        FindOverlaps(slot, others, entry.isSensor ? 0 : slot);
-        // Both in serial order.
-        auto touched = entry.touching.begin();
-        for (int other : others) {
-            const std::uint64_t serial = _entries[other].serial;
-            while (touched != entry.touching.end() && *touched < serial) ++touched;
-            if (touched == entry.touching.end() || *touched != serial) contacts.emplace_back(slot, other);
-        }
-        entry.touching.clear();
-        for (int other : others) entry.touching.push_back(_entries[other].serial);
         ++slot;
     }
-
-    for (auto [slot, other] : contacts) Report(slot, other);
+    std::swap(row.touching, touching);
 }
 
-void Broadphase::Report(int slot, int otherSlot) {
-    Collider* first = _entries[slot].collider;
-    Collider* second = _entries[otherSlot].collider;
+void Broadphase::ReadBodies() {
+    _bodyTests.clear();
+    for (Body& body : _bodies.entries) {
+        if (body.collider) {
+            if (body.view < 0) body.view = ViewOf(*body.collider);
+            body.filter = _views[body.view].own;
+            if (!_isFiltering) body.filter.mask = ContactFilter::kEvery;
+        }
+        _bodyTests.emplace_back(body.shape);
+    }
+}
+
+void Broadphase::ReportNewContacts() {
+    _bodies.Compact();
+    _sensors.Compact();
+    ++_step;
+    RefreshBodies();
+    ReadBodies();
+
+    // Two bodies find each other, and the older one keeps the pair, so the newer need not test it again.
+    std::vector<Contact>& ofBodies = _ofBodies;
+    ofBodies.clear();
+    FindNew(
+        _bodies, [this](Body& body, int slot) { FindOverlaps(body.shape, body.extent, body.view, slot); }, ofBodies);
+    std::vector<Contact>& ofSensors = _ofSensors;
+    ofSensors.clear();
+    FindNew(
+        _sensors,
+        [this](Sensor& sensor, int) {
+            if (sensor.view < 0) sensor.view = ViewOf(*sensor.collider);
+            const ColliderShape shape = sensor.isCircle
+                                            ? static_cast<const CircleCollider*>(sensor.collider)->CircleShape()
+                                            : sensor.collider->Shape();
+            FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);
+        },
+        ofSensors);
+
+    // In the order in which the colliders were added, as the components may act on each other. What they do
+    // may add colliders to either row, so each is read as it is reached.
+    auto body = ofBodies.cbegin();
+    auto sensor = ofSensors.cbegin();
+    while (body != ofBodies.cend() || sensor != ofSensors.cend()) {
+        const bool isBody = sensor == ofSensors.cend() || (body != ofBodies.cend() && body->serial < sensor->serial);
+        const Contact& contact = isBody ? *body++ : *sensor++;
+        Collider* first = isBody ? _bodies.entries[contact.slot].collider : _sensors.entries[contact.slot].collider;
+        Report(first, _bodies.entries[contact.body].collider);
+    }
+}
+
+void Broadphase::Report(Collider* first, Collider* second) {
     if (!first || !second || &first->Node() == &second->Node()) return;
     for (auto [self, other] : {std::pair(first, second), std::pair(second, first)}) {
         const auto& components = self->Node().Components();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -11,9 +11,10 @@ namespace engine {
 
 class TestShape;
 
-/// The live colliders and who touches whom. In each step those that are not sensors are sorted by
-/// their categories into grids, and each collider looks only in the grids of the categories that it
-/// looks for, at the cells that it covers.
+/// The live colliders and who touches whom. Those that are not sensors (bodies) are few, and sensors,
+/// such as bullets, many; a sensor only ever touches bodies. In each step the bodies that colliders of
+/// each filter pair with are sorted into a grid, and a collider looks only at the bodies in the cells
+/// that it covers of the grid for its filter, testing them exactly only where their bounds meet.
 class Broadphase {
 public:
     /// Told of each contact as it is handed to a component: the component, its collider, the other.
@@ -34,59 +35,102 @@ public:
     void SetWatch(Watch watch) { _watch = std::move(watch); }
 
 private:
-    /// One spell of a collider being live. Serial numbers are never reused.
-    struct Entry {
+    /// One spell of a collider that is not a sensor being live. Serial numbers are never reused.
+    struct Body {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
+        /// The view of the filter that its components give it, and the filter as it applies in this step.
+        int view = -1;
+        ContactFilter filter;
         ColliderShape shape;
         /// The shape's bounds, in units.
         Rect extent;
-        bool isSensor = false;
-        /// As its components give it, and as it applies in this step.
-        std::optional<ContactFilter> ownFilter;
-        ContactFilter filter;
-        std::vector<std::uint64_t> touching;
     };
 
-    /// The colliders of one category that are not sensors, in cells of about a member's size.
-    struct Group {
-        std::uint32_t category = 0;
+    /// One spell of a sensor being live. Its shape is only needed while it is searched, once a step.
+    struct Sensor {
+        Collider* collider = nullptr;
+        std::uint64_t serial = 0;
+        int view = -1;
+        /// Whether the collider is a `CircleCollider`, as nearly every sensor is.
+        bool isCircle = false;
+    };
+
+    /// Bodies or sensors in the order in which they were added. A removed one keeps its place, without a
+    /// collider, until the row is compacted.
+    template <class T>
+    struct Row {
+        std::vector<T> entries;
+        /// The pairs that touched in the last step, by the serials of the one in this row and of the body
+        /// that it touched, in order.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
+        std::size_t removed = 0;
+
+        void Compact();
+    };
+
+    /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
+    /// about a member's size. Each cell holds a bit for each member that it meets, so that a look-up over
+    /// several cells finds each member once, and in order.
+    struct View {
+        /// As the components give it, and as it applies in the step in which the view was last built.
+        ContactFilter own;
+        ContactFilter filter;
+        std::uint64_t builtIn = 0;
+        /// The bodies' places in their row, in order.
         std::vector<int> members;
-        /// Whether any collider looks for this category in this step, and so whether the cells are built.
-        bool isSought = false;
         Rect bounds;
         Vec2 cellSize{1.0f};
         int columns = 1;
         int rows = 1;
-        /// Where each cell's members begin in `cells`, and where the last one ends.
-        std::vector<int> firsts;
-        std::vector<int> cells;
+        /// The words of members' bits that each cell takes in `cells`.
+        std::size_t words = 0;
+        std::vector<std::uint64_t> cells;
 
-        void Build(const std::vector<Entry>& entries);
+        void Build(const std::vector<Body>& bodies);
         template <class F>
         void ForEachCell(const Rect& extent, F visit) const;
     };
 
-    void Refresh(bool includeSensors);
-    void Compact();
-    /// Builds the groups and finds the colliders that look for others.
-    void Sort();
-    bool Touch(const Entry& entry, const TestShape& self, int otherSlot) const;
-    /// The slots, in order, of the colliders from `firstSlot` on that touch the one in `slot` and that
-    /// the filters pair with it.
-    void FindOverlaps(int slot, std::vector<int>& slots, int firstSlot) const;
-    void Report(int slot, int otherSlot);
+    /// A new contact, of a body or a sensor, and a body.
+    struct Contact {
+        std::uint64_t serial = 0;
+        int slot = 0;
+        int body = 0;
+    };
 
-    std::vector<Group> _groups;
-    /// Those that are not sensors and look for some category.
-    std::vector<int> _seekers;
-    /// In serial order; a removed entry keeps its slot, without a collider, until the next step.
-    std::vector<Entry> _entries;
-    /// Marks the members that a look-up has met already, as they may lie in several of its cells.
-    mutable std::vector<std::uint32_t> _stamps;
-    mutable std::uint32_t _stamp = 0;
+    void RefreshBodies();
+    /// The bodies' filters as they apply in this step, and their shapes as the exact tests take them.
+    void ReadBodies();
+    /// The view of the filter that the collider's components give it. It is asked in the first step of each
+    /// spell, by when whoever switched the collider on has set them up.
+    int ViewOf(const Collider& collider);
+    void Build(View& view) const;
+    /// The bodies, in order, after the one in `after` that touch the shape and that its view pairs it with.
+    void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
+    /// The same, for a shape whose reach meets the bounds of the view's members.
+    void Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach, int after);
+    /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
+    /// `find` leaves in `_others` for each.
+    template <class T, class F>
+    void FindNew(Row<T>& row, F find, std::vector<Contact>& contacts);
+    void Report(Collider* first, Collider* second);
+
+    Row<Body> _bodies;
+    Row<Sensor> _sensors;
+    /// One for each filter that components have given, in the order in which they first gave it.
+    std::vector<View> _views;
+    std::uint64_t _step = 0;
+    /// The bodies' shapes exactly as the tests take them, made once a step.
+    std::vector<TestShape> _bodyTests;
+    /// What the search of one collider found, and the bits of the cells that it covers.
+    std::vector<int> _others;
+    std::vector<std::uint64_t> _met;
+    /// The rows' pairs as they are found, and the new contacts, kept for their memory.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _touching;
+    std::vector<Contact> _ofBodies;
+    std::vector<Contact> _ofSensors;
     std::uint64_t _nextSerial = 0;
-    std::size_t _removed = 0;
     bool _isFiltering = true;
     Watch _watch;
 };

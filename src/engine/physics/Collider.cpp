@@ -34,10 +34,4 @@ ColliderShape BoxCollider::Shape() const {
     return {.center = world.Point(Offset()), .halfSize = glm::abs(_size) * scale * 0.5f, .axis = axis};
 }
 
-ColliderShape CircleCollider::Shape() const {
-    const Transform& world = Node().WorldTransform();
-    const float scale = std::max(glm::length(world.x), glm::length(world.y));
-    return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};
-}
-
 }  // namespace engine

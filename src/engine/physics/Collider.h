@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -64,6 +66,8 @@ private:
     Vec2 _offset{0.0f};
     Component* _body = nullptr;
     bool _sensor = false;
+    /// Which of the broad phase's rows holds it while it is live, and where.
+    bool _isInSensors = false;
     int _slot = -1;
 
     ENGINE_FIELDS(Component, _offset, _sensor)
@@ -84,7 +88,13 @@ private:
 class CircleCollider : public Collider {
 public:
     float Radius() const { return _radius; }
-    ColliderShape Shape() const override;
+    ColliderShape Shape() const override { return CircleShape(); }
+    /// `Shape` without the virtual call, for the broad phase's many sensors.
+    ColliderShape CircleShape() const {
+        const Transform& world = Node().WorldTransform();
+        const float scale = std::max(glm::length(world.x), glm::length(world.y));
+        return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};
+    }
 
 private:
     float _radius = 50.0f;

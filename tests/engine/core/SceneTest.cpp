@@ -63,6 +63,12 @@ protected:
     }
 
     static std::vector<std::string> TakeCalls() { return std::exchange(Global<Calls>().names, {}); }
+    /// What the probes were told of contacts, in order.
+    static std::vector<std::string> TakeTouches() {
+        std::vector<std::string> calls = TakeCalls();
+        std::erase_if(calls, [](const std::string& call) { return call.find(" touches ") == std::string::npos; });
+        return calls;
+    }
 
     TemporaryFolder assets;
 };
@@ -293,24 +299,65 @@ TEST_F(Scenes, APairIsMadeOnlyWhereOneLooksForACategoryOfTheOther) {
     Build(R"({"name": "friend", "BoxCollider": {}, "Probe": {"category": 2, "mask": 0}})");
     Build(R"({"name": "watchman", "BoxCollider": {}, "Probe": {"category": 8, "mask": 1}})");
     Node& shot = Build(R"({"name": "shot", "CircleCollider": {"sensor": true}, "Probe": {"mask": 4}})");
-    auto touches = [] {
-        std::vector<std::string> calls = TakeCalls();
-        std::erase_if(calls, [](const std::string& call) { return call.find(" touches ") == std::string::npos; });
-        return calls;
-    };
     Step();
-    EXPECT_THAT(touches(), ElementsAre("watchman touches crate", "shot touches enemy", "enemy touches shot",
-                                       "shot touches watchman", "watchman touches shot"));
+    EXPECT_THAT(TakeTouches(), ElementsAre("watchman touches crate", "shot touches enemy", "enemy touches shot",
+                                           "shot touches watchman", "watchman touches shot"));
 
     Physics::SetFiltering(false);
     shot.SetActive(false);
     shot.SetActive(true);
     Step();
-    EXPECT_THAT(touches(), ElementsAre("enemy touches crate", "friend touches crate", "enemy touches friend",
-                                       "friend touches enemy", "enemy touches watchman", "watchman touches enemy",
-                                       "friend touches watchman", "watchman touches friend", "shot touches crate",
-                                       "shot touches enemy", "enemy touches shot", "shot touches friend",
-                                       "friend touches shot", "shot touches watchman", "watchman touches shot"));
+    EXPECT_THAT(TakeTouches(), ElementsAre("enemy touches crate", "friend touches crate", "enemy touches friend",
+                                           "friend touches enemy", "enemy touches watchman", "watchman touches enemy",
+                                           "friend touches watchman", "watchman touches friend", "shot touches crate",
+                                           "shot touches enemy", "enemy touches shot", "shot touches friend",
+                                           "friend touches shot", "shot touches watchman", "watchman touches shot"));
+}
+
+// Sensors and bodies are searched apart, and their contacts still come in the order in which the colliders
+// were switched on: a sensor's before those of a body switched on after it.
+TEST_F(Scenes, ContactsOfSensorsAndOfBodiesComeInTheOrderInWhichTheCollidersWereSwitchedOn) {
+    Build(R"({"name": "shot", "CircleCollider": {"sensor": true}, "Probe": {"mask": 2}})");
+    Build(R"({"name": "guard", "BoxCollider": {}, "Probe": {"category": 2, "mask": 4}})");
+    Build(R"({"name": "thief", "BoxCollider": {}, "Probe": {"category": 4, "mask": 0}})");
+    Build(R"({"name": "spark", "CircleCollider": {"sensor": true}, "Probe": {"mask": 6}})");
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("shot touches guard", "guard touches shot", "guard touches thief",
+                                           "thief touches guard", "spark touches guard", "guard touches spark",
+                                           "spark touches thief", "thief touches spark"));
+}
+
+// A sensor pairs by the filter of the first step of its spell; a pair that goes on touching is not handed
+// over again, and one that meets again after parting is, wherever the sensor has gone.
+TEST_F(Scenes, ASensorKeepsItsFilterForASpellAndIsToldAgainOnlyAfterParting) {
+    Build(R"({"name": "crate", "BoxCollider": {}, "Probe": {"category": 2, "mask": 0}})");
+    Build(R"({"name": "rock", "at": [600, 0], "BoxCollider": {}, "Probe": {"category": 2, "mask": 0}})");
+    Node& shot = Build(R"({"name": "shot", "CircleCollider": {"sensor": true, "radius": 10}, "Probe": {"mask": 0}})");
+    Step();
+    shot.Get<Probe>()->Mask = 2;
+    Step();
+    EXPECT_THAT(TakeTouches(), IsEmpty());
+    shot.SetActive(false);
+    shot.SetActive(true);
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("shot touches crate", "crate touches shot"));
+    Step();
+    EXPECT_THAT(TakeTouches(), IsEmpty());
+    shot.SetPosition({600.0f, 0.0f});
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("shot touches rock", "rock touches shot"));
+    shot.SetPosition({0.0f, 0.0f});
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("shot touches crate", "crate touches shot"));
+}
+
+// A target switched off by its first contact gets none from the sensors after it in the same step.
+TEST_F(Scenes, ATargetSwitchedOffByAContactGetsNoMoreInTheSameStep) {
+    Build(R"({"name": "target", "BoxCollider": {}, "Probe": {"category": 2, "mask": 0, "vanishesOnTouch": true}})");
+    Build(R"({"name": "first", "CircleCollider": {"sensor": true}, "Probe": {"mask": 2}})");
+    Build(R"({"name": "second", "CircleCollider": {"sensor": true}, "Probe": {"mask": 2}})");
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("first touches target", "target touches first"));
 }
 
 TEST_F(Scenes, ASensorDeactivatedByItsFirstContactGetsNoMoreAndQueriesPassItOver) {
