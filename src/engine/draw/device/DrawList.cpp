@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/draw/Lanes.h"
 #include "engine/draw/Quad.h"
 #include "engine/draw/device/Atlases.h"
 #include "engine/draw/device/Luminance.h"
@@ -32,11 +33,14 @@ float Saturate(float value) {
 SDL_Color DeviceColor(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
     float alpha = Saturate(color.a) * 255.0f;
-    // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor, without a call.
-    auto channel = [alpha](float value) {
-        return static_cast<Uint8>(Saturate(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(material == Material::Additive ? 0 : 1)};
+    // The channels at once.
+    const __m128 channels = _mm_set_ps(material == Material::Additive ? 0.0f : 1.0f, color.b, color.g, color.r);
+    const __m128 saturated = Saturated(channels);
+    // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor; it is at most
+    // 255.5, so each fits in its byte.
+    const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(saturated, _mm_set1_ps(alpha)), _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(rounded, rounded);
+    return std::bit_cast<SDL_Color>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
 PageLook LookOf(Material material) {
@@ -151,21 +155,35 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
     return &_batches[index].vertices;
 }
 
-/// Inlined into the two ways of drawing a sprite, which do little else.
+/// Inlined into the two ways of drawing a sprite, which do little else. Its lanes (`Lanes.h`) place the
+/// corners as `(_toPixels * transform).Point` would, to the bit; the bounds and `Intersection` with the clip
+/// may differ from one float's only in the sign of a zero, which no comparison and no zone tells apart.
 [[gnu::always_inline]] inline bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color,
                                                    Material material, PlacedCopy& placed, Rect& bounds, Rect& seen) {
     // Written so that NaN draws nothing.
     if (!(color.a > 0.0f)) return false;
-    const std::array rectCorners = CornersOf(rect);
-    Transform toPixels = _toPixels * transform;
-    std::array<Vec2, 4>& corners = placed.corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
-    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
-    if (!std::isfinite(sum.x + sum.y)) return false;
-    bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-              glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
+    const CornerLanes corners = CornersUnder(Product(LanesOf(_toPixels), transform), rect);
+    _mm_storeu_ps(&placed.corners[0].x, corners.lower);
+    _mm_storeu_ps(&placed.corners[2].x, corners.upper);
+    // The corners' sum, added in their order, is finite only where they all are.
+    __m128 sum = _mm_add_ps(_mm_add_ps(corners.lower, _mm_movehl_ps(corners.lower, corners.lower)), corners.upper);
+    sum = _mm_add_ps(sum, _mm_movehl_ps(corners.upper, corners.upper));
+    if (!std::isfinite(_mm_cvtss_f32(_mm_add_ss(sum, _mm_shuffle_ps(sum, sum, _MM_SHUFFLE(1, 1, 1, 1)))))) return false;
+    __m128 least = _mm_min_ps(corners.lower, corners.upper);
+    least = _mm_min_ps(least, _mm_movehl_ps(least, least));
+    __m128 most = _mm_max_ps(corners.lower, corners.upper);
+    most = _mm_max_ps(most, _mm_movehl_ps(most, most));
+    const __m128 around = _mm_movelh_ps(least, most);
+    _mm_storeu_ps(&bounds.min.x, around);
+    // `Intersection` with the clip: the larger of the lower corners, then the smaller of the upper ones,
+    // but not below the lower.
+    const __m128 clip = _mm_loadu_ps(&_clips.back().min.x);
+    const __m128 inside = _mm_shuffle_ps(_mm_max_ps(around, clip), _mm_min_ps(around, clip), _MM_SHUFFLE(3, 2, 1, 0));
+    const __m128 cut = _mm_max_ps(inside, _mm_movelh_ps(inside, inside));
+    _mm_storeu_ps(&seen.min.x, _mm_shuffle_ps(inside, cut, _MM_SHUFFLE(3, 2, 1, 0)));
+    // Its size, in the upper half, must be above 0 each way.
+    const __m128 size = _mm_sub_ps(cut, _mm_movelh_ps(inside, inside));
+    if ((_mm_movemask_ps(_mm_cmpgt_ps(size, _mm_setzero_ps())) & 0b1100) != 0b1100) return false;
     placed.color = DeviceColorOf(color, material);
     return true;
 }
@@ -174,8 +192,10 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 [[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
                                                        std::span<const PlacedCopy> copies) {
     SDL_Vertex* out = batch.Extend(copies.size() * kQuadTriangles.size());
-    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
-    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
+    Rect saturated;
+    _mm_storeu_ps(&saturated.min.x, Saturated(_mm_loadu_ps(&uvs.min.x)));
+    const SDL_FPoint low{saturated.min.x, saturated.min.y};
+    const SDL_FPoint high{saturated.max.x, saturated.max.y};
     // In the order of `CornersOf`.
     const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
     // Written out, since this is the innermost loop of a frame.
