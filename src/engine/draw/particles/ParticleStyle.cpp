@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/Lanes.h"
-
 namespace engine {
 namespace {
 
@@ -26,8 +24,8 @@ struct Flight {
 /// Where the particle is at that age, and in which colour, as `ParticleLook::Place` says; false where
 /// it draws nothing. Written into the loops over a system's particles, which are the most of its work.
 [[gnu::always_inline]] inline bool PlaceOne(const ParticleLook& look, const ParticleStyle& style,
-                                            const Particle& particle, float age, const TransformLanes& emitter,
-                                            Vec2 gravity, Color tint, SpriteCopy& copy) {
+                                            const Particle& particle, float age, const Transform& emitter, Vec2 gravity,
+                                            Color tint, SpriteCopy& copy) {
     // The colour first, so that what cannot be seen costs no more.
     float fraction = age / particle.life;
     Color color = look.hasEndColor ? Lerp(particle.color, look.endColor, fraction) : particle.color;
@@ -40,8 +38,7 @@ struct Flight {
         degrees += flight.velocity == Vec2(0.0f) ? particle.heading : HeadingTo(Vec2(0.0f), flight.velocity);
 
     float scale = particle.size * look.sizeOverLife.At(fraction, style.sizeOverLife) / look.width;
-    // As `emitter * Transform::From(...)`.
-    Store(Product(emitter, Transform::From(particle.start + flight.offset, degrees, Vec2(scale))), copy.transform);
+    copy.transform = emitter * Transform::From(particle.start + flight.offset, degrees, Vec2(scale));
     return true;
 }
 
@@ -99,9 +96,8 @@ std::size_t ParticleLook::Place(const ParticleStyle& style, std::span<const Part
                                 const Transform& emitter, Vec2 gravity, Color tint,
                                 std::span<SpriteCopy> copies) const {
     std::size_t count = 0;
-    const TransformLanes emitterLanes = LanesOf(emitter);
     for (const Particle& particle : particles) {
-        if (PlaceOne(*this, style, particle, static_cast<float>(now - particle.birth), emitterLanes, gravity, tint,
+        if (PlaceOne(*this, style, particle, static_cast<float>(now - particle.birth), emitter, gravity, tint,
                      copies[count]))
             ++count;
     }
@@ -114,7 +110,7 @@ std::size_t ParticleLook::Place(const ParticleStyle& style, std::span<const Part
     std::size_t count = 0;
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const Particle& particle = particles[i];
-        if (PlaceOne(*this, style, particle, static_cast<float>(now - particle.birth), LanesOf(anchors[i].emitter),
+        if (PlaceOne(*this, style, particle, static_cast<float>(now - particle.birth), anchors[i].emitter,
                      anchors[i].gravity, tint, copies[count]))
             ++count;
     }
