@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -277,28 +278,45 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     // Each corner of a slice is placed once, as the vertices that share it would be, and the slices go
     // to one batch together, as the triangles of one shape.
     auto [state, pictureUvs] = SourceOf(sprite, paint.material);
-    const Transform toPixels = _toPixels * transform;
-    const Vec2 uvSize = pictureUvs.Size();
+    const ProductLanes toPixels = Product(LanesOf(_toPixels), transform);
+    // [min min] and [size size] of the picture's part of its page.
+    const __m128 uvMin = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&pictureUvs.min)));
+    const __m128 uvSize =
+        _mm_sub_ps(_mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&pictureUvs.max))), uvMin);
     const SDL_Color color = DeviceColorOf(paint.color, paint.material);
     std::array<SDL_Vertex, std::size_t{9} * 4> corners;
     std::size_t cornerCount = 0;
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             if (!(slice.Size().x > 0.0f && slice.Size().y > 0.0f)) continue;
-            const std::array sliceCorners = CornersOf(slice);
-            const std::array uvCorners = CornersOf({{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}});
-            for (std::size_t i = 0; i < sliceCorners.size(); ++i) {
-                Vec2 position = toPixels.Point(sliceCorners[i]);
-                if (!std::isfinite(position.x + position.y)) return;
-                bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-                Vec2 uv = pictureUvs.min + uvSize * uvCorners[i];
-                corners[cornerCount++] = {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
-            }
+            const CornerLanes placed = CornersUnder(toPixels, slice);
+            // Each corner's x + y, which is finite only where both are.
+            const __m128 sums = _mm_add_ps(_mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(2, 0, 2, 0)),
+                                           _mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(3, 1, 3, 1)));
+            if (_mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(sums, sums), _mm_setzero_ps())) != 0b1111) return;
+            least = _mm_min_ps(least, _mm_min_ps(placed.lower, placed.upper));
+            most = _mm_max_ps(most, _mm_max_ps(placed.lower, placed.upper));
+            // The slice's part of the page, min + size * corner, each way saturated.
+            Rect uv;
+            _mm_storeu_ps(&uv.min.x,
+                          Saturated(_mm_add_ps(uvMin, _mm_mul_ps(uvSize, _mm_set_ps(uvs[row + 1].y, uvs[column + 1].x,
+                                                                                    uvs[row].y, uvs[column].x)))));
+            std::array<Vec2, 4> positions;
+            _mm_storeu_ps(&positions[0].x, placed.lower);
+            _mm_storeu_ps(&positions[2].x, placed.upper);
+            const std::array uvCorners = CornersOf(uv);
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                corners[cornerCount++] = {{positions[i].x, positions[i].y}, color, {uvCorners[i].x, uvCorners[i].y}};
         }
     }
     if (cornerCount == 0) return;
+    least = _mm_min_ps(least, _mm_movehl_ps(least, least));
+    most = _mm_max_ps(most, _mm_movehl_ps(most, most));
+    Rect bounds;
+    _mm_storeu_ps(&bounds.min.x, _mm_movelh_ps(least, most));
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
     SDL_Vertex* out = BatchFor(state, bounds, seen)->Extend(cornerCount / 4 * kQuadTriangles.size());
@@ -328,19 +346,38 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
                    std::span<const Vertex> vertices, Material material) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
-    Transform toPixels = _toPixels * transform;
-    Vec2 uvSize = uvs.Size();
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const ProductLanes toPixels = Product(LanesOf(_toPixels), transform);
+    const __m128 toX = _mm_movelh_ps(toPixels.axes, toPixels.axes);
+    const __m128 toY = _mm_movehl_ps(toPixels.axes, toPixels.axes);
+    // In the upper half, beside a vertex's texture coordinates: uvs.min + uvs.Size() * uv.
+    const __m128 uvMin = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&uvs.min)));
+    const __m128 uvSize = _mm_sub_ps(_mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&uvs.max))), uvMin);
+    static_assert(offsetof(Vertex, uv) == sizeof(Vec2));
+    __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
     _shape.clear();
     SDL_Vertex* out = _shape.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
-        Vec2 position = toPixels.Point(vertex.position);
-        if (!std::isfinite(position.x + position.y)) return;
-        bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-        Vec2 uv = uvs.min + uvSize * vertex.uv;
+        // [position uv]
+        const __m128 point = _mm_loadu_ps(&vertex.position.x);
+        const __m128 position =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(toX, _mm_shuffle_ps(point, point, _MM_SHUFFLE(0, 0, 0, 0))),
+                                  _mm_mul_ps(toY, _mm_shuffle_ps(point, point, _MM_SHUFFLE(1, 1, 1, 1)))),
+                       toPixels.origin);
+        if (!std::isfinite(
+                _mm_cvtss_f32(_mm_add_ss(position, _mm_shuffle_ps(position, position, _MM_SHUFFLE(1, 1, 1, 1))))))
+            return;
+        least = _mm_min_ps(least, position);
+        most = _mm_max_ps(most, position);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out->position), position);
         // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
-        *out++ = {{position.x, position.y}, DeviceColorOf(vertex.color, material), {Saturate(uv.x), Saturate(uv.y)}};
+        out->color = DeviceColorOf(vertex.color, material);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out->tex_coord),
+                      Saturated(_mm_add_ps(uvMin, _mm_mul_ps(uvSize, point))));
+        ++out;
     }
+    Rect bounds;
+    _mm_storeu_ps(&bounds.min.x, _mm_movelh_ps(least, most));
 
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
