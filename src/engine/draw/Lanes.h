@@ -19,9 +19,15 @@ struct TransformLanes {
 
 static_assert(sizeof(Transform) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float));
 
+/// [point point], read from wherever the point lies.
+[[gnu::always_inline]] inline __m128 Twice(const Vec2& point) {
+    const __m128 once = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i_u*>(&point)));
+    return _mm_movelh_ps(once, once);
+}
+
 [[gnu::always_inline]] inline TransformLanes LanesOf(const Transform& transform) {
     const __m128 axes = _mm_loadu_ps(&transform.x.x);
-    const __m128 origin = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 origin = Twice(transform.origin);
     return {_mm_movelh_ps(axes, axes), _mm_movehl_ps(axes, axes), origin};
 }
 
@@ -36,7 +42,7 @@ struct ProductLanes {
     const __m128 innerAxes = _mm_loadu_ps(&inner.x.x);
     const __m128 axes = _mm_add_ps(_mm_mul_ps(outer.x, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0))),
                                    _mm_mul_ps(outer.y, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1))));
-    const __m128 innerOrigin = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&inner.origin)));
+    const __m128 innerOrigin = Twice(inner.origin);
     const __m128 origin =
         _mm_add_ps(_mm_add_ps(_mm_mul_ps(outer.x, _mm_shuffle_ps(innerOrigin, innerOrigin, _MM_SHUFFLE(0, 0, 0, 0))),
                               _mm_mul_ps(outer.y, _mm_shuffle_ps(innerOrigin, innerOrigin, _MM_SHUFFLE(1, 1, 1, 1)))),

@@ -61,7 +61,7 @@ std::vector<SDL_Vertex> Plain(const Transform& transform, const Rect& rect, cons
 }
 
 bool SameBits(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 struct Shape {

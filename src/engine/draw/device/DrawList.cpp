@@ -280,9 +280,8 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     auto [state, pictureUvs] = SourceOf(sprite, paint.material);
     const ProductLanes toPixels = Product(LanesOf(_toPixels), transform);
     // [min min] and [size size] of the picture's part of its page.
-    const __m128 uvMin = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&pictureUvs.min)));
-    const __m128 uvSize =
-        _mm_sub_ps(_mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&pictureUvs.max))), uvMin);
+    const __m128 uvMin = Twice(pictureUvs.min);
+    const __m128 uvSize = _mm_sub_ps(Twice(pictureUvs.max), uvMin);
     const SDL_Color color = DeviceColorOf(paint.color, paint.material);
     std::array<SDL_Vertex, std::size_t{9} * 4> corners;
     std::size_t cornerCount = 0;
@@ -350,8 +349,8 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
     const __m128 toX = _mm_movelh_ps(toPixels.axes, toPixels.axes);
     const __m128 toY = _mm_movehl_ps(toPixels.axes, toPixels.axes);
     // In the upper half, beside a vertex's texture coordinates: uvs.min + uvs.Size() * uv.
-    const __m128 uvMin = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&uvs.min)));
-    const __m128 uvSize = _mm_sub_ps(_mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(&uvs.max))), uvMin);
+    const __m128 uvMin = Twice(uvs.min);
+    const __m128 uvSize = _mm_sub_ps(Twice(uvs.max), uvMin);
     static_assert(offsetof(Vertex, uv) == sizeof(Vec2));
     __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
     __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
