@@ -56,6 +56,42 @@ PageLook LookOf(Material material) {
            batch.state.texture == source.texture && batch.state.clip == clip;
 }
 
+/// Places the slices of a sliced picture, each corner once, as the vertices that share it would be, and
+/// keeps their bounds.
+struct SlicePlacer {
+    __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
+
+    /// Writes the corners of `slice` under `toPixels` to `out`, showing the part `uv` of the page; false
+    /// where one of them is not finite.
+    [[gnu::always_inline]] bool Place(const ProductLanes& toPixels, const Rect& slice, __m128 uv, SDL_Color color,
+                                      SDL_Vertex* out) {
+        const CornerLanes placed = CornersUnder(toPixels, slice);
+        // Each corner's x + y, which is finite only where both are.
+        const __m128 sums = _mm_add_ps(_mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(2, 0, 2, 0)),
+                                       _mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(3, 1, 3, 1)));
+        if (_mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(sums, sums), _mm_setzero_ps())) != 0b1111) return false;
+        least = _mm_min_ps(least, _mm_min_ps(placed.lower, placed.upper));
+        most = _mm_max_ps(most, _mm_max_ps(placed.lower, placed.upper));
+        std::array<Vec2, 4> positions;
+        _mm_storeu_ps(&positions[0].x, placed.lower);
+        _mm_storeu_ps(&positions[2].x, placed.upper);
+        Rect uvs;
+        _mm_storeu_ps(&uvs.min.x, uv);
+        const std::array uvCorners = CornersOf(uvs);
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            out[i] = {{positions[i].x, positions[i].y}, color, {uvCorners[i].x, uvCorners[i].y}};
+        return true;
+    }
+
+    Rect Bounds() const {
+        Rect bounds;
+        _mm_storeu_ps(&bounds.min.x, _mm_movelh_ps(_mm_min_ps(least, _mm_movehl_ps(least, least)),
+                                                   _mm_max_ps(most, _mm_movehl_ps(most, most))));
+        return bounds;
+    }
+};
+
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
 /// that the last frame's needed, and their vertices go to memory that is already at hand.
 std::vector<DeviceVertices>& SpareVertices() {
@@ -275,8 +311,7 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     std::array edges{rect.min, rect.min + data.lowBorder * scale, rect.max - data.highBorder * scale, rect.max};
     std::array uvs{Vec2(0.0f), data.lowBorder / data.size, 1.0f - data.highBorder / data.size, Vec2(1.0f)};
 
-    // Each corner of a slice is placed once, as the vertices that share it would be, and the slices go
-    // to one batch together, as the triangles of one shape.
+    // The slices go to one batch together, as the triangles of one shape.
     auto [state, pictureUvs] = SourceOf(sprite, paint.material);
     const ProductLanes toPixels = Product(LanesOf(_toPixels), transform);
     // [min min] and [size size] of the picture's part of its page.
@@ -285,37 +320,20 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     const SDL_Color color = DeviceColorOf(paint.color, paint.material);
     std::array<SDL_Vertex, std::size_t{9} * 4> corners;
     std::size_t cornerCount = 0;
-    __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
-    __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
+    SlicePlacer placer;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             if (!(slice.Size().x > 0.0f && slice.Size().y > 0.0f)) continue;
-            const CornerLanes placed = CornersUnder(toPixels, slice);
-            // Each corner's x + y, which is finite only where both are.
-            const __m128 sums = _mm_add_ps(_mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(2, 0, 2, 0)),
-                                           _mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(3, 1, 3, 1)));
-            if (_mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(sums, sums), _mm_setzero_ps())) != 0b1111) return;
-            least = _mm_min_ps(least, _mm_min_ps(placed.lower, placed.upper));
-            most = _mm_max_ps(most, _mm_max_ps(placed.lower, placed.upper));
             // The slice's part of the page, min + size * corner, each way saturated.
-            Rect uv;
-            _mm_storeu_ps(&uv.min.x,
-                          Saturated(_mm_add_ps(uvMin, _mm_mul_ps(uvSize, _mm_set_ps(uvs[row + 1].y, uvs[column + 1].x,
-                                                                                    uvs[row].y, uvs[column].x)))));
-            std::array<Vec2, 4> positions;
-            _mm_storeu_ps(&positions[0].x, placed.lower);
-            _mm_storeu_ps(&positions[2].x, placed.upper);
-            const std::array uvCorners = CornersOf(uv);
-            for (std::size_t i = 0; i < positions.size(); ++i)
-                corners[cornerCount++] = {{positions[i].x, positions[i].y}, color, {uvCorners[i].x, uvCorners[i].y}};
+            const __m128 uv = Saturated(_mm_add_ps(
+                uvMin, _mm_mul_ps(uvSize, _mm_set_ps(uvs[row + 1].y, uvs[column + 1].x, uvs[row].y, uvs[column].x))));
+            if (!placer.Place(toPixels, slice, uv, color, &corners[cornerCount])) return;
+            cornerCount += 4;
         }
     }
     if (cornerCount == 0) return;
-    least = _mm_min_ps(least, _mm_movehl_ps(least, least));
-    most = _mm_max_ps(most, _mm_movehl_ps(most, most));
-    Rect bounds;
-    _mm_storeu_ps(&bounds.min.x, _mm_movelh_ps(least, most));
+    const Rect bounds = placer.Bounds();
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
     SDL_Vertex* out = BatchFor(state, bounds, seen)->Extend(cornerCount / 4 * kQuadTriangles.size());
