@@ -50,11 +50,6 @@ struct ProductLanes {
     return {axes, origin};
 }
 
-[[gnu::always_inline]] inline void Store(const ProductLanes& product, Transform& transform) {
-    _mm_storeu_ps(&transform.x.x, product.axes);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&transform.origin), product.origin);
-}
-
 /// The rectangle's corners under the transform, in the order of `CornersOf`, each `Point` of it:
 /// [lower left, lower right] and [upper right, upper left].
 struct CornerLanes {
