@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include "engine/draw/Lanes.h"
 #include "engine/draw/Quad.h"
 #include "engine/draw/device/Atlases.h"
 #include "engine/draw/device/Luminance.h"
@@ -32,11 +34,14 @@ float Saturate(float value) {
 SDL_Color DeviceColor(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
     float alpha = Saturate(color.a) * 255.0f;
-    // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor, without a call.
-    auto channel = [alpha](float value) {
-        return static_cast<Uint8>(Saturate(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(material == Material::Additive ? 0 : 1)};
+    // The channels at once.
+    const __m128 channels = _mm_set_ps(material == Material::Additive ? 0.0f : 1.0f, color.b, color.g, color.r);
+    const __m128 saturated = Saturated(channels);
+    // Rounds half up. The sum is never negative, so cutting off its fraction gives its floor; it is at most
+    // 255.5, so each fits in its byte.
+    const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(saturated, _mm_set1_ps(alpha)), _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(rounded, rounded);
+    return std::bit_cast<SDL_Color>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
 PageLook LookOf(Material material) {
@@ -50,6 +55,42 @@ PageLook LookOf(Material material) {
     return batch.state.page == source.page && batch.state.look == source.look &&
            batch.state.texture == source.texture && batch.state.clip == clip;
 }
+
+/// Places the slices of a sliced picture, each corner once, as the vertices that share it would be, and
+/// keeps their bounds.
+struct SlicePlacer {
+    __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
+
+    /// Writes the corners of `slice` under `toPixels` to `out`, showing the part `uv` of the page; false
+    /// where one of them is not finite.
+    [[gnu::always_inline]] bool Place(const ProductLanes& toPixels, const Rect& slice, __m128 uv, SDL_Color color,
+                                      SDL_Vertex* out) {
+        const CornerLanes placed = CornersUnder(toPixels, slice);
+        // Each corner's x + y, which is finite only where both are.
+        const __m128 sums = _mm_add_ps(_mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(2, 0, 2, 0)),
+                                       _mm_shuffle_ps(placed.lower, placed.upper, _MM_SHUFFLE(3, 1, 3, 1)));
+        if (_mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(sums, sums), _mm_setzero_ps())) != 0b1111) return false;
+        least = _mm_min_ps(least, _mm_min_ps(placed.lower, placed.upper));
+        most = _mm_max_ps(most, _mm_max_ps(placed.lower, placed.upper));
+        std::array<Vec2, 4> positions;
+        _mm_storeu_ps(&positions[0].x, placed.lower);
+        _mm_storeu_ps(&positions[2].x, placed.upper);
+        Rect uvs;
+        _mm_storeu_ps(&uvs.min.x, uv);
+        const std::array uvCorners = CornersOf(uvs);
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            out[i] = {{positions[i].x, positions[i].y}, color, {uvCorners[i].x, uvCorners[i].y}};
+        return true;
+    }
+
+    Rect Bounds() const {
+        Rect bounds;
+        _mm_storeu_ps(&bounds.min.x, _mm_movelh_ps(_mm_min_ps(least, _mm_movehl_ps(least, least)),
+                                                   _mm_max_ps(most, _mm_movehl_ps(most, most))));
+        return bounds;
+    }
+};
 
 /// The vertex buffers of lists that are done with. A frame's batches start out with the room
 /// that the last frame's needed, and their vertices go to memory that is already at hand.
@@ -151,21 +192,35 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
     return &_batches[index].vertices;
 }
 
-/// Inlined into the two ways of drawing a sprite, which do little else.
+/// Inlined into the two ways of drawing a sprite, which do little else. Its lanes (`Lanes.h`) place the
+/// corners as `(_toPixels * transform).Point` would, to the bit; the bounds and `Intersection` with the clip
+/// may differ from one float's only in the sign of a zero, which no comparison and no zone tells apart.
 [[gnu::always_inline]] inline bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color,
                                                    Material material, PlacedCopy& placed, Rect& bounds, Rect& seen) {
     // Written so that NaN draws nothing.
     if (!(color.a > 0.0f)) return false;
-    const std::array rectCorners = CornersOf(rect);
-    Transform toPixels = _toPixels * transform;
-    std::array<Vec2, 4>& corners = placed.corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Point(rectCorners[i]);
-    Vec2 sum = corners[0] + corners[1] + corners[2] + corners[3];
-    if (!std::isfinite(sum.x + sum.y)) return false;
-    bounds = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-              glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
-    seen = Intersection(bounds, _clips.back());
-    if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return false;
+    const CornerLanes corners = CornersUnder(Product(LanesOf(_toPixels), transform), rect);
+    _mm_storeu_ps(&placed.corners[0].x, corners.lower);
+    _mm_storeu_ps(&placed.corners[2].x, corners.upper);
+    // The corners' sum, added in their order, is finite only where they all are.
+    __m128 sum = _mm_add_ps(_mm_add_ps(corners.lower, _mm_movehl_ps(corners.lower, corners.lower)), corners.upper);
+    sum = _mm_add_ps(sum, _mm_movehl_ps(corners.upper, corners.upper));
+    if (!std::isfinite(_mm_cvtss_f32(_mm_add_ss(sum, _mm_shuffle_ps(sum, sum, _MM_SHUFFLE(1, 1, 1, 1)))))) return false;
+    __m128 least = _mm_min_ps(corners.lower, corners.upper);
+    least = _mm_min_ps(least, _mm_movehl_ps(least, least));
+    __m128 most = _mm_max_ps(corners.lower, corners.upper);
+    most = _mm_max_ps(most, _mm_movehl_ps(most, most));
+    const __m128 around = _mm_movelh_ps(least, most);
+    _mm_storeu_ps(&bounds.min.x, around);
+    // `Intersection` with the clip: the larger of the lower corners, then the smaller of the upper ones,
+    // but not below the lower.
+    const __m128 clip = _mm_loadu_ps(&_clips.back().min.x);
+    const __m128 inside = _mm_shuffle_ps(_mm_max_ps(around, clip), _mm_min_ps(around, clip), _MM_SHUFFLE(3, 2, 1, 0));
+    const __m128 cut = _mm_max_ps(inside, _mm_movelh_ps(inside, inside));
+    _mm_storeu_ps(&seen.min.x, _mm_shuffle_ps(inside, cut, _MM_SHUFFLE(3, 2, 1, 0)));
+    // Its size, in the upper half, must be above 0 each way.
+    const __m128 size = _mm_sub_ps(cut, _mm_movelh_ps(inside, inside));
+    if ((_mm_movemask_ps(_mm_cmpgt_ps(size, _mm_setzero_ps())) & 0b1100) != 0b1100) return false;
     placed.color = DeviceColorOf(color, material);
     return true;
 }
@@ -174,8 +229,10 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 [[gnu::always_inline]] inline void DrawList::AddPlaced(DeviceVertices& batch, const Rect& uvs,
                                                        std::span<const PlacedCopy> copies) {
     SDL_Vertex* out = batch.Extend(copies.size() * kQuadTriangles.size());
-    const SDL_FPoint low{Saturate(uvs.min.x), Saturate(uvs.min.y)};
-    const SDL_FPoint high{Saturate(uvs.max.x), Saturate(uvs.max.y)};
+    Rect saturated;
+    _mm_storeu_ps(&saturated.min.x, Saturated(_mm_loadu_ps(&uvs.min.x)));
+    const SDL_FPoint low{saturated.min.x, saturated.min.y};
+    const SDL_FPoint high{saturated.max.x, saturated.max.y};
     // In the order of `CornersOf`.
     const std::array<SDL_FPoint, 4> uvCorners{low, SDL_FPoint{high.x, low.y}, high, SDL_FPoint{low.x, high.y}};
     // Written out, since this is the innermost loop of a frame.
@@ -254,31 +311,29 @@ void DrawList::DrawSliced(Sprite sprite, const Transform& transform, const Rect&
     std::array edges{rect.min, rect.min + data.lowBorder * scale, rect.max - data.highBorder * scale, rect.max};
     std::array uvs{Vec2(0.0f), data.lowBorder / data.size, 1.0f - data.highBorder / data.size, Vec2(1.0f)};
 
-    // Each corner of a slice is placed once, as the vertices that share it would be, and the slices go
-    // to one batch together, as the triangles of one shape.
+    // The slices go to one batch together, as the triangles of one shape.
     auto [state, pictureUvs] = SourceOf(sprite, paint.material);
-    const Transform toPixels = _toPixels * transform;
-    const Vec2 uvSize = pictureUvs.Size();
+    const ProductLanes toPixels = Product(LanesOf(_toPixels), transform);
+    // [min min] and [size size] of the picture's part of its page.
+    const __m128 uvMin = Twice(pictureUvs.min);
+    const __m128 uvSize = _mm_sub_ps(Twice(pictureUvs.max), uvMin);
     const SDL_Color color = DeviceColorOf(paint.color, paint.material);
     std::array<SDL_Vertex, std::size_t{9} * 4> corners;
     std::size_t cornerCount = 0;
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    SlicePlacer placer;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             if (!(slice.Size().x > 0.0f && slice.Size().y > 0.0f)) continue;
-            const std::array sliceCorners = CornersOf(slice);
-            const std::array uvCorners = CornersOf({{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}});
-            for (std::size_t i = 0; i < sliceCorners.size(); ++i) {
-                Vec2 position = toPixels.Point(sliceCorners[i]);
-                if (!std::isfinite(position.x + position.y)) return;
-                bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-                Vec2 uv = pictureUvs.min + uvSize * uvCorners[i];
-                corners[cornerCount++] = {{position.x, position.y}, color, {Saturate(uv.x), Saturate(uv.y)}};
-            }
+            // The slice's part of the page, min + size * corner, each way saturated.
+            const __m128 uv = Saturated(_mm_add_ps(
+                uvMin, _mm_mul_ps(uvSize, _mm_set_ps(uvs[row + 1].y, uvs[column + 1].x, uvs[row].y, uvs[column].x))));
+            if (!placer.Place(toPixels, slice, uv, color, &corners[cornerCount])) return;
+            cornerCount += 4;
         }
     }
     if (cornerCount == 0) return;
+    const Rect bounds = placer.Bounds();
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
     SDL_Vertex* out = BatchFor(state, bounds, seen)->Extend(cornerCount / 4 * kQuadTriangles.size());
@@ -308,19 +363,38 @@ void DrawList::Add(const Batch::State& state, const Rect& uvs, const Transform& 
                    std::span<const Vertex> vertices, Material material) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
-    Transform toPixels = _toPixels * transform;
-    Vec2 uvSize = uvs.Size();
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const ProductLanes toPixels = Product(LanesOf(_toPixels), transform);
+    const __m128 toX = _mm_movelh_ps(toPixels.axes, toPixels.axes);
+    const __m128 toY = _mm_movehl_ps(toPixels.axes, toPixels.axes);
+    // In the upper half, beside a vertex's texture coordinates: uvs.min + uvs.Size() * uv.
+    const __m128 uvMin = Twice(uvs.min);
+    const __m128 uvSize = _mm_sub_ps(Twice(uvs.max), uvMin);
+    static_assert(offsetof(Vertex, uv) == sizeof(Vec2));
+    __m128 least = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 most = _mm_set1_ps(std::numeric_limits<float>::lowest());
     _shape.clear();
     SDL_Vertex* out = _shape.Extend(vertices.size());
     for (const Vertex& vertex : vertices) {
-        Vec2 position = toPixels.Point(vertex.position);
-        if (!std::isfinite(position.x + position.y)) return;
-        bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-        Vec2 uv = uvs.min + uvSize * vertex.uv;
+        // [position uv]
+        const __m128 point = _mm_loadu_ps(&vertex.position.x);
+        const __m128 position =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(toX, _mm_shuffle_ps(point, point, _MM_SHUFFLE(0, 0, 0, 0))),
+                                  _mm_mul_ps(toY, _mm_shuffle_ps(point, point, _MM_SHUFFLE(1, 1, 1, 1)))),
+                       toPixels.origin);
+        if (!std::isfinite(
+                _mm_cvtss_f32(_mm_add_ss(position, _mm_shuffle_ps(position, position, _MM_SHUFFLE(1, 1, 1, 1))))))
+            return;
+        least = _mm_min_ps(least, position);
+        most = _mm_max_ps(most, position);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out->position), position);
         // Neighbouring vertices mostly share their colour, and converting one costs more than the rest of a vertex.
-        *out++ = {{position.x, position.y}, DeviceColorOf(vertex.color, material), {Saturate(uv.x), Saturate(uv.y)}};
+        out->color = DeviceColorOf(vertex.color, material);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out->tex_coord),
+                      Saturated(_mm_add_ps(uvMin, _mm_mul_ps(uvSize, point))));
+        ++out;
     }
+    Rect bounds;
+    _mm_storeu_ps(&bounds.min.x, _mm_movelh_ps(least, most));
 
     Rect seen = Intersection(bounds, _clips.back());
     if (seen.Size().x <= 0.0f || seen.Size().y <= 0.0f) return;
