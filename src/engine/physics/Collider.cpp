@@ -20,6 +20,14 @@ void Collider::OnDestroy() {
     Global<Broadphase>().Remove(*this);
 }
 
+void Collider::KeepPlaceAt(const Vec2* place) {
+    _keptPlace = place;
+    if (!place) return;
+    const Transform& world = Node().WorldTransform();
+    _keptOffset = world.Vector(_offset);
+    _keptScale = std::max(glm::length(world.x), glm::length(world.y));
+}
+
 ContactFilter Collider::Filter() const {
     ContactFilter filter;
     for (const auto& component : Node().Components()) component->FilterContacts(filter);

@@ -40,7 +40,21 @@ struct ColliderShape {
 class Collider : public Component {
 public:
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset) { _offset = offset; }
+    /// Forgets a kept place, which was read for the old offset.
+    void SetOffset(Vec2 offset) {
+        _offset = offset;
+        _keptPlace = nullptr;
+    }
+
+    /// Tells a circle that whoever moves its node keeps the node's place in the world at `place`, exactly as
+    /// `Node::Position` gives it, so that the broad phase need not make the node's world transform in each
+    /// step for a crowd of sensors. The rest of the circle is read from the transform now: the keeper calls
+    /// this again whenever the node or one above it is turned or scaled, or its parent moves, and null
+    /// when it stops keeping it. `MoveKeptPlace` only says that the kept place has moved in memory.
+    void KeepPlaceAt(const Vec2* place);
+    void MoveKeptPlace(const Vec2* place) {
+        if (_keptPlace) _keptPlace = place;
+    }
 
     /// A sensor touches ordinary colliders but not other sensors, and queries do not find it.
     /// That keeps crowds, such as bullets, cheap.
@@ -59,6 +73,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    /// From `KeepPlaceAt`: the offset as the world transform turns and scales it, and the larger of the
+    /// transform's scales.
+    const Vec2* _keptPlace = nullptr;
+    Vec2 _keptOffset{0.0f};
+    float _keptScale = 1.0f;
 
 private:
     friend class Broadphase;
@@ -91,6 +111,9 @@ public:
     ColliderShape Shape() const override { return CircleShape(); }
     /// `Shape` without the virtual call, for the broad phase's many sensors.
     ColliderShape CircleShape() const {
+        // The same float operations as below, on what the transform gave when the place was kept.
+        if (_keptPlace)
+            return {.center = _keptOffset + *_keptPlace, .halfSize = Vec2(_radius * _keptScale), .isCircle = true};
         const Transform& world = Node().WorldTransform();
         const float scale = std::max(glm::length(world.x), glm::length(world.y));
         return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};
