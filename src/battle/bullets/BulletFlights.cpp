@@ -78,7 +78,7 @@ void BulletFlights::Leave(BulletBase& bullet) {
     if (row == kNoRow) return;
     bullet._flight = _rows[row].state;
     bullet._homing = std::exchange(_homing[row], {});
-    if (Collider* collider = bullet.BulletCollider.Get()) collider->KeepPlaceAt(nullptr);
+    if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     _rows[row] = {};
     ++_empty;
 }
@@ -121,8 +121,11 @@ void BulletFlights::KeepPlace(const Flight& flight) const {
     // A homing bullet that turns with its heading would need its transform for its circle's scale, a
     // collider further down the bullet's own place and its turn.
     const bool isTurning = flight.state.kind == Kind::Homing && _homing[&flight - _rows.data()].Settings.IsRotate;
-    const bool isKept = &collider->Node() == flight.node && !isTurning;
-    collider->KeepPlaceAt(isKept ? &flight.state.position : nullptr);
+    auto* circle = dynamic_cast<CircleCollider*>(collider);
+    if (circle && &collider->Node() == flight.node && !isTurning)
+        circle->KeepPlaceAt(&flight.state.position);
+    else
+        collider->MoveKeptPlace(nullptr);
 }
 
 void BulletFlights::MoveKeptPlace(const Flight& flight) {
@@ -141,7 +144,7 @@ void BulletFlights::OnDestroy() {
     // The colliders that outlive the rows must not read them.
     for (const Flight& flight : _rows)
         if (flight.bullet)
-            if (Collider* collider = flight.bullet->BulletCollider.Get()) collider->KeepPlaceAt(nullptr);
+            if (Collider* collider = flight.bullet->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
 }
 
 void BulletFlights::CloseUp() {

@@ -20,12 +20,27 @@ void Collider::OnDestroy() {
     Global<Broadphase>().Remove(*this);
 }
 
-void Collider::KeepPlaceAt(const Vec2* place) {
-    _keptPlace = place;
-    if (!place) return;
+void Collider::SetOffset(Vec2 offset) {
+    _offset = offset;
+    MoveKeptPlace(nullptr);
+}
+
+void Collider::MoveKeptPlace(const Vec2* place) {
+    if (!_kept.place) return;
+    _kept.place = place;
+    NoteKept();
+}
+
+void Collider::NoteKept() const {
+    if (_slot >= 0) Global<Broadphase>().NoteKept(*this);
+}
+
+void CircleCollider::KeepPlaceAt(const Vec2* place) {
     const Transform& world = Node().WorldTransform();
-    _keptOffset = world.Vector(_offset);
-    _keptScale = std::max(glm::length(world.x), glm::length(world.y));
+    _kept = {.place = place,
+             .offset = world.Vector(Offset()),
+             .radius = _radius * std::max(glm::length(world.x), glm::length(world.y))};
+    NoteKept();
 }
 
 ContactFilter Collider::Filter() const {

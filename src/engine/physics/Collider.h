@@ -34,27 +34,31 @@ struct ColliderShape {
     bool isCircle = false;
 };
 
+/// A circle whose node's place in the world its owner keeps (`CircleCollider::KeepPlaceAt`), with what
+/// the node's world transform gave the rest of it.
+struct KeptCircle {
+    /// Null where nobody keeps it.
+    const Vec2* place = nullptr;
+    /// The collider's offset, as the transform turns and scales it.
+    Vec2 offset{0.0f};
+    float radius = 0.0f;
+
+    /// The same float operations as `CircleCollider::CircleShape` does on the transform.
+    ColliderShape Shape() const { return {.center = offset + *place, .halfSize = Vec2(radius), .isCircle = true}; }
+};
+
 /// An area that follows its node while it is live. When two that are paired by their filters begin to
 /// overlap, every enabled component of both nodes gets `OnTriggerEnter`; being switched off makes a
 /// collider forget its contacts.
 class Collider : public Component {
 public:
     Vec2 Offset() const { return _offset; }
-    /// Forgets a kept place, which was read for the old offset.
-    void SetOffset(Vec2 offset) {
-        _offset = offset;
-        _keptPlace = nullptr;
-    }
+    /// Forgets a kept place, whose circle was read for the old offset.
+    void SetOffset(Vec2 offset);
 
-    /// Tells a circle that whoever moves its node keeps the node's place in the world at `place`, exactly as
-    /// `Node::Position` gives it, so that the broad phase need not make the node's world transform in each
-    /// step for a crowd of sensors. The rest of the circle is read from the transform now: the keeper calls
-    /// this again whenever the node or one above it is turned or scaled, or its parent moves, and null
-    /// when it stops keeping it. `MoveKeptPlace` only says that the kept place has moved in memory.
-    void KeepPlaceAt(const Vec2* place);
-    void MoveKeptPlace(const Vec2* place) {
-        if (_keptPlace) _keptPlace = place;
-    }
+    /// The place kept for a circle (`CircleCollider::KeepPlaceAt`) has moved in memory to `place`; null
+    /// when it is no longer kept.
+    void MoveKeptPlace(const Vec2* place);
 
     /// A sensor touches ordinary colliders but not other sensors, and queries do not find it.
     /// That keeps crowds, such as bullets, cheap.
@@ -74,11 +78,10 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// From `KeepPlaceAt`: the offset as the world transform turns and scales it, and the larger of the
-    /// transform's scales.
-    const Vec2* _keptPlace = nullptr;
-    Vec2 _keptOffset{0.0f};
-    float _keptScale = 1.0f;
+    /// Tells the broad phase of a change to `_kept`.
+    void NoteKept() const;
+
+    KeptCircle _kept;
 
 private:
     friend class Broadphase;
@@ -109,11 +112,15 @@ class CircleCollider : public Collider {
 public:
     float Radius() const { return _radius; }
     ColliderShape Shape() const override { return CircleShape(); }
+
+    /// Tells the circle that whoever moves its node keeps the node's place in the world at `place`, exactly
+    /// as `Node::Position` gives it, so that the broad phase need not make the node's world transform in
+    /// each step for a crowd of sensors. The rest of the circle is read from the transform now, so the
+    /// keeper calls this again whenever the node or one above it is turned or scaled, or the parent moves.
+    void KeepPlaceAt(const Vec2* place);
     /// `Shape` without the virtual call, for the broad phase's many sensors.
     ColliderShape CircleShape() const {
-        // The same float operations as below, on what the transform gave when the place was kept.
-        if (_keptPlace)
-            return {.center = _keptOffset + *_keptPlace, .halfSize = Vec2(_radius * _keptScale), .isCircle = true};
+        if (_kept.place) return _kept.Shape();
         const Transform& world = Node().WorldTransform();
         const float scale = std::max(glm::length(world.x), glm::length(world.y));
         return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};

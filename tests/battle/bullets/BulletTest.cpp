@@ -286,7 +286,9 @@ TEST_F(Bullets, ATimerAndAColourGivenToOneShotDoNotReachTheNext) {
 engine::ColliderShape ShapeFromTransform(const engine::CircleCollider& collider) {
     const engine::Transform& world = collider.Node().WorldTransform();
     const float scale = std::max(glm::length(world.x), glm::length(world.y));
-    return {.center = world.Point(collider.Offset()), .halfSize = engine::Vec2(collider.Radius() * scale), .isCircle = true};
+    return {.center = world.Point(collider.Offset()),
+            .halfSize = engine::Vec2(collider.Radius() * scale),
+            .isCircle = true};
 }
 
 TEST_F(Bullets, EveryShotsCircleIsWhereItsNodesTransformPutsItAsItFliesIsTakenAgainAndItsParentMoves) {
@@ -325,6 +327,22 @@ TEST_F(Bullets, EveryShotsCircleIsWhereItsNodesTransformPutsItAsItFliesIsTakenAg
         collider->SetOffset(engine::Vec2(0.0f));
         manager->ClearBullet();
         Step(2);
+    }
+}
+
+TEST_F(Bullets, AShotHitsWhereItFliesAfterTheRowsAroundItHaveGrownOrClosedUp) {
+    // Fired first, its row moves as the rows grow; fired last, as they close up once the others are gone.
+    for (bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "fired first" : "fired last");
+        auto& target = Dummy(Side::Enemy, {0, 800});
+        if (isFirst) Fire(kPellet, {0, -800});
+        // They soon leave the field above.
+        for (int i = 0; i < 20; ++i) Fire(kPellet, {-300.0f + 30.0f * static_cast<float>(i), 1440.0f});
+        if (!isFirst) Fire(kPellet, {0, -800});
+        Wait(3.0f);
+        EXPECT_EQ(Lost(target), 1.0f);
+        EXPECT_THAT(manager->Bullets, IsEmpty());
+        Remove(target);
     }
 }
 
