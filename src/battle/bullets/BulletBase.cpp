@@ -49,9 +49,10 @@ void BulletBase::HandOut() {
 
 void BulletBase::ResetBullet() {
     Node().SetPosition(FireData.StartPosition);
-    BulletFlights::NotePlaced(*this);
     Node().SetLocalScale(_defaultLocalScale);
     Node().SetAngle(FireData.StartAngle);
+    // After its turn and scale, which its collider's circle reads.
+    BulletFlights::NotePlaced(*this);
     LifeComp->SetIsLife(true);
     if (LifeTime >= 0.0f) StartDieTimer(LifeTime);
 }

@@ -58,11 +58,14 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
     if (bullet._row == kNoRow) {
         if (!isLive) return;
         bullet._row = static_cast<std::uint32_t>(_rows.size());
+        const Flight* before = _rows.data();
         Flight& flight = _rows.emplace_back(
             Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
         _homing.push_back(bullet._homing);
         // It may have been moved while it had no row.
         Place(flight);
+        if (_rows.data() != before)
+            for (Flight& other : _rows) MoveKeptPlace(other);
         return;
     }
     Flight& flight = _rows[bullet._row];
@@ -75,6 +78,7 @@ void BulletFlights::Leave(BulletBase& bullet) {
     if (row == kNoRow) return;
     bullet._flight = _rows[row].state;
     bullet._homing = std::exchange(_homing[row], {});
+    if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     _rows[row] = {};
     ++_empty;
 }
@@ -108,6 +112,25 @@ void BulletFlights::Place(Flight& flight) const {
     flight.state.position = node.Position();
     flight.isUnderParent = node.Parent() == &Node();
     flight.anchor = node.AnchorPoint();
+    KeepPlace(flight);
+}
+
+void BulletFlights::KeepPlace(const Flight& flight) const {
+    Collider* collider = flight.bullet->BulletCollider.Get();
+    if (!collider) return;
+    // A homing bullet that turns with its heading would need its transform for its circle's scale, a
+    // collider further down the bullet's own place and its turn.
+    const bool isTurning = flight.state.kind == Kind::Homing && _homing[&flight - _rows.data()].Settings.IsRotate;
+    auto* circle = dynamic_cast<CircleCollider*>(collider);
+    if (circle && &collider->Node() == flight.node && !isTurning)
+        circle->KeepPlaceAt(&flight.state.position);
+    else
+        collider->MoveKeptPlace(nullptr);
+}
+
+void BulletFlights::MoveKeptPlace(const Flight& flight) {
+    if (!flight.bullet) return;
+    if (Collider* collider = flight.bullet->BulletCollider.Get()) collider->MoveKeptPlace(&flight.state.position);
 }
 
 void BulletFlights::LateUpdate() {
@@ -115,6 +138,13 @@ void BulletFlights::LateUpdate() {
     for (const std::uint32_t row : std::exchange(_idle, {}))
         if (Flight& flight = _rows[row]; flight.bullet && !flight.isLive) Leave(*flight.bullet);
     if (_empty > _rows.size() / 4) CloseUp();
+}
+
+void BulletFlights::OnDestroy() {
+    // The colliders that outlive the rows must not read them.
+    for (const Flight& flight : _rows)
+        if (flight.bullet)
+            if (Collider* collider = flight.bullet->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
 }
 
 void BulletFlights::CloseUp() {
@@ -125,6 +155,7 @@ void BulletFlights::CloseUp() {
             _rows[kept] = _rows[i];
             _homing[kept] = std::move(_homing[i]);
             _rows[kept].bullet->_row = static_cast<std::uint32_t>(kept);
+            MoveKeptPlace(_rows[kept]);
         }
         ++kept;
     }

@@ -96,6 +96,7 @@ public:
 private:
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     /// A bullet in flight, or idle since the last late update, in one cache line.
     struct alignas(64) Flight {
@@ -123,6 +124,9 @@ private:
     };
 
     void Place(Flight& flight) const;
+    /// Tells the bullet's collider where its row keeps its place, where the collider can use it.
+    void KeepPlace(const Flight& flight) const;
+    static void MoveKeptPlace(const Flight& flight);
     void RefreshParentPlace();
     void CloseUp();
     void AdvanceStraight(std::size_t row, float seconds);

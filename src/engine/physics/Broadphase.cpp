@@ -131,7 +131,8 @@ void Broadphase::Add(Collider& collider) {
         collider._slot = static_cast<int>(_sensors.entries.size());
         _sensors.entries.push_back({.collider = &collider,
                                     .serial = _nextSerial++,
-                                    .isCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr});
+                                    .isCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr,
+                                    .kept = collider._kept});
     } else {
         collider._slot = static_cast<int>(_bodies.entries.size());
         _bodies.entries.push_back({.collider = &collider, .serial = _nextSerial++});
@@ -148,6 +149,10 @@ void Broadphase::Remove(Collider& collider) {
         _bodies.entries[slot] = {};
         ++_bodies.removed;
     }
+}
+
+void Broadphase::NoteKept(const Collider& collider) {
+    if (collider._isInSensors) _sensors.entries[collider._slot].kept = collider._kept;
 }
 
 template <class T>
@@ -323,7 +328,8 @@ void Broadphase::ReportNewContacts() {
         _sensors,
         [this](Sensor& sensor, int) {
             if (sensor.view < 0) sensor.view = ViewOf(*sensor.collider);
-            const ColliderShape shape = sensor.isCircle
+            const ColliderShape shape = sensor.kept.place ? sensor.kept.Shape()
+                                        : sensor.isCircle
                                             ? static_cast<const CircleCollider*>(sensor.collider)->CircleShape()
                                             : sensor.collider->Shape();
             FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);

@@ -25,6 +25,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// The collider's kept circle has changed.
+    void NoteKept(const Collider& collider);
 
     /// In the order the colliders were added, whatever their filters.
     std::vector<Handle<Collider>> Query(const ColliderShape& shape);
@@ -54,6 +56,8 @@ private:
         int view = -1;
         /// Whether the collider is a `CircleCollider`, as nearly every sensor is.
         bool isCircle = false;
+        /// The collider's, so that a circle whose place is kept is read without reading the collider.
+        KeptCircle kept;
     };
 
     /// Bodies or sensors in the order in which they were added. A removed one keeps its place, without a

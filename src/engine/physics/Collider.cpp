@@ -20,6 +20,29 @@ void Collider::OnDestroy() {
     Global<Broadphase>().Remove(*this);
 }
 
+void Collider::SetOffset(Vec2 offset) {
+    _offset = offset;
+    MoveKeptPlace(nullptr);
+}
+
+void Collider::MoveKeptPlace(const Vec2* place) {
+    if (!_kept.place) return;
+    _kept.place = place;
+    NoteKept();
+}
+
+void Collider::NoteKept() const {
+    if (_slot >= 0) Global<Broadphase>().NoteKept(*this);
+}
+
+void CircleCollider::KeepPlaceAt(const Vec2* place) {
+    const Transform& world = Node().WorldTransform();
+    _kept = {.place = place,
+             .offset = world.Vector(Offset()),
+             .radius = _radius * std::max(glm::length(world.x), glm::length(world.y))};
+    NoteKept();
+}
+
 ContactFilter Collider::Filter() const {
     ContactFilter filter;
     for (const auto& component : Node().Components()) component->FilterContacts(filter);

@@ -34,13 +34,31 @@ struct ColliderShape {
     bool isCircle = false;
 };
 
+/// A circle whose node's place in the world its owner keeps (`CircleCollider::KeepPlaceAt`), with what
+/// the node's world transform gave the rest of it.
+struct KeptCircle {
+    /// Null where nobody keeps it.
+    const Vec2* place = nullptr;
+    /// The collider's offset, as the transform turns and scales it.
+    Vec2 offset{0.0f};
+    float radius = 0.0f;
+
+    /// The same float operations as `CircleCollider::CircleShape` does on the transform.
+    ColliderShape Shape() const { return {.center = offset + *place, .halfSize = Vec2(radius), .isCircle = true}; }
+};
+
 /// An area that follows its node while it is live. When two that are paired by their filters begin to
 /// overlap, every enabled component of both nodes gets `OnTriggerEnter`; being switched off makes a
 /// collider forget its contacts.
 class Collider : public Component {
 public:
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset) { _offset = offset; }
+    /// Forgets a kept place, whose circle was read for the old offset.
+    void SetOffset(Vec2 offset);
+
+    /// The place kept for a circle (`CircleCollider::KeepPlaceAt`) has moved in memory to `place`; null
+    /// when it is no longer kept.
+    void MoveKeptPlace(const Vec2* place);
 
     /// A sensor touches ordinary colliders but not other sensors, and queries do not find it.
     /// That keeps crowds, such as bullets, cheap.
@@ -59,6 +77,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    /// Tells the broad phase of a change to `_kept`.
+    void NoteKept() const;
+
+    KeptCircle _kept;
 
 private:
     friend class Broadphase;
@@ -89,8 +112,15 @@ class CircleCollider : public Collider {
 public:
     float Radius() const { return _radius; }
     ColliderShape Shape() const override { return CircleShape(); }
+
+    /// Tells the circle that whoever moves its node keeps the node's place in the world at `place`, exactly
+    /// as `Node::Position` gives it, so that the broad phase need not make the node's world transform in
+    /// each step for a crowd of sensors. The rest of the circle is read from the transform now, so the
+    /// keeper calls this again whenever the node or one above it is turned or scaled, or the parent moves.
+    void KeepPlaceAt(const Vec2* place);
     /// `Shape` without the virtual call, for the broad phase's many sensors.
     ColliderShape CircleShape() const {
+        if (_kept.place) return _kept.Shape();
         const Transform& world = Node().WorldTransform();
         const float scale = std::max(glm::length(world.x), glm::length(world.y));
         return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};

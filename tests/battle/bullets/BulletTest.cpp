@@ -282,4 +282,68 @@ TEST_F(Bullets, ATimerAndAColourGivenToOneShotDoNotReachTheNext) {
     EXPECT_EQ(sprite->GetColor(), engine::Color::White());
 }
 
+/// What the broad phase would read of the circle from its node's world transform, made afresh.
+engine::ColliderShape ShapeFromTransform(const engine::CircleCollider& collider) {
+    const engine::Transform& world = collider.Node().WorldTransform();
+    const float scale = std::max(glm::length(world.x), glm::length(world.y));
+    return {.center = world.Point(collider.Offset()),
+            .halfSize = engine::Vec2(collider.Radius() * scale),
+            .isCircle = true};
+}
+
+TEST_F(Bullets, EveryShotsCircleIsWhereItsNodesTransformPutsItAsItFliesIsTakenAgainAndItsParentMoves) {
+    // Turned by angles whose unit vectors are not quite of length 1, and scaled, so that a circle whose
+    // scale was read before its turn or its parent's change is off in its last bits.
+    for (const MissileData& row : GameDataManager::GetInstance()->GetRows<MissileData>("MissileData.json")) {
+        SCOPED_TRACE(row.Name);
+        BulletBase& bullet = FireHostile(row.Code, {-100, 200}, 0.0f);
+        const auto collider = bullet.BulletCollider.As<engine::CircleCollider>();
+        engine::Node& parent = *bullet.Node().Parent();
+        auto expectSame = [&](std::string_view when) {
+            SCOPED_TRACE(when);
+            const engine::ColliderShape shape = collider->Shape();
+            const engine::ColliderShape expected = ShapeFromTransform(*collider);
+            EXPECT_EQ(shape.center, expected.center);
+            EXPECT_EQ(shape.halfSize, expected.halfSize);
+        };
+        if (!collider) continue;
+        for (int frame = 0; frame < 3; ++frame, Step()) expectSame("flying");
+        parent.SetLocalScale(1.3f);
+        parent.SetLocalAngle(7.0f);
+        Step();
+        expectSame("under a turned and scaled parent");
+        for (float angle : {33.0f, 47.0f, 123.0f, 201.0f}) {
+            bullet.FireData.StartAngle = angle;
+            bullet.ResetBullet();
+            expectSame("taken again");
+            Step();
+            expectSame("taken again, a frame later");
+        }
+        parent.SetLocalScale(1.0f);
+        parent.SetLocalAngle(0.0f);
+        collider->SetOffset({5.0f, -3.0f});
+        Step();
+        expectSame("offset");
+        collider->SetOffset(engine::Vec2(0.0f));
+        manager->ClearBullet();
+        Step(2);
+    }
+}
+
+TEST_F(Bullets, AShotHitsWhereItFliesAfterTheRowsAroundItHaveGrownOrClosedUp) {
+    // Fired first, its row moves as the rows grow; fired last, as they close up once the others are gone.
+    for (bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "fired first" : "fired last");
+        auto& target = Dummy(Side::Enemy, {0, 800});
+        if (isFirst) Fire(kPellet, {0, -800});
+        // They soon leave the field above.
+        for (int i = 0; i < 20; ++i) Fire(kPellet, {-300.0f + 30.0f * static_cast<float>(i), 1440.0f});
+        if (!isFirst) Fire(kPellet, {0, -800});
+        Wait(3.0f);
+        EXPECT_EQ(Lost(target), 1.0f);
+        EXPECT_THAT(manager->Bullets, IsEmpty());
+        Remove(target);
+    }
+}
+
 }  // namespace
