@@ -99,6 +99,8 @@ private:
     FlightState _flight;
     HomingState _homing;
     bool _fliesByItself = false;
+    /// The manager's hook for its class, heard at each hand-out.
+    const engine::Signal<BulletBase&>* _onHandedOut = nullptr;
 
     ENGINE_FIELDS(Component, IsDieDamaged, LifeTime, Acceleration)
 };

@@ -44,7 +44,7 @@ Handle<BulletBase> BulletManager::CreateBullet(int index) {
 
     bullet->FireData.Speed = _missileDatas.at(index).Speed;
     bullet->_listing = Bullets.insert(Bullets.begin(), bullet);
-    OnCreateBullet[bullet->Type].Raise(*bullet);
+    bullet->_onHandedOut->Raise(*bullet);
     return bullet;
 }
 
@@ -64,6 +64,8 @@ void BulletManager::CreateBulletInstance(int bulletIdx, BulletBase& bullet) {
             *this, [this, &bullet](int index, float angle) { CreateChildBullet(bullet, index, angle); });
     }
     bullet.BulletIndex = bulletIdx;
+    // Found once, rather than by hashing the class's name at each hand-out.
+    bullet._onHandedOut = &OnCreateBullet[bullet.Type];
     if (bullet._fliesByItself) _flights->Adopt(bullet);
     bullet.OnBulletDie.Connect(*this, [this, &bullet] {
         _effectSpawner->PlayDieParticle(bullet);

@@ -12,7 +12,8 @@
 /// Pools fill on demand and never shrink.
 class BulletManager : public engine::Component {
 public:
-    /// By a bullet's exact class: a hook on `LaserBullet` does not hear of a `TargetLaserBullet`.
+    /// By a bullet's exact class: a hook on `LaserBullet` does not hear of a `TargetLaserBullet`. A class's
+    /// entry, once made, stays, as each instance keeps its own.
     using Hooks = std::unordered_map<std::type_index, engine::Signal<BulletBase&>>;
 
     /// Once for each instance, when it has been made.

@@ -27,7 +27,9 @@ engine::AudioPlayer& AudioManager::GetAduioSource(AudioSourceType type) const {
 }
 
 void AudioManager::Play(AudioSourceType audiosrcType, std::string_view name, bool loop) {
-    const auto clip = _audioClip.find(name);
+    // A hit's sound is played by name for each of the hundreds of hits a second, nearly always the one before.
+    if (_lastPlayed == _audioClip.end() || _lastPlayed->first != name) _lastPlayed = _audioClip.find(name);
+    const auto clip = _lastPlayed;
     if (clip == _audioClip.end()) return engine::LogError("Not found sound : {}", name);
     engine::AudioPlayer& player = GetAduioSource(audiosrcType);
     player.SetClip(clip->second);

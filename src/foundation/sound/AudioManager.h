@@ -71,5 +71,7 @@ private:
 
     std::array<Channel, static_cast<std::size_t>(AudioSourceType::End)> _channels;
     std::map<std::string, engine::AudioClip, std::less<>> _audioClip;
+    /// The clip that `Play` found last, or the end; the map only grows, which leaves it in place.
+    std::map<std::string, engine::AudioClip, std::less<>>::const_iterator _lastPlayed = _audioClip.end();
     engine::Task<> _init;
 };

@@ -346,4 +346,19 @@ TEST_F(Bullets, AShotHitsWhereItFliesAfterTheRowsAroundItHaveGrownOrClosedUp) {
     }
 }
 
+TEST_F(Bullets, AHookOnAClassHearsEachHandOutOfItsShotsMadeBeforeItWasConnectedAndNoOther) {
+    auto& homing = Fire<AutoTargetBullet>(kWingedStar);
+    auto& pellet = Fire(kPellet);
+    manager->ClearBullet();
+    Step();
+
+    std::vector<const BulletBase*> heard;
+    manager->OnCreateBullet[typeid(AutoTargetBullet)].Connect(
+        *manager, [&heard](BulletBase& bullet) { heard.push_back(&bullet); });
+    ASSERT_EQ(&Fire(kPellet), &pellet);
+    ASSERT_EQ(&Fire<AutoTargetBullet>(kWingedStar), &homing);
+    auto& made = Fire<AutoTargetBullet>(kWingedStar);
+    EXPECT_THAT(heard, ElementsAre(&homing, &made));
+}
+
 }  // namespace
