@@ -40,8 +40,8 @@ TEST(Angles, TheShortestTurnIsTheRemainderOfTheDifferenceByAWholeTurnToTheBit) {
             }
         }
     }
-    for (float from = -1000.0f; from <= 1000.0f; from += 0.37f)
-        for (float to = -1000.0f; to <= 1000.0f; to += 13.1f) expectSame(from, to);
+    for (int from = -2700; from <= 2700; ++from)
+        for (int to = -76; to <= 76; ++to) expectSame(static_cast<float>(from) * 0.37f, static_cast<float>(to) * 13.1f);
     expectSame(0.0f, std::numeric_limits<float>::quiet_NaN());
     expectSame(kInfinity, kInfinity);
 }
