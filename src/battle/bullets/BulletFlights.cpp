@@ -198,7 +198,16 @@ void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     CheckBounds(row);
     // Acceleration counts frames, so it would build up while the game stands still.
-    if (seconds == 0.0f) return;
+    if (seconds != 0.0f) Fly(row, seconds);
+}
+
+void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
+    // It stays on after its life, while it fires its children, and can still leave the bounds.
+    if (seconds != 0.0f) Fly(row, seconds);
+    CheckBounds(row);
+}
+
+void BulletFlights::Fly(std::size_t row, float seconds) {
     Flight& flight = _rows[row];
     FlightState& state = flight.state;
     if (state.isFlying) {
@@ -206,20 +215,6 @@ void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
         MoveTo(flight, state.position + velocity * seconds * static_cast<float>(Time::kFramesPerSecond));
     }
     state.speed += state.acceleration;
-}
-
-void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
-    // It stays on after its life, while it fires its children, and can still leave the bounds.
-    if (seconds != 0.0f) {
-        Flight& flight = _rows[row];
-        FlightState& state = flight.state;
-        if (state.isFlying) {
-            const Vec2 velocity = state.heading * state.speed;
-            MoveTo(flight, state.position + velocity * seconds * static_cast<float>(Time::kFramesPerSecond));
-        }
-        state.speed += state.acceleration;
-    }
-    CheckBounds(row);
 }
 
 void BulletFlights::CheckBounds(std::size_t row) {

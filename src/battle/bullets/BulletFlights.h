@@ -132,6 +132,8 @@ private:
     void AdvanceStraight(std::size_t row, float seconds);
     void AdvanceCreation(std::size_t row, float seconds);
     void AdvanceHoming(std::size_t row, float seconds);
+    /// Moves a straight or creation bullet along its heading, and lets its speed grow.
+    void Fly(std::size_t row, float seconds);
     void CheckBounds(std::size_t row);
     /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
     /// the node then is, as `Node::Position` gives it.
