@@ -247,14 +247,20 @@ TEST_F(ProgramTest, ASaveThatFailedDuringPlayIsWrittenOnceTheLockIsGone) {
 
 /// Starts an X server of its own, of the size in $screen, for the game that follows, with `boxes` to list
 /// the game's windows. $server is the server, which the script ends.
-constexpr const char* kScreenOfItsOwn = R"(rm -f display
+constexpr const char* kScreenOfItsOwn = R"sh(rm -f display
     Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp 3>display 2>/dev/null &
     server=$!
     until [ -s display ]; do sleep 0.1; done
     export DISPLAY=:$(cat display)
     unset SDL_VIDEODRIVER
     boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
-)";
+    # Names each of the processes given that still runs.
+    left() {
+        for each in "$@"; do
+            case $(ps -o stat= -p $each) in "" | Z*) ;; *) echo "left $(ps -o args= -p $each)" ;; esac
+        done
+    }
+)sh";
 
 /// Starts the window's program on a display of its own, where the box is the one window of the game's
 /// name, and waits for that box. Then $game is the program, $box the box, and what follows runs.
@@ -299,9 +305,7 @@ TEST_F(ProgramTest, SignalsEndTheProgramThatShowsABoxAndNothingOfItIsLeft) {
         wait $game
         echo "status $?"
         sleep 1
-        for pid in $started; do
-            case $(ps -o stat= -p $pid) in "" | Z*) ;; *) echo "left $(ps -o args= -p $pid)" ;; esac
-        done
+        left $started
         [ -z "$(boxes)" ] || echo "a box is left")sh");
     for (auto [signal, status] : {std::pair{"TERM", 1}, {"INT", 1}, {"HUP", 1}, {"KILL", 128 + SIGKILL}}) {
         Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
@@ -341,10 +345,8 @@ time.sleep(60)" &
         wait $pid
         echo "status $?"
         sleep 1
-        for each in $started; do
-            case $(ps -o stat= -p $each) in "" | Z*) ;; *) echo "left $(ps -o args= -p $each)" ;; esac
-        done
-        ! xwininfo -root -tree | grep -q '"Velmora"' || echo "a window is left")sh",
+        left $started
+        [ -z "$(boxes)" ] || echo "a window is left")sh",
                                          (app::InstalledFolder() / "velmora").string(), kScreenOfItsOwn));
     for (const char* signal : {"TERM", "INT", "HUP"}) {
         Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
