@@ -129,45 +129,81 @@ void Broadphase::Add(Collider& collider) {
     collider._isInSensors = collider.IsSensor();
     if (collider._isInSensors) {
         collider._slot = static_cast<int>(_sensors.entries.size());
-        _sensors.entries.push_back({.collider = &collider,
-                                    .serial = _nextSerial++,
-                                    .isCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr,
-                                    .kept = collider._kept});
+        Sensor sensor{.serial = _nextSerial++};
+        if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) sensor.Read(*circle);
+        _sensors.Add(collider, sensor);
     } else {
         collider._slot = static_cast<int>(_bodies.entries.size());
-        _bodies.entries.push_back({.collider = &collider, .serial = _nextSerial++});
+        _bodies.Add(collider, {.serial = _nextSerial++});
     }
 }
 
 void Broadphase::Remove(Collider& collider) {
     if (collider._slot < 0) return;
     const int slot = std::exchange(collider._slot, -1);
-    if (collider._isInSensors) {
-        _sensors.entries[slot] = {};
-        ++_sensors.removed;
-    } else {
-        _bodies.entries[slot] = {};
-        ++_bodies.removed;
-    }
+    if (collider._isInSensors)
+        _sensors.Remove(slot);
+    else
+        _bodies.Remove(slot);
 }
 
 void Broadphase::NoteKept(const Collider& collider) {
-    if (collider._isInSensors) _sensors.entries[collider._slot].kept = collider._kept;
+    if (!collider._isInSensors) return;
+    Sensor& sensor = _sensors.entries[collider._slot];
+    if (sensor.kind != Sensor::Kind::Other) sensor.Read(static_cast<const CircleCollider&>(collider));
+}
+
+void Broadphase::Sensor::Read(const CircleCollider& circle) {
+    const KeptCircle& kept = static_cast<const Collider&>(circle)._kept;
+    if (kept.place) {
+        kind = Kind::Kept;
+        place = kept.place;
+        offset = kept.offset;
+        radius = kept.radius;
+    } else {
+        kind = Kind::Circle;
+        node = &circle.Node();
+        offset = circle.Offset();
+        radius = circle.Radius();
+    }
+}
+
+template <class T>
+void Broadphase::Row<T>::Add(Collider& collider, const T& entry) {
+    entries.push_back(entry);
+    colliders.push_back(&collider);
+}
+
+template <class T>
+void Broadphase::Row<T>::Remove(int slot) {
+    entries[slot] = {};
+    colliders[slot] = nullptr;
+    ++removed;
 }
 
 template <class T>
 void Broadphase::Row<T>::Compact() {
     // Now and then, so that the many that come and go in every step do not move all the others each time.
     if (removed * 4 <= entries.size()) return;
-    std::erase_if(entries, [](const T& entry) { return !entry.collider; });
-    for (int slot = 0; T & entry : entries) entry.collider->_slot = slot++;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < entries.size(); ++slot) {
+        if (!colliders[slot]) continue;
+        entries[kept] = entries[slot];
+        colliders[kept] = colliders[slot];
+        colliders[kept]->_slot = static_cast<int>(kept);
+        ++kept;
+    }
+    entries.resize(kept);
+    colliders.resize(kept);
     removed = 0;
 }
 
 void Broadphase::RefreshBodies() {
-    for (Body& body : _bodies.entries) {
-        if (!body.collider) continue;
-        body.shape = body.collider->Shape();
+    for (std::size_t slot = 0; slot < _bodies.entries.size(); ++slot) {
+        const Collider* collider = _bodies.colliders[slot];
+        if (!collider) continue;
+        Body& body = _bodies.entries[slot];
+        body.shape = collider->Shape();
         body.extent = ExtentOf(body.shape);
     }
 }
@@ -183,9 +219,10 @@ int Broadphase::ViewOf(const Collider& collider) {
 
 void Broadphase::View::Build(const std::vector<Body>& bodies) {
     // The bounds of the members, and cells of about two for each member, fewer where they lie in a line.
+    extents.clear();
     bounds = bodies[members.front()].extent;
     for (int slot : members) {
-        const Rect& extent = bodies[slot].extent;
+        const Rect& extent = extents.emplace_back(bodies[slot].extent);
         bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
     constexpr int kMostAlong = 64;
@@ -200,7 +237,7 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     cells.assign(static_cast<std::size_t>(columns * rows) * words, 0);
     for (std::size_t member = 0; member < members.size(); ++member) {
         const std::uint64_t bit = std::uint64_t{1} << (member % 64);
-        ForEachCell(bodies[members[member]].extent,
+        ForEachCell(extents[member],
                     [&](int cell) { cells[static_cast<std::size_t>(cell) * words + member / 64] |= bit; });
     }
 }
@@ -225,7 +262,7 @@ void Broadphase::Build(View& view) const {
     view.builtIn = _step;
     view.members.clear();
     for (int slot = 0; const Body& body : _bodies.entries) {
-        if (body.collider && HasArea(body.shape) && view.filter.Pairs(body.filter)) view.members.push_back(slot);
+        if (body.serial != 0 && HasArea(body.shape) && view.filter.Pairs(body.filter)) view.members.push_back(slot);
         ++slot;
     }
     if (!view.members.empty()) view.Build(_bodies.entries);
@@ -252,8 +289,9 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
     std::optional<TestShape> self;
     for (std::size_t word = 0; word < view.words; ++word) {
         for (std::uint64_t bits = _met[word]; bits != 0; bits &= bits - 1) {
-            const int other = view.members[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-            if (other <= after || AreApart(extent, _bodies.entries[other].extent)) continue;
+            const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            const int other = view.members[member];
+            if (other <= after || AreApart(extent, view.extents[member])) continue;
             if (!self) self.emplace(shape);
             if (self->Overlaps(_bodyTests[other])) _others.push_back(other);
         }
@@ -266,12 +304,23 @@ std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
     if (!HasArea(shape)) return hits;
     const Rect extent = ExtentOf(shape);
     const TestShape self(shape);
-    for (const Body& body : _bodies.entries) {
-        if (body.collider && HasArea(body.shape) && !AreApart(extent, body.extent) &&
+    for (std::size_t slot = 0; slot < _bodies.entries.size(); ++slot) {
+        const Body& body = _bodies.entries[slot];
+        if (body.serial != 0 && HasArea(body.shape) && !AreApart(extent, body.extent) &&
             self.Overlaps(TestShape(body.shape)))
-            hits.emplace_back(body.collider);
+            hits.emplace_back(_bodies.colliders[slot]);
     }
     return hits;
+}
+
+inline ColliderShape Broadphase::ShapeOf(const Sensor& sensor, int slot) const {
+    switch (sensor.kind) {
+        case Sensor::Kind::Kept: return KeptCircle{sensor.place, sensor.offset, sensor.radius}.Shape();
+        case Sensor::Kind::Circle:
+            return CircleCollider::ShapeAt(sensor.node->WorldTransform(), sensor.offset, sensor.radius);
+        case Sensor::Kind::Other: break;
+    }
+    return _sensors.colliders[slot]->Shape();
 }
 
 template <class T, class F>
@@ -283,15 +332,19 @@ void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
     const auto last = row.touching.cend();
     for (int slot = 0; T & entry : row.entries) {
         _others.clear();
-        if (entry.collider) find(entry, slot);
+        if (entry.serial != 0) find(entry, slot);
         if (!_others.empty()) {
             while (touched != last && touched->first < entry.serial) ++touched;
+            auto touchedLast = touched;
+            while (touchedLast != last && touchedLast->first == entry.serial) ++touchedLast;
+            // Both in the order of the bodies' serials.
             for (int other : _others) {
-                const std::pair pair(entry.serial, _bodies.entries[other].serial);
-                while (touched != last && *touched < pair) ++touched;
-                if (touched == last || *touched != pair) contacts.push_back({entry.serial, slot, other});
-                touching.push_back(pair);
+                const std::uint64_t body = _bodies.entries[other].serial;
+                while (touched != touchedLast && touched->second < body) ++touched;
+                if (touched == touchedLast || touched->second != body) contacts.push_back({entry.serial, slot, other});
+                touching.emplace_back(entry.serial, body);
             }
+            touched = touchedLast;
         }
         ++slot;
     }
@@ -300,9 +353,9 @@ void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
 
 void Broadphase::ReadBodies() {
     _bodyTests.clear();
-    for (Body& body : _bodies.entries) {
-        if (body.collider) {
-            if (body.view < 0) body.view = ViewOf(*body.collider);
+    for (int slot = 0; Body & body : _bodies.entries) {
+        if (const Collider* collider = _bodies.colliders[slot++]) {
+            if (body.view < 0) body.view = ViewOf(*collider);
             body.filter = _views[body.view].own;
             if (!_isFiltering) body.filter.mask = ContactFilter::kEvery;
         }
@@ -326,12 +379,9 @@ void Broadphase::ReportNewContacts() {
     ofSensors.clear();
     FindNew(
         _sensors,
-        [this](Sensor& sensor, int) {
-            if (sensor.view < 0) sensor.view = ViewOf(*sensor.collider);
-            const ColliderShape shape = sensor.kept.place ? sensor.kept.Shape()
-                                        : sensor.isCircle
-                                            ? static_cast<const CircleCollider*>(sensor.collider)->CircleShape()
-                                            : sensor.collider->Shape();
+        [this](Sensor& sensor, int slot) {
+            if (sensor.view < 0) sensor.view = static_cast<std::int16_t>(ViewOf(*_sensors.colliders[slot]));
+            const ColliderShape shape = ShapeOf(sensor, slot);
             FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);
         },
         ofSensors);
@@ -343,8 +393,8 @@ void Broadphase::ReportNewContacts() {
     while (body != ofBodies.cend() || sensor != ofSensors.cend()) {
         const bool isBody = sensor == ofSensors.cend() || (body != ofBodies.cend() && body->serial < sensor->serial);
         const Contact& contact = isBody ? *body++ : *sensor++;
-        Collider* first = isBody ? _bodies.entries[contact.slot].collider : _sensors.entries[contact.slot].collider;
-        Report(first, _bodies.entries[contact.body].collider);
+        Collider* first = isBody ? _bodies.colliders[contact.slot] : _sensors.colliders[contact.slot];
+        Report(first, _bodies.colliders[contact.body]);
     }
 }
 

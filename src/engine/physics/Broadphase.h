@@ -25,7 +25,7 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    /// The collider's kept circle has changed.
+    /// The collider's kept circle or its offset has changed.
     void NoteKept(const Collider& collider);
 
     /// In the order the colliders were added, whatever their filters.
@@ -37,9 +37,9 @@ public:
     void SetWatch(Watch watch) { _watch = std::move(watch); }
 
 private:
-    /// One spell of a collider that is not a sensor being live. Serial numbers are never reused.
+    /// One spell of a collider that is not a sensor being live. Serial numbers are never reused, and start
+    /// at one: a removed entry's is zero.
     struct Body {
-        Collider* collider = nullptr;
         std::uint64_t serial = 0;
         /// The view of the filter that its components give it, and the filter as it applies in this step.
         int view = -1;
@@ -49,27 +49,43 @@ private:
         Rect extent;
     };
 
-    /// One spell of a sensor being live. Its shape is only needed while it is searched, once a step.
+    /// One spell of a sensor being live, with what the search reads of it in each step, so that a crowd of
+    /// sensors is read in few lines. Its collider is read only for a shape that is not a circle.
     struct Sensor {
-        Collider* collider = nullptr;
+        /// A circle whose place its owner keeps, one that its node's world transform places, or another shape.
+        enum class Kind : std::uint8_t { Kept, Circle, Other };
+
         std::uint64_t serial = 0;
-        int view = -1;
-        /// Whether the collider is a `CircleCollider`, as nearly every sensor is.
-        bool isCircle = false;
-        /// The collider's, so that a circle whose place is kept is read without reading the collider.
-        KeptCircle kept;
+        union {
+            /// Where a kept circle's place is kept (`KeptCircle`).
+            const Vec2* place = nullptr;
+            /// Another circle's node.
+            const engine::Node* node;
+        };
+        /// A kept circle's offset and radius, as the node's transform turned and scaled them; another
+        /// circle's own.
+        Vec2 offset{0.0f};
+        float radius = 0.0f;
+        std::int16_t view = -1;
+        Kind kind = Kind::Other;
+
+        /// Reads the circle's kept place, or its node, offset and radius, as they are now.
+        void Read(const CircleCollider& circle);
     };
 
-    /// Bodies or sensors in the order in which they were added. A removed one keeps its place, without a
-    /// collider, until the row is compacted.
+    /// Bodies or sensors in the order in which they were added, with their colliders beside them. A removed
+    /// one keeps its place, without a collider, until the row is compacted.
     template <class T>
     struct Row {
         std::vector<T> entries;
+        std::vector<Collider*> colliders;
         /// The pairs that touched in the last step, by the serials of the one in this row and of the body
         /// that it touched, in order.
         std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
         std::size_t removed = 0;
 
+        void Add(Collider& collider, const T& entry);
+        void Remove(int slot);
         void Compact();
     };
 
@@ -81,8 +97,9 @@ private:
         ContactFilter own;
         ContactFilter filter;
         std::uint64_t builtIn = 0;
-        /// The bodies' places in their row, in order.
+        /// The bodies' places in their row, in order, and their bounds, read together by the search.
         std::vector<int> members;
+        std::vector<Rect> extents;
         Rect bounds;
         Vec2 cellSize{1.0f};
         int columns = 1;
@@ -114,6 +131,7 @@ private:
     void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
     /// The same, for a shape whose reach meets the bounds of the view's members.
     void Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach, int after);
+    ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
     /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
     /// `find` leaves in `_others` for each.
     template <class T, class F>
@@ -134,7 +152,7 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> _touching;
     std::vector<Contact> _ofBodies;
     std::vector<Contact> _ofSensors;
-    std::uint64_t _nextSerial = 0;
+    std::uint64_t _nextSerial = 1;
     bool _isFiltering = true;
     Watch _watch;
 };

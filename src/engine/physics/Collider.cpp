@@ -22,7 +22,8 @@ void Collider::OnDestroy() {
 
 void Collider::SetOffset(Vec2 offset) {
     _offset = offset;
-    MoveKeptPlace(nullptr);
+    _kept.place = nullptr;
+    NoteKept();
 }
 
 void Collider::MoveKeptPlace(const Vec2* place) {

@@ -43,7 +43,7 @@ struct KeptCircle {
     Vec2 offset{0.0f};
     float radius = 0.0f;
 
-    /// The same float operations as `CircleCollider::CircleShape` does on the transform.
+    /// The same float operations as `CircleCollider::ShapeAt` does on the transform.
     ColliderShape Shape() const { return {.center = offset + *place, .halfSize = Vec2(radius), .isCircle = true}; }
 };
 
@@ -78,7 +78,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// Tells the broad phase of a change to `_kept`.
+    /// Tells the broad phase of a change to `_kept` or to the offset.
     void NoteKept() const;
 
     KeptCircle _kept;
@@ -111,19 +111,20 @@ private:
 class CircleCollider : public Collider {
 public:
     float Radius() const { return _radius; }
-    ColliderShape Shape() const override { return CircleShape(); }
+    ColliderShape Shape() const override {
+        if (_kept.place) return _kept.Shape();
+        return ShapeAt(Node().WorldTransform(), Offset(), _radius);
+    }
 
     /// Tells the circle that whoever moves its node keeps the node's place in the world at `place`, exactly
     /// as `Node::Position` gives it, so that the broad phase need not make the node's world transform in
     /// each step for a crowd of sensors. The rest of the circle is read from the transform now, so the
     /// keeper calls this again whenever the node or one above it is turned or scaled, or the parent moves.
     void KeepPlaceAt(const Vec2* place);
-    /// `Shape` without the virtual call, for the broad phase's many sensors.
-    ColliderShape CircleShape() const {
-        if (_kept.place) return _kept.Shape();
-        const Transform& world = Node().WorldTransform();
+    /// The circle of `radius` at `offset` from a node whose world transform is `world`.
+    static ColliderShape ShapeAt(const Transform& world, Vec2 offset, float radius) {
         const float scale = std::max(glm::length(world.x), glm::length(world.y));
-        return {.center = world.Point(Offset()), .halfSize = Vec2(_radius * scale), .isCircle = true};
+        return {.center = world.Point(offset), .halfSize = Vec2(radius * scale), .isCircle = true};
     }
 
 private:
