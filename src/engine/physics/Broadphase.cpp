@@ -182,20 +182,36 @@ void Broadphase::Row<T>::Remove(int slot) {
 }
 
 template <class T>
-void Broadphase::Row<T>::Compact() {
+bool Broadphase::Row<T>::Compact() {
     // Now and then, so that the many that come and go in every step do not move all the others each time.
-    if (removed * 4 <= entries.size()) return;
-    std::size_t kept = 0;
+    if (removed * 4 <= entries.size()) return false;
+    moved.assign(entries.size(), kGone);
+    std::uint32_t kept = 0;
     for (std::size_t slot = 0; slot < entries.size(); ++slot) {
         if (!colliders[slot]) continue;
         entries[kept] = entries[slot];
         colliders[kept] = colliders[slot];
         colliders[kept]->_slot = static_cast<int>(kept);
-        ++kept;
+        moved[slot] = kept++;
     }
     entries.resize(kept);
     colliders.resize(kept);
     removed = 0;
+    return true;
+}
+
+void Broadphase::Follow(std::vector<std::uint64_t>& touching, const std::vector<std::uint32_t>* moved,
+                        const std::vector<std::uint32_t>* bodies) {
+    // Compaction keeps the order, so the pairs stay in order.
+    std::size_t kept = 0;
+    for (const std::uint64_t pair : touching) {
+        const auto slot = static_cast<std::uint32_t>(pair >> 32);
+        const auto body = static_cast<std::uint32_t>(pair);
+        const std::uint32_t movedSlot = moved ? (*moved)[slot] : slot;
+        const std::uint32_t movedBody = bodies ? (*bodies)[body] : body;
+        if (movedSlot != kGone && movedBody != kGone) touching[kept++] = PairOf(movedSlot, movedBody);
+    }
+    touching.resize(kept);
 }
 
 void Broadphase::RefreshBodies() {
@@ -325,26 +341,19 @@ inline ColliderShape Broadphase::ShapeOf(const Sensor& sensor, int slot) const {
 
 template <class T, class F>
 void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>>& touching = _touching;
+    std::vector<std::uint64_t>& touching = _touching;
     touching.clear();
-    // Both in serial order.
+    // Both in order.
     auto touched = row.touching.cbegin();
     const auto last = row.touching.cend();
     for (int slot = 0; T & entry : row.entries) {
         _others.clear();
         if (entry.serial != 0) find(entry, slot);
-        if (!_others.empty()) {
-            while (touched != last && touched->first < entry.serial) ++touched;
-            auto touchedLast = touched;
-            while (touchedLast != last && touchedLast->first == entry.serial) ++touchedLast;
-            // Both in the order of the bodies' serials.
-            for (int other : _others) {
-                const std::uint64_t body = _bodies.entries[other].serial;
-                while (touched != touchedLast && touched->second < body) ++touched;
-                if (touched == touchedLast || touched->second != body) contacts.push_back({entry.serial, slot, other});
-                touching.emplace_back(entry.serial, body);
-            }
-            touched = touchedLast;
+        for (int other : _others) {
+            const std::uint64_t pair = PairOf(static_cast<std::uint32_t>(slot), static_cast<std::uint32_t>(other));
+            while (touched != last && *touched < pair) ++touched;
+            if (touched == last || *touched != pair) contacts.push_back({entry.serial, slot, other});
+            touching.push_back(pair);
         }
         ++slot;
     }
@@ -364,8 +373,10 @@ void Broadphase::ReadBodies() {
 }
 
 void Broadphase::ReportNewContacts() {
-    _bodies.Compact();
-    _sensors.Compact();
+    const std::vector<std::uint32_t>* bodies = _bodies.Compact() ? &_bodies.moved : nullptr;
+    const std::vector<std::uint32_t>* sensors = _sensors.Compact() ? &_sensors.moved : nullptr;
+    if (bodies) Follow(_bodies.touching, bodies, bodies);
+    if (bodies || sensors) Follow(_sensors.touching, sensors, bodies);
     ++_step;
     RefreshBodies();
     ReadBodies();

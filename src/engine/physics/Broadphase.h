@@ -79,14 +79,18 @@ private:
     struct Row {
         std::vector<T> entries;
         std::vector<Collider*> colliders;
-        /// The pairs that touched in the last step, by the serials of the one in this row and of the body
-        /// that it touched, in order.
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
+        /// The pairs that touched in the last step, by the places of the one in this row and of the body that
+        /// it touched (`PairOf`), in order. A place holds one spell until the row is compacted, which moves
+        /// the pairs with their entries.
+        std::vector<std::uint64_t> touching;
         std::size_t removed = 0;
+        /// Where the last compaction moved each entry, or `kGone`.
+        std::vector<std::uint32_t> moved;
 
         void Add(Collider& collider, const T& entry);
         void Remove(int slot);
-        void Compact();
+        /// Whether it closed up the row.
+        bool Compact();
     };
 
     /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
@@ -120,6 +124,12 @@ private:
         int body = 0;
     };
 
+    static constexpr std::uint32_t kGone = ~std::uint32_t{0};
+    static std::uint64_t PairOf(std::uint32_t slot, std::uint32_t body) { return std::uint64_t{slot} << 32 | body; }
+    /// Moves the pairs in `touching` with the entries that compaction moved, those of this row by `moved` and
+    /// the bodies by `bodies`, where not null, and leaves out those of removed entries.
+    static void Follow(std::vector<std::uint64_t>& touching, const std::vector<std::uint32_t>* moved,
+                       const std::vector<std::uint32_t>* bodies);
     void RefreshBodies();
     /// The bodies' filters as they apply in this step, and their shapes as the exact tests take them.
     void ReadBodies();
@@ -149,7 +159,7 @@ private:
     std::vector<int> _others;
     std::vector<std::uint64_t> _met;
     /// The rows' pairs as they are found, and the new contacts, kept for their memory.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> _touching;
+    std::vector<std::uint64_t> _touching;
     std::vector<Contact> _ofBodies;
     std::vector<Contact> _ofSensors;
     std::uint64_t _nextSerial = 1;

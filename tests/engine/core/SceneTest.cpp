@@ -351,6 +351,27 @@ TEST_F(Scenes, ASensorKeepsItsFilterForASpellAndIsToldAgainOnlyAfterParting) {
     EXPECT_THAT(TakeTouches(), ElementsAre("shot touches crate", "crate touches shot"));
 }
 
+// The rows close up once a quarter of them has gone, moving those that stay: a pair that goes on touching
+// through that is not handed over again. A sensor is searched where its new offset puts it.
+TEST_F(Scenes, APairThatGoesOnTouchingIsNotToldAgainWhenTheRowsCloseUp) {
+    std::vector<Node*> gone;
+    for (int i = 0; i < 4; ++i) {
+        gone.push_back(&Build(R"({"at": [1000, 0], "BoxCollider": {}})"));
+        gone.push_back(&Build(R"({"at": [2000, 0], "CircleCollider": {"sensor": true}})"));
+    }
+    Build(R"({"name": "crate", "BoxCollider": {}, "Probe": {"category": 2, "mask": 0}})");
+    Build(R"({"name": "rock", "at": [600, 0], "BoxCollider": {}, "Probe": {"category": 2, "mask": 0}})");
+    Node& shot = Build(R"({"name": "shot", "CircleCollider": {"sensor": true, "radius": 10}, "Probe": {"mask": 2}})");
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("shot touches crate", "crate touches shot"));
+    for (Node* node : gone) node->Destroy();
+    Step(2);
+    EXPECT_THAT(TakeTouches(), IsEmpty());
+    shot.Get<Collider>()->SetOffset({600.0f, 0.0f});
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("shot touches rock", "rock touches shot"));
+}
+
 // A target switched off by its first contact gets none from the sensors after it in the same step.
 TEST_F(Scenes, ATargetSwitchedOffByAContactGetsNoMoreInTheSameStep) {
     Build(R"({"name": "target", "BoxCollider": {}, "Probe": {"category": 2, "mask": 0, "vanishesOnTouch": true}})");
