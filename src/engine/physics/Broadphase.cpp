@@ -291,11 +291,10 @@ inline void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& ext
     if (view.builtIn != _step) Build(view);
     if (view.members.empty()) return;
     const Rect reach = Widened(extent, kApartUnits);
-    if (Meet(reach, view.bounds)) Search(view, shape, extent, reach, after);
+    if (Meet(reach, view.bounds)) Search(view, shape, reach, after);
 }
 
-void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach,
-                        int after) {
+void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after) {
     _met.resize(view.words);
     std::ranges::fill(_met, 0);
     view.ForEachCell(reach, [&](int cell) {
@@ -307,7 +306,7 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
         for (std::uint64_t bits = _met[word]; bits != 0; bits &= bits - 1) {
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             const int other = view.members[member];
-            if (other <= after || AreApart(extent, view.extents[member])) continue;
+            if (other <= after || !Meet(reach, view.extents[member])) continue;
             if (!self) self.emplace(shape);
             if (self->Overlaps(_bodyTests[other])) _others.push_back(other);
         }

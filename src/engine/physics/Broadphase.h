@@ -139,8 +139,9 @@ private:
     void Build(View& view) const;
     /// The bodies, in order, after the one in `after` that touch the shape and that its view pairs it with.
     void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
-    /// The same, for a shape whose reach meets the bounds of the view's members.
-    void Search(const View& view, const ColliderShape& shape, const Rect& extent, const Rect& reach, int after);
+    /// The same, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
+    /// bounds of the view's members.
+    void Search(const View& view, const ColliderShape& shape, const Rect& reach, int after);
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
     /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
     /// `find` leaves in `_others` for each.
