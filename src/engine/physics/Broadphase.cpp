@@ -285,13 +285,12 @@ void Broadphase::Build(View& view) const {
 }
 
 inline void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, int viewIndex, int after) {
-    // Most sensors are far from everything that they may touch, and end here.
-    if (!HasArea(shape)) return;
     View& view = _views[viewIndex];
     if (view.builtIn != _step) Build(view);
     if (view.members.empty()) return;
+    // Most sensors are far from everything that they may touch, and end here.
     const Rect reach = Widened(extent, kApartUnits);
-    if (Meet(reach, view.bounds)) Search(view, shape, reach, after);
+    if (Meet(reach, view.bounds) && HasArea(shape)) Search(view, shape, reach, after);
 }
 
 void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after) {
