@@ -60,10 +60,10 @@ private:
             /// Where a kept circle's place is kept (`KeptCircle`).
             const Vec2* place = nullptr;
             /// Another circle's node.
-            const engine::Node* node;
+            const Node* node;
         };
         /// A kept circle's offset and radius, as the node's transform turned and scaled them; another
-        /// circle's own.
+        /// circle's own, whose radius its fields gave it before it was first live.
         Vec2 offset{0.0f};
         float radius = 0.0f;
         std::int16_t view = -1;
@@ -142,6 +142,7 @@ private:
     /// The same, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
     /// bounds of the view's members.
     void Search(const View& view, const ColliderShape& shape, const Rect& reach, int after);
+    /// The sensor's shape as it is now, from its collider only where it is not a circle.
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
     /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
     /// `find` leaves in `_others` for each.
