@@ -74,8 +74,8 @@ public:
     }
 
     void NoteEnd(Watch& watch) {
-        // Its action goes with the next walk, as it would with a list of watches that is pruned after
-        // each walk, whatever it captured; a waiting one's place is given up when its frame comes.
+        // Its action, and whatever that captured, is let go at the end of the next walk; a waiting one
+        // gives up its place on the wheel only when its frame comes.
         _ended.push_back(watch.shared_from_this());
     }
 
