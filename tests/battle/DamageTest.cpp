@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 #include "battle/damage/DamagedCollider.h"
+#include "battle/damage/LifeComponent.h"
 #include "battle/damage/ObjectPriority.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +43,20 @@ TEST_F(DamageTest, DeathIsReportedOncePerLifeAndBeforeTheHit) {
     target.Health->Die();
     target.Health->ResetHp();
     EXPECT_THAT(events, ElementsAre("die", "hp 0", "hp 5"));
+}
+
+// A life tells its changes only once it has been started, each change once, however often it is started.
+TEST_F(DamageTest, ALifeTellsEachChangeOnceFromItsStart) {
+    auto& life = *Build(R"({"LifeComponent": {}})").Get<LifeComponent>();
+    std::vector<bool> heard;
+    life.OnChangeLife.Connect(*this, [&](bool isLife) { heard.push_back(isLife); });
+    life.SetIsLife(false);
+    life.InitLife();
+    EXPECT_TRUE(life.IsLife());
+    for (bool isLife : {false, false, true}) life.SetIsLife(isLife);
+    life.InitLife();
+    life.SetIsLife(false);
+    EXPECT_THAT(heard, ElementsAre(false, true, false));
 }
 
 TEST_F(DamageTest, HitPointsAboveTheMaximumRaiseIt) {

@@ -7,9 +7,16 @@ using namespace engine;
 
 Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
     Handle<ParticleSystem> particle = Rent();
-    if (particle) {
-        particle->Node().SetPosition(position);
-        particle->Play();
+    if (!particle) return particle;
+    particle->Node().SetPosition(position);
+    particle->Play();
+    // Its end, while playing has just read what that walks: until that end, or until something below it
+    // shrinks, it need not be looked at again.
+    for (auto rented = _rented.rbegin(); rented != _rented.rend(); ++rented) {
+        if (rented->instance.Get() != particle.Get()) continue;
+        rented->end = particle->PlayEnd();
+        rented->shrinkRevision = particle->Node().ShrinkRevision();
+        break;
     }
     return particle;
 }
@@ -34,37 +41,40 @@ void ParticlePooling::OnBeforeReturn(ParticleSystem& instance) {
     // The walk below has taken the one that it returns off the list already; one returned from elsewhere
     // leaves an empty place, which the walk passes over and closes up.
     if (&instance == _returning.Get()) return;
-    for (Rented& rented : _rented)
-        if (rented.instance.Get() == &instance) rented.instance = nullptr;
+    for (Rented& rented : _rented) {
+        if (rented.instance.Get() != &instance) continue;
+        rented.instance = nullptr;
+        ++_gone;
+    }
 }
 
 void ParticlePooling::ReturnFinished() {
     // Nothing goes back to a parent that is gone.
-    if (!ParentTransform) _rented.clear();
+    if (!ParentTransform) {
+        _rented.clear();
+        _gone = 0;
+    }
     const double gameNow = Time::Now(Clock::Game);
     const double unscaledNow = Time::Now(Clock::Unscaled);
-    // Those still playing close up, in their order, over those that go back or are gone, so that each
-    // return costs nothing of the hundreds still out.
-    std::size_t kept = 0;
     for (std::size_t i = 0; i < _rented.size(); ++i) {
         Rented& rented = _rented[i];
-        if (!rented.instance) continue;
-        // Each place behind the walk holds an emptied handle, never one moved from, which could not be read
-        // by a return from elsewhere.
-        if (IsPlaying(rented, rented.clock == Clock::Game ? gameNow : unscaledNow)) {
-            if (kept != i) std::swap(_rented[kept], rented);
-            ++kept;
-            continue;
-        }
+        if (!rented.instance || IsPlaying(rented, rented.clock == Clock::Game ? gameNow : unscaledNow)) continue;
         _returning = std::exchange(rented.instance, nullptr);
+        ++_gone;
         // Renting one while this goes back may move the list.
         Return(*_returning);
         _returning = nullptr;
     }
-    _rented.resize(kept);
-    // And those that a return from elsewhere emptied behind the walk.
-    std::erase_if(_rented, [](const Rented& rented) { return !rented.instance; });
-    if (_rented.empty()) _watch.End();
+    if (_gone == _rented.size()) {
+        _rented.clear();
+        _gone = 0;
+        _watch.End();
+    } else if (4 * _gone >= _rented.size()) {
+        // Those still playing close up, in their order, once a quarter are empty places, so that a return
+        // costs nothing of the hundreds still out and the walk passes over few.
+        std::erase_if(_rented, [](const Rented& rented) { return !rented.instance; });
+        _gone = 0;
+    }
 }
 
 // What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while its end is ahead

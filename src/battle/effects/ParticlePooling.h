@@ -35,7 +35,9 @@ private:
     /// `now` is of the rented one's clock.
     static bool IsPlaying(Rented& rented, double now);
 
+    /// In the order rented, with an empty place for each that has gone back since they were last closed up.
     std::vector<Rented> _rented;
+    std::size_t _gone = 0;
     /// The one that `ReturnFinished` is returning.
     engine::Handle<engine::ParticleSystem> _returning;
     /// Runs only while something is rented.

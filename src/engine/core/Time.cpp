@@ -1,38 +1,248 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Error.h"
 #include "engine/core/Global.h"
-#include "engine/core/ListenerList.h"
 
 namespace engine {
 
 namespace {
 
-struct Watch : Link {
+class Watches;
+
+struct Watch : Link, std::enable_shared_from_this<Watch> {
     std::function<void()> action;
+    Watches* watches = nullptr;
+    /// The order in which the watches were added, which is the order in which they run.
+    std::uint64_t order = 0;
     std::uint64_t startFrame = 0;
-    Clock clock = Clock::Game;
     double period = 0.0;
-    double elapsed = 0.0;
+    Clock clock = Clock::Game;
     bool repeats = false;
+    /// The seconds that have passed, of the frames before `nextFrame`.
+    double elapsed = 0.0;
+    /// For one that runs once: the first frame whose seconds `elapsed` leaves out, and the frame in
+    /// which it runs if every frame from then on lasts as long as the present one.
+    std::uint64_t nextFrame = 0;
+    std::uint64_t due = 0;
+
+protected:
+    void OnEnd() override;
 };
+
+/// The watches of the clocks. Each frame adds its seconds to every watch that was started before it,
+/// and runs those whose period is over, in the order they were added.
+///
+/// Most run once, and wait for hundreds of frames, as a bullet's die timer does. Adding up their
+/// seconds frame by frame is the only way to come to the very frame in which rounding has a watch run,
+/// but while the frames last alike, that sum depends only on the number of frames, so it is done once,
+/// when the watch is added, and the watch waits on a wheel of frames, untouched until its frame comes.
+/// When a frame lasts otherwise, as when the game is paused, each that waits has its seconds added up
+/// to then and is placed again. Those that repeat are few and mostly run in every frame; each frame
+/// walks them as it comes to their turn among those of the wheel.
+class Watches {
+public:
+    Watches() = default;
+    Watches(const Watches&) = delete;
+    Watches& operator=(const Watches&) = delete;
+    ~Watches() {
+        for (const std::shared_ptr<Watch>& watch : Waiting()) watch->End();
+        for (std::size_t i = 0; i < _repeating.size(); ++i) _repeating[i]->End();
+    }
+
+    Subscription Add(const Lifetime& owner, std::shared_ptr<Watch> watch, std::uint64_t frame) {
+        watch->watches = this;
+        watch->order = _added++;
+        watch->startFrame = frame;
+        watch->nextFrame = frame + 1;
+        Link::Attach(watch, owner);
+        Subscription subscription(std::static_pointer_cast<Link>(watch));
+        if (!watch->IsActive()) return subscription;
+        if (watch->repeats) {
+            _repeating.push_back(std::move(watch));
+        } else {
+            const std::uint64_t wait = FramesToRun(watch->period, DeltaOf(watch->clock));
+            const std::uint64_t due = wait == kNever ? kNever : watch->nextFrame + wait;
+            Place(std::move(watch), due);
+        }
+        return subscription;
+    }
+
+    void NoteEnd(Watch& watch) {
+        // Its action, and whatever that captured, is let go at the end of the next walk; a waiting one
+        // gives up its place on the wheel only when its frame comes.
+        _ended.push_back(watch.shared_from_this());
+    }
+
+    void Run(std::uint64_t frame, float gameDelta) {
+        if (frame != _lastFrame + 1 || gameDelta != _gameDelta) Replace(frame, gameDelta);
+        _lastFrame = frame;
+        if (_horizon <= frame + kWheel / 2) Refill(frame);
+
+        // Those of this frame, in their order, between those that repeat.
+        std::vector<std::shared_ptr<Watch>> due = std::exchange(_wheel[frame % kWheel], {});
+        if (!std::ranges::is_sorted(due, {}, &Watch::order)) std::ranges::sort(due, {}, &Watch::order);
+        std::size_t repeating = 0;
+        const std::size_t repeatingCount = _repeating.size();
+        for (const std::shared_ptr<Watch>& watch : due) {
+            for (; repeating < repeatingCount && _repeating[repeating]->order < watch->order; ++repeating)
+                Repeat(*_repeating[repeating], frame, gameDelta);
+            if (watch->IsActive()) RunOnce(*watch);
+        }
+        for (; repeating < repeatingCount; ++repeating) Repeat(*_repeating[repeating], frame, gameDelta);
+
+        // What an action captured can run any code as it is destroyed, so the lists are whole by then.
+        due.clear();
+        if (_wheel[frame % kWheel].empty()) _wheel[frame % kWheel] = std::move(due);
+        std::vector<std::shared_ptr<Watch>> ended;
+        std::erase_if(_repeating, [&ended](std::shared_ptr<Watch>& watch) {
+            if (watch->IsActive()) return false;
+            ended.push_back(std::move(watch));
+            return true;
+        });
+        std::vector<std::function<void()>> actions;
+        for (const std::shared_ptr<Watch>& watch : std::exchange(_ended, {}))
+            actions.push_back(std::move(watch->action));
+    }
+
+private:
+    /// Frames ahead on the wheel; the rest wait aside until they come near.
+    static constexpr std::uint64_t kWheel = 512;
+    static constexpr std::uint64_t kNever = UINT64_MAX;
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+    static double DeltaOf(Clock clock, float gameDelta) { return clock == Clock::Game ? gameDelta : Time::kStep; }
+    double DeltaOf(Clock clock) const { return DeltaOf(clock, _gameDelta); }
+
+    /// The frame in which a watch with `elapsed` seconds before `frame` runs, if each frame from then on
+    /// lasts `delta`, adding it up just as a walk of every frame would.
+    static std::uint64_t Foresee(std::uint64_t frame, double elapsed, double period, double delta) {
+        for (;; ++frame) {
+            const double next = elapsed + delta;
+            if (!(next + Time::kTolerance < period)) return frame;
+            // Never, at this pace.
+            if (next <= elapsed) return kNever;
+            elapsed = next;
+        }
+    }
+
+    /// The frames after the one in which a watch is added, if they all last `delta`, until the one in
+    /// which it runs: of the few periods and deltas in use, kept once worked out.
+    std::uint64_t FramesToRun(double period, double delta) {
+        for (const Foreseen& each : _foreseen)
+            if (each.period == period && each.delta == delta) return each.frames;
+        const std::uint64_t due = Foresee(0, 0.0, period, delta);
+        _foreseen[_nextForeseen++ % _foreseen.size()] = {period, delta, due};
+        return due;
+    }
+
+    void Place(std::shared_ptr<Watch> watch, std::uint64_t due) {
+        watch->due = due;
+        if (due < _horizon) {
+            _wheel[due % kWheel].push_back(std::move(watch));
+        } else {
+            _aside.push_back(std::move(watch));
+        }
+    }
+
+    /// Brings the wheel up to `kWheel` frames ahead of `frame`.
+    void Refill(std::uint64_t frame) {
+        _horizon = frame + kWheel;
+        std::vector<std::shared_ptr<Watch>> aside = std::exchange(_aside, {});
+        for (std::shared_ptr<Watch>& watch : aside) {
+            const std::uint64_t due = watch->due;
+            Place(std::move(watch), due);
+        }
+    }
+
+    /// Every watch that waits, taken off the wheel.
+    std::vector<std::shared_ptr<Watch>> Waiting() {
+        std::vector<std::shared_ptr<Watch>> waiting = std::exchange(_aside, {});
+        for (auto& frame : _wheel)
+            for (std::shared_ptr<Watch>& watch : frame) waiting.push_back(std::move(watch));
+        for (auto& frame : _wheel) frame.clear();
+        return waiting;
+    }
+
+    /// For a frame that does not follow the last walk's, or that lasts otherwise: each waiting watch has
+    /// had the seconds of every frame up to the last walk's, and from this one on lasts `gameDelta`.
+    void Replace(std::uint64_t frame, float gameDelta) {
+        std::vector<std::shared_ptr<Watch>> waiting = Waiting();
+        _horizon = frame + kWheel;
+        for (std::shared_ptr<Watch>& watch : waiting) {
+            // Kept in `waiting` until all are placed, since an action that has not gone yet may run code as
+            // it is destroyed.
+            if (!watch->IsActive()) continue;
+            const double delta = DeltaOf(watch->clock);
+            for (; watch->nextFrame <= _lastFrame; ++watch->nextFrame) watch->elapsed += delta;
+            // A second walk in one frame counts that frame again.
+            watch->nextFrame = std::max(frame, watch->startFrame + 1);
+            const std::uint64_t due =
+                Foresee(watch->nextFrame, watch->elapsed, watch->period, DeltaOf(watch->clock, gameDelta));
+            Place(std::move(watch), due);
+        }
+        _gameDelta = gameDelta;
+    }
+
+    static void RunOnce(Watch& watch) {
+        Guarded(watch.action);
+        watch.End();
+    }
+
+    static void Repeat(Watch& watch, std::uint64_t frame, float gameDelta) {
+        if (!watch.IsActive() || watch.startFrame == frame) return;
+        watch.elapsed += DeltaOf(watch.clock, gameDelta);
+        if (watch.elapsed + Time::kTolerance < watch.period) return;
+        watch.elapsed -= watch.period;
+        Guarded(watch.action);
+    }
+
+    struct Foreseen {
+        double period;
+        double delta;
+        std::uint64_t frames;
+    };
+
+    std::array<std::vector<std::shared_ptr<Watch>>, kWheel> _wheel;
+    /// The waiting watches whose frame lies beyond the wheel's, or that never come at this pace.
+    std::vector<std::shared_ptr<Watch>> _aside;
+    /// The first frame past the wheel.
+    std::uint64_t _horizon = kWheel;
+    std::vector<std::shared_ptr<Watch>> _repeating;
+    std::vector<std::shared_ptr<Watch>> _ended;
+    std::uint64_t _added = 0;
+    std::uint64_t _lastFrame = 0;
+    float _gameDelta = Time::kStep;
+    /// A period that equals none, until each is filled.
+    std::array<Foreseen, 4> _foreseen{{{kNaN, 0.0, 0}, {kNaN, 0.0, 0}, {kNaN, 0.0, 0}, {kNaN, 0.0, 0}}};
+    std::size_t _nextForeseen = 0;
+};
+
+void Watch::OnEnd() {
+    watches->NoteEnd(*this);
+}
 
 struct Clocks {
     std::uint64_t frame = 0;
     float scale = 1.0f;
     float delta = Time::kStep;
     double now = 0.0;
-    ListenerList watches;
+    Watches watches;
 };
 
 Subscription AddWatch(const Lifetime& owner, float period, bool repeats, Clock clock, std::function<void()> action) {
     auto watch = std::make_shared<Watch>();
     watch->action = std::move(action);
-    watch->startFrame = Time::Frame();
-    watch->clock = clock;
     watch->period = period;
     watch->repeats = repeats;
-    return Global<Clocks>().watches.Add(owner, std::move(watch));
+    watch->clock = clock;
+    Clocks& clocks = Global<Clocks>();
+    return clocks.watches.Add(owner, std::move(watch), clocks.frame);
 }
 
 Stream<> WatchStream(float period, bool repeats, Clock clock) {
@@ -71,15 +281,7 @@ void Time::BeginFrame() {
 
 void Time::RunWatches() {
     Clocks& clocks = Global<Clocks>();
-    clocks.watches.ForEach<Watch>([&clocks](Watch& watch) {
-        if (watch.startFrame == clocks.frame) return;
-        watch.elapsed += watch.clock == Clock::Game ? clocks.delta : kStep;
-        if (watch.elapsed + Time::kTolerance < watch.period) return;
-        watch.elapsed -= watch.period;
-        Guarded(watch.action);
-        // Only now, since a stream's scope goes with its last link and the action still needs it.
-        if (!watch.repeats) watch.End();
-    });
+    clocks.watches.Run(clocks.frame, clocks.delta);
 }
 
 Subscription After(const Lifetime& owner, float seconds, std::function<void()> action, Clock clock) {

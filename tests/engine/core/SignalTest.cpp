@@ -147,6 +147,94 @@ TEST_F(Signals, TimersCountWholeFramesOfTheirClockAndAreReplacedByAssignment) {
     EXPECT_THAT(heard, ElementsAre(30, 31, 60, 120));
 }
 
+// Each frame adds its seconds to a waiting timer, and the timer runs in the first frame whose sum, rounded
+// as it goes, comes within the tolerance of its period, in the order that the timers were added. The timers
+// here wait for a frame or for longer than 20 s, on both clocks; some repeat, some are ended before their
+// time, and the game stands still, slows and goes on again while they wait. What runs, and when, must be
+// what adding up every frame gives.
+TEST_F(Signals, TimersRunInTheFrameThatTheirSecondsAddUpToAndInTheOrderAdded) {
+    struct Planned {
+        int startFrame;
+        float period;
+        Clock clock;
+        bool repeats;
+        /// The frame before which it is ended, if any.
+        int endFrame;
+    };
+    const std::vector<float> periods = {0.0f, 1.0f / 60.0f, 0.05f, 0.1f, 0.5f, 0.7f, 1.5f, 4.0f, 9.5f, 21.0f};
+    std::vector<Planned> plan;
+    for (int start : {0, 1, 7, 40, 250, 600}) {
+        for (std::size_t i = 0; i < periods.size(); ++i) {
+            const bool repeats = periods[i] > 0.0f && i % 3 == 1;
+            const int end = i % 4 == 2 ? start + 90 : -1;
+            plan.push_back({start, periods[i], Clock::Game, repeats, end});
+            plan.push_back({start, periods[i], Clock::Unscaled, repeats && start == 7, end});
+        }
+    }
+    // Due 30 frames apart, on either side of a multiple of 512 frames, until 60 frames at half speed hold
+    // back the first.
+    plan.push_back({710, 290.0f / 60.0f, Clock::Game, false, -1});
+    plan.push_back({720, 310.0f / 60.0f, Clock::Unscaled, false, -1});
+    // The scale from each frame on, which takes effect with the next.
+    const std::vector<std::pair<int, float>> scales = {{100, 0.0f}, {160, 1.0f}, {300, 0.5f}, {700, 1.0f},
+                                                       {701, 0.0f}, {702, 1.0f}, {900, 0.5f}, {960, 1.0f}};
+    constexpr int kFrames = 2000;
+
+    // Every frame's seconds added to every timer, as a plain walk would.
+    std::vector<std::pair<int, int>> expected;
+    {
+        std::vector<double> elapsed(plan.size(), 0.0);
+        std::vector<bool> isOver(plan.size(), false);
+        float scale = 1.0f;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            const float gameDelta = Time::kStep * scale;
+            for (std::size_t id = 0; id < plan.size(); ++id) {
+                const Planned& timer = plan[id];
+                if (isOver[id] || frame <= timer.startFrame) continue;
+                if (timer.endFrame >= 0 && frame >= timer.endFrame) continue;
+                elapsed[id] += timer.clock == Clock::Game ? gameDelta : Time::kStep;
+                if (elapsed[id] + Time::kTolerance < timer.period) continue;
+                elapsed[id] -= timer.period;
+                expected.emplace_back(frame, static_cast<int>(id));
+                isOver[id] = !timer.repeats;
+            }
+            for (const auto& [from, next] : scales)
+                if (from == frame) scale = next;
+        }
+    }
+
+    std::vector<std::pair<int, int>> ran;
+    std::vector<Subscription> timers(plan.size());
+    const auto first = static_cast<int>(Time::Frame());
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (std::size_t id = 0; id < plan.size(); ++id) {
+            const Planned& timer = plan[id];
+            if (timer.endFrame == frame + 1) timers[id].End();
+            if (timer.startFrame != frame) continue;
+            auto action = [&ran, first, id] {
+                ran.emplace_back(static_cast<int>(Time::Frame()) - first, static_cast<int>(id));
+            };
+            timers[id] = timer.repeats ? Every(*this, timer.period, action, timer.clock)
+                                       : After(*this, timer.period, action, timer.clock);
+        }
+        Step();
+        for (const auto& [from, next] : scales)
+            if (from == frame + 1) Time::SetScale(next);
+    }
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(Signals, WhatAnEndedTimerHeldGoesWithTheNextFrame) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    Subscription timer = After(*this, 4.0f, [held = std::move(held)] { ++*held; });
+    Step();
+    timer.End();
+    EXPECT_FALSE(watched.expired());
+    Step();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Signals, AFailingWatchIsLoggedAndTheOthersStillRun) {
     NextFrame(*this, [] { Handle<Node>()->SetActive(false); });
     NextFrame(*this, [this] { heard.push_back(1); });
