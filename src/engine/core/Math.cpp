@@ -50,12 +50,6 @@ Vec2 Rotated(Vec2 vector, float degrees) {
     return Transform::From(Vec2(0.0f), degrees, Vec2(1.0f)).Vector(vector);
 }
 
-Transform Transform::Turned(Vec2 position, float degrees, Vec2 scale) {
-    const float cos = std::cos(degrees * kRadiansPerDegree);
-    const float sin = std::sin(degrees * kRadiansPerDegree);
-    return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};
-}
-
 Rect Transform::Bounds(const Rect& rect) const {
     const Vec2 half = glm::abs(rect.Size()) * 0.5f;
     const Vec2 reach = glm::abs(x) * half.x + glm::abs(y) * half.y;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <math.h>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -57,8 +59,14 @@ struct Transform {
         if (degrees == 0.0f) return {{scale.x, 0.0f}, {0.0f, scale.y}, position};
         return Turned(position, degrees, scale);
     }
-    /// `From` for an angle that is not 0.
-    static Transform Turned(Vec2 position, float degrees, Vec2 scale);
+    /// `From` for an angle that is not 0. Written here, since it is called for thousands of shapes in every
+    /// frame and a call of its own costs about as much as the sine and cosine, which come from one call.
+    static Transform Turned(Vec2 position, float degrees, Vec2 scale) {
+        float sin = 0.0f;
+        float cos = 0.0f;
+        ::sincosf(degrees * kRadiansPerDegree, &sin, &cos);
+        return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};
+    }
 
     Vec2 Point(Vec2 p) const { return x * p.x + y * p.y + origin; }
     Vec2 Vector(Vec2 v) const { return x * v.x + y * v.y; }

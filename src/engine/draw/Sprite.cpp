@@ -33,10 +33,8 @@ Vec2 Sprite::Pivot() const {
 }
 
 Rect Sprite::Bounds() const {
-    // Each picture that a sprite or a rig's bone draws asks for this, so the data is read once.
-    Vec2 pivot = Pivot();
-    Vec2 size = Size();
-    return {-pivot * size, (1.0f - pivot) * size};
+    // Without a picture, the size is 0 and the pivot in the middle.
+    return _data ? _data->bounds : Rect{Vec2(-0.0f), Vec2(0.0f)};
 }
 
 bool Sprite::HasBorder() const {

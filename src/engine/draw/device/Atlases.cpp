@@ -77,6 +77,7 @@ void Atlases::AddFamily(const Json& index) {
         Sprite::Data& added = _pictures.back();
         added.uvs = UvsOf(added.pixels, added.page->Size());
         added.silhouetteUvs = UvsOf(added.silhouette, added.page->Size());
+        added.bounds = {-added.pivot * added.size, (1.0f - added.pivot) * added.size};
         _byId[picture.At("id").AsString()] = &_pictures.back();
     }
 }

@@ -59,6 +59,8 @@ struct Sprite::Data {
     /// upper right. Worked out once, since every shape drawn from the picture needs them.
     Rect uvs;
     Rect silhouetteUvs;
+    /// Its extent around the pivot, in units, which every shape drawn from it asks for.
+    Rect bounds;
 };
 
 /// The index of every baked picture. Reached as a `Global`.
