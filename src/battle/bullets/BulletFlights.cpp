@@ -312,8 +312,12 @@ void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
         return;
     }
     // As `Node::SetPosition` and `Node::Position` work it out, without the parent's inverse each time.
-    node.SetAnchoredPosition(_parent.inverse.Point(position) - flight.anchor);
-    flight.state.position = _parent.world.Point(flight.anchor + node.AnchoredPosition());
+    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
+    const Vec2 placed = _parent.world.Point(flight.anchor + anchored);
+    // One equal to the node's, even by a zero of the other sign, leaves the node's as it was.
+    flight.state.position = node.SetAnchoredPosition(anchored, placed)
+                                ? placed
+                                : _parent.world.Point(flight.anchor + node.AnchoredPosition());
 }
 
 void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
