@@ -61,7 +61,7 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
         const Flight* before = _rows.data();
         Flight& flight = _rows.emplace_back(
             Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
-        _homing.push_back(bullet._homing);
+        _homing.push_back({bullet._homing});
         // It may have been moved while it had no row.
         Place(flight);
         if (_rows.data() != before)

@@ -148,9 +148,12 @@ private:
     static void TurnOneStep(FlightState& state, HomingState& homing);
     static void AimDirectly(FlightState& state, HomingState& homing);
 
+    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them.
+    struct alignas(64) HomingRow : HomingState {};
+
     std::vector<Flight> _rows;
     /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
-    std::vector<HomingState> _homing;
+    std::vector<HomingRow> _homing;
     /// The rows whose bullets have gone idle since the last late update.
     std::vector<std::uint32_t> _idle;
     std::size_t _empty = 0;
