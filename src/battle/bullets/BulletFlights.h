@@ -139,6 +139,8 @@ private:
     /// the node then is, as `Node::Position` gives it.
     void MoveTo(Flight& flight, engine::Vec2 position) const;
     void TurnTo(const Flight& flight, float degrees) const;
+    /// `TurnTo` and then `MoveTo`, for a homing flight whose heading the same angle gave.
+    void TurnAndMoveTo(Flight& flight, float degrees, engine::Vec2 position) const;
 
     // A homing bullet's steering.
     void FollowTarget(std::size_t row);

@@ -258,6 +258,22 @@ bool Node::SetAnchoredPosition(Vec2 position, Vec2 worldPosition) {
     return true;
 }
 
+bool Node::SetLocalPose(Vec2 position, float degrees, const Transform& world) {
+    const bool isTurned = degrees != _angle;
+    const bool isMoved = position != _anchoredPosition;
+    if (isTurned) _angle = degrees;
+    if (isMoved) _anchoredPosition = position;
+    // A turn alone keeps the old position, which the caller's transform need not have been worked out from.
+    if (!_isDirty && isMoved) {
+        _world = world;
+        MarkChildrenDirty();
+    } else if (isTurned) {
+        MarkDirty();
+    }
+    if (isMoved) OnMoved.Raise();
+    return isMoved;
+}
+
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     SetGeometry(_anchorMin, min);
     SetGeometry(_anchorMax, max);

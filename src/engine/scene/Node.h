@@ -219,6 +219,9 @@ public:
     /// moved, rather than working it all out again when it is next read. Says whether the position was
     /// another than the node's.
     bool SetAnchoredPosition(Vec2 position, Vec2 worldPosition);
+    /// `SetLocalAngle` and then `SetAnchoredPosition`, for a caller that has worked out the world transform
+    /// that they give, as `WorldTransform` would then give it. Says whether the position was another.
+    bool SetLocalPose(Vec2 position, float degrees, const Transform& world);
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);

@@ -257,6 +257,16 @@ TEST_F(Scenes, AMoveWithItsWorldPlaceKeepsTheTransformAndTakesTheChildrenAlong) 
         expectSame(*a.FindChild("b"), *twin.FindChild("b"));
     };
     move({7.3f, -3.1f});
+    // Turned as well; and turned alone, which leaves the position that the transform was not worked out from.
+    for (const auto& [position, degrees] :
+         {std::pair{Vec2(-1.5f, 2.5f), 75.0f}, std::pair{Vec2(-1.5f, 2.5f), -20.0f}}) {
+        (void)a.FindChild("b")->Position();
+        twin.SetLocalAngle(degrees);
+        twin.SetAnchoredPosition(position);
+        a.SetLocalPose(position, degrees, degrees == 75.0f ? twin.WorldTransform() : Transform{});
+        expectSame(a, twin);
+        expectSame(*a.FindChild("b"), *twin.FindChild("b"));
+    }
 
     // The child that is left, and one that comes after the last has gone.
     for (Node* node : {&a, &twin}) {
