@@ -61,7 +61,7 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
         const Flight* before = _rows.data();
         Flight& flight = _rows.emplace_back(
             Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
-        _homing.push_back(bullet._homing);
+        _homing.push_back({bullet._homing});
         // It may have been moved while it had no row.
         Place(flight);
         if (_rows.data() != before)
@@ -235,10 +235,11 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
     const Vec2 step = state.heading * seconds * state.speed * static_cast<float>(Time::kFramesPerSecond);
     const Vec2 position = state.position + step;
     if (homing.Settings.IsRotate) {
-        TurnTo(flight, homing.Angle);
         if (seconds > 0.0f) state.speed += state.acceleration;
+        TurnAndMoveTo(flight, homing.Angle, position);
+    } else {
+        MoveTo(flight, position);
     }
-    MoveTo(flight, position);
 
     CheckBounds(row);
     RotateUpdate(_rows[row].state, _homing[row], seconds);
@@ -312,12 +313,44 @@ void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
         return;
     }
     // As `Node::SetPosition` and `Node::Position` work it out, without the parent's inverse each time.
-    node.SetAnchoredPosition(_parent.inverse.Point(position) - flight.anchor);
-    flight.state.position = _parent.world.Point(flight.anchor + node.AnchoredPosition());
+    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
+    const Vec2 placed = _parent.world.Point(flight.anchor + anchored);
+    // One equal to the node's, even by a zero of the other sign, leaves the node's as it was.
+    flight.state.position = node.SetAnchoredPosition(anchored, placed)
+                                ? placed
+                                : _parent.world.Point(flight.anchor + node.AnchoredPosition());
 }
 
 void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
     engine::Node& node = *flight.node;
     if (!flight.isUnderParent) return node.SetAngle(degrees);
     node.SetLocalAngle(degrees - _parent.angle);
+}
+
+void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
+    engine::Node& node = *flight.node;
+    // Only under the rows' own node, while it does not turn, is the node's turn the heading's own angle.
+    if (!flight.isUnderParent || _parent.angle != 0.0f) {
+        TurnTo(flight, degrees);
+        return MoveTo(flight, position);
+    }
+    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
+    const float angle = degrees - _parent.angle;
+    const Vec2 scale = node.LocalScale();
+    // The node's transform as `Node` works it out, with the sine and cosine of its turn read from the heading
+    // that the same angle gave, which holds them exactly unless the sine is 0 or not a number.
+    Transform local = Transform::From(flight.anchor + anchored, 0.0f, scale);
+    const Vec2 heading = flight.state.heading;
+    if (angle != 0.0f) {
+        if (std::abs(heading.x) > 0.0f) {
+            local.x = Vec2(heading.y, -heading.x) * scale.x;
+            local.y = heading * scale.y;
+        } else {
+            local = Transform::From(local.origin, angle, scale);
+        }
+    }
+    const Transform world = _parent.world * local;
+    flight.state.position = node.SetLocalPose(anchored, angle, world)
+                                ? world.origin
+                                : _parent.world.Point(flight.anchor + node.AnchoredPosition());
 }

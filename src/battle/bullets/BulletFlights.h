@@ -139,6 +139,8 @@ private:
     /// the node then is, as `Node::Position` gives it.
     void MoveTo(Flight& flight, engine::Vec2 position) const;
     void TurnTo(const Flight& flight, float degrees) const;
+    /// `TurnTo` and then `MoveTo`, for a homing flight whose heading the same angle gave.
+    void TurnAndMoveTo(Flight& flight, float degrees, engine::Vec2 position) const;
 
     // A homing bullet's steering.
     void FollowTarget(std::size_t row);
@@ -148,9 +150,12 @@ private:
     static void TurnOneStep(FlightState& state, HomingState& homing);
     static void AimDirectly(FlightState& state, HomingState& homing);
 
+    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them.
+    struct alignas(64) HomingRow : HomingState {};
+
     std::vector<Flight> _rows;
     /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
-    std::vector<HomingState> _homing;
+    std::vector<HomingRow> _homing;
     /// The rows whose bullets have gone idle since the last late update.
     std::vector<std::uint32_t> _idle;
     std::size_t _empty = 0;

@@ -155,6 +155,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(siblings[place]);
     siblings.erase(siblings.begin() + place);
     _parent->_childIsActive.erase(_parent->_childIsActive.begin() + place);
+    _parent->_hasChildren = !siblings.empty();
     ++_parent->_childRevision;
     return self;
 }
@@ -167,6 +168,7 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
     child->NoteDrawingChange();
     _childIsActive.insert(_childIsActive.begin() + static_cast<std::ptrdiff_t>(index), child->_isActive);
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    _hasChildren = true;
     ++_childRevision;
 }
 
@@ -244,6 +246,34 @@ void Node::SetAnchoredPosition(Vec2 position) {
     if (SetGeometry(_anchoredPosition, position)) OnMoved.Raise();
 }
 
+bool Node::SetAnchoredPosition(Vec2 position, Vec2 worldPosition) {
+    if (position == _anchoredPosition) return false;
+    _anchoredPosition = position;
+    // A node that is to be worked out again takes the new position then.
+    if (!_isDirty) {
+        _world.origin = worldPosition;
+        MarkChildrenDirty();
+    }
+    OnMoved.Raise();
+    return true;
+}
+
+bool Node::SetLocalPose(Vec2 position, float degrees, const Transform& world) {
+    const bool isTurned = degrees != _angle;
+    const bool isMoved = position != _anchoredPosition;
+    if (isTurned) _angle = degrees;
+    if (isMoved) _anchoredPosition = position;
+    // A turn alone keeps the old position, which the caller's transform need not have been worked out from.
+    if (!_isDirty && isMoved) {
+        _world = world;
+        MarkChildrenDirty();
+    } else if (isTurned) {
+        MarkDirty();
+    }
+    if (isMoved) OnMoved.Raise();
+    return isMoved;
+}
+
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     SetGeometry(_anchorMin, min);
     SetGeometry(_anchorMax, max);
@@ -283,6 +313,11 @@ bool Node::SetGeometry(Vec2& field, Vec2 value) {
 void Node::MarkDirty() {
     if (_isDirty) return;
     _isDirty = true;
+    MarkChildrenDirty();
+}
+
+void Node::MarkChildrenDirty() {
+    if (!_hasChildren) return;
     for (const auto& child : _children) child->MarkDirty();
 }
 

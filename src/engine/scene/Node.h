@@ -214,6 +214,14 @@ public:
 
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vec2 position);
+    /// `SetAnchoredPosition`, for a caller that has worked out where in the world that puts the node, as
+    /// `Position` would then give it: a node whose world transform is up to date keeps it, with its origin
+    /// moved, rather than working it all out again when it is next read. Says whether the position was
+    /// another than the node's.
+    bool SetAnchoredPosition(Vec2 position, Vec2 worldPosition);
+    /// `SetLocalAngle` and then `SetAnchoredPosition`, for a caller that has worked out the world transform
+    /// that they give, as `WorldTransform` would then give it. Says whether the position was another.
+    bool SetLocalPose(Vec2 position, float degrees, const Transform& world);
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
@@ -249,6 +257,7 @@ private:
     /// Says whether the value is a new one.
     bool SetGeometry(Vec2& field, Vec2 value);
     void MarkDirty();
+    void MarkChildrenDirty();
     void UpdateWorldTransform() const;
 
     // What moving a node and reading its place touch lies together, just after its signals, and what a
@@ -258,7 +267,8 @@ private:
     mutable bool _isDirty = true;
     bool _isActive = true;
     bool _isActiveInHierarchy = true;
-    bool _isKept = false;
+    /// Whether `_children` has any, so that moving a node does not read another line to find out.
+    bool _hasChildren = false;
     float _angle = 0.0f;
     mutable Transform _world;
     Vec2 _anchoredPosition{0.0f};
@@ -267,6 +277,7 @@ private:
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
+    bool _isKept = false;
 
     // What the walk reads of a node that it goes into lies in this line.
     alignas(64) std::vector<Sortable*> _sortables;

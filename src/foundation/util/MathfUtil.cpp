@@ -5,11 +5,6 @@
 
 namespace MathfUtil {
 
-float Angle360To180(float angle) {
-    if (angle < -180.0f) return angle + 360.0f;
-    return angle > 180.0f ? angle - 360.0f : angle;
-}
-
 int IndexOfDraw(const std::vector<float>& weights, float draw) {
     float start = 0.0f;
     for (int i = 0; i < std::ssize(weights); ++i) {

@@ -8,8 +8,11 @@ namespace MathfUtil {
 /// Keys and their weights.
 using WeightedKeys = std::vector<std::pair<int, float>>;
 
-/// Takes off or adds one turn at most.
-float Angle360To180(float angle);
+/// Takes off or adds one turn at most. Inline, as a homing bullet's step asks for it several times.
+inline float Angle360To180(float angle) {
+    if (angle < -180.0f) return angle + 360.0f;
+    return angle > 180.0f ? angle - 360.0f : angle;
+}
 
 /// The weight that `draw` falls in when they are laid end to end, each without its upper end; else -1.
 int IndexOfDraw(const std::vector<float>& weights, float draw);

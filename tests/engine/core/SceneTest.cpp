@@ -233,6 +233,54 @@ TEST_F(Scenes, ReparentingCanKeepTheWorldPose) {
     EXPECT_EQ(child.WorldScale(), Vec2(1.0f));
 }
 
+// A node moved with its world place already worked out keeps its world transform, with that origin, as
+// moving it the ordinary way would work it out, and still takes its children along; so does a node whose
+// children have come and gone.
+TEST_F(Scenes, AMoveWithItsWorldPlaceKeepsTheTransformAndTakesTheChildrenAlong) {
+    constexpr const char* kTree = R"({"at": [100, 0], "angle": 90, "scale": 2, "children": [
+        {"name": "a", "at": [5, 5], "angle": 30, "scale": 1.5, "children": [{"name": "b", "at": [1, 2]}]}]})";
+    Node& a = *Build(kTree).FindChild("a");
+    // Moved the ordinary way, it gives what the other must come to.
+    Node& twin = *Build(kTree).FindChild("a");
+    auto expectSame = [](const Node& node, const Node& twin) {
+        const Transform& got = node.WorldTransform();
+        const Transform& expected = twin.WorldTransform();
+        EXPECT_EQ(got.x, expected.x);
+        EXPECT_EQ(got.y, expected.y);
+        EXPECT_EQ(got.origin, expected.origin);
+    };
+    auto move = [&](Vec2 position) {
+        (void)a.FindChild("b")->Position();
+        twin.SetAnchoredPosition(position);
+        a.SetAnchoredPosition(position, twin.Position());
+        expectSame(a, twin);
+        expectSame(*a.FindChild("b"), *twin.FindChild("b"));
+    };
+    move({7.3f, -3.1f});
+    // Turned as well; and turned alone, which leaves the position that the transform was not worked out from.
+    for (const auto& [position, degrees] :
+         {std::pair{Vec2(-1.5f, 2.5f), 75.0f}, std::pair{Vec2(-1.5f, 2.5f), -20.0f}}) {
+        (void)a.FindChild("b")->Position();
+        twin.SetLocalAngle(degrees);
+        twin.SetAnchoredPosition(position);
+        a.SetLocalPose(position, degrees, degrees == 75.0f ? twin.WorldTransform() : Transform{});
+        expectSame(a, twin);
+        expectSame(*a.FindChild("b"), *twin.FindChild("b"));
+    }
+
+    // The child that is left, and one that comes after the last has gone.
+    for (Node* node : {&a, &twin}) {
+        Node::Create("b", node).SetLocalPosition({4.0f, 0.5f});
+        node->FindChild("b")->SetParent(nullptr);
+    }
+    move({-2.0f, 11.0f});
+    for (Node* node : {&a, &twin}) {
+        node->FindChild("b")->SetParent(nullptr);
+        Node::Create("b", node).SetLocalPosition({-6.0f, 1.0f});
+    }
+    move({0.25f, 0.5f});
+}
+
 // Cameras and walks skip idle children by what the parent keeps beside them, which every change of
 // place or activity has to keep in step with the children themselves.
 TEST_F(Scenes, TheActiveChildrenFollowEveryChangeOfPlaceAndActivity) {
