@@ -127,9 +127,9 @@ public:
     /// Those of its components that have a place in the drawing order, in the order they came. The
     /// cameras go through them in every frame, which is quicker than asking every component.
     std::span<Sortable* const> Sortables() const { return _sortables; }
-    /// The index of the first of its components from `index` on whose class acts on contacts, or one past
-    /// the last. Most of a node's components do not, and a contact need not read them. From the 64th on,
-    /// each is taken as one that does.
+    /// The index of the first of its components from `index` on whose class acts on contacts, or one at or
+    /// past the end. Most of a node's components do not, and a contact need not read them. From the 64th
+    /// on, each is taken as one that does.
     std::size_t NextOnContacts(std::size_t index) const {
         if (index >= kContactBits) return index;
         const std::uint64_t later = _onContacts >> index;
