@@ -21,8 +21,8 @@ void Step();
 /// For tests that compare the contacts with and without the filters: without them, every two colliders
 /// that meet are paired, as if each looked for every category.
 void SetFiltering(bool isFiltering);
-/// For tests: `watch` is told of each contact as it is handed to a component, with the component, its
-/// collider and the other, before the component is.
+/// For tests: `watch` is told of each contact as it is handed to a component that acts on contacts
+/// (`kActsOnContacts`), with the component, its collider and the other, before the component is.
 void WatchContacts(std::function<void(const Component&, const Collider&, const Collider&)> watch);
 
 }  // namespace engine::Physics

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Stream.h"
@@ -91,5 +92,25 @@ private:
     std::uint32_t _updateSlot = 0;
     std::uint32_t _lateSlot = 0;
 };
+
+namespace detail {
+
+template <class C, class R, class... A>
+C ClassOf(R (C::*)(A...));
+template <class C, class R, class... A>
+C ClassOf(R (C::*)(A...) const);
+
+/// The class whose override `T` uses.
+template <class T>
+using TriggerClass = decltype(ClassOf(&T::OnTriggerEnter));
+template <class T>
+using FilterClass = decltype(ClassOf(&T::FilterContacts));
+
+}  // namespace detail
+
+/// Whether components of class `T` act on contacts, having an `OnTriggerEnter` of their own. Their nodes
+/// tell the contacts only to those, as the others' would do nothing.
+template <class T>
+constexpr bool kActsOnContacts = !std::is_same_v<detail::TriggerClass<T>, Component>;
 
 }  // namespace engine

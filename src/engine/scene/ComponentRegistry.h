@@ -9,21 +9,6 @@
 
 namespace engine {
 
-namespace detail {
-
-template <class C, class R, class... A>
-C ClassOf(R (C::*)(A...));
-template <class C, class R, class... A>
-C ClassOf(R (C::*)(A...) const);
-
-/// The class whose override `T` uses.
-template <class T>
-using TriggerClass = decltype(ClassOf(&T::OnTriggerEnter));
-template <class T>
-using FilterClass = decltype(ClassOf(&T::FilterContacts));
-
-}  // namespace detail
-
 /// The components that scenes may name. Each layer adds its own in one function.
 class ComponentRegistry {
 public:
@@ -32,6 +17,8 @@ public:
         std::unique_ptr<Component> (*create)() = nullptr;
         /// Whether a component is of this class or derives from it.
         bool (*matches)(const Component&) = nullptr;
+        /// Whether its components act on contacts (`kActsOnContacts`).
+        bool actsOnContacts = true;
     };
 
     /// Registers each class under its own name, without namespaces.
@@ -56,6 +43,7 @@ private:
             "a component that overrides OnTriggerEnter must override FilterContacts");
         Type type;
         type.matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        type.actsOnContacts = kActsOnContacts<T>;
         if constexpr (std::is_default_constructible_v<T>)
             type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         return type;

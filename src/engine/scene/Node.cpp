@@ -206,8 +206,9 @@ bool Node::Walk(Search search, const std::function<bool(Node&)>& visit) {
     return true;
 }
 
-Component& Node::Attach(std::unique_ptr<Component> component) {
+Component& Node::Attach(std::unique_ptr<Component> component, bool actsOnContacts) {
     component->_node = this;
+    if (actsOnContacts && _components.size() < kContactBits) _onContacts |= std::uint64_t{1} << _components.size();
     if (Sortable* sortable = component->AsSortable()) {
         _sortables.push_back(sortable);
         NoteDrawingChange();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -126,10 +127,18 @@ public:
     /// Those of its components that have a place in the drawing order, in the order they came. The
     /// cameras go through them in every frame, which is quicker than asking every component.
     std::span<Sortable* const> Sortables() const { return _sortables; }
+    /// The index of the first of its components from `index` on whose class acts on contacts, or one at or
+    /// past the end. Most of a node's components do not, and a contact need not read them. From the 64th
+    /// on, each is taken as one that does.
+    std::size_t NextOnContacts(std::size_t index) const {
+        if (index >= kContactBits) return index;
+        const std::uint64_t later = _onContacts >> index;
+        return later ? index + static_cast<std::size_t>(std::countr_zero(later)) : kContactBits;
+    }
 
     template <class T>
     T& Add() {
-        Component& component = Attach(std::make_unique<T>());
+        Component& component = Attach(std::make_unique<T>(), kActsOnContacts<T>);
         component.Wake();
         component.RefreshLive();
         return static_cast<T&>(component);
@@ -248,7 +257,8 @@ private:
 
     explicit Node(std::string name);
 
-    Component& Attach(std::unique_ptr<Component> component);
+    /// `actsOnContacts`: whether its class has an `OnTriggerEnter` of its own (`kActsOnContacts`).
+    Component& Attach(std::unique_ptr<Component> component, bool actsOnContacts = true);
     std::unique_ptr<Node> Detach();
     /// Puts a child at `index`, or last.
     void Adopt(std::unique_ptr<Node> child, std::size_t index);
@@ -296,6 +306,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     unsigned _childRevision = 0;
     unsigned _shrinkRevision = 0;
+    /// A bit for each of the first `kContactBits` components, set for those whose class acts on contacts.
+    static constexpr std::size_t kContactBits = 63;
+    std::uint64_t _onContacts = 0;
     std::string _name;
     std::string _tag;
     std::string _layer;

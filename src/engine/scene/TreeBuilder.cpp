@@ -136,7 +136,7 @@ void TreeBuilder::AddComponents(Node& node, const Json& description) {
         if (IsComponentKey(key)) {
             const ComponentRegistry::Type* type = registry.Find(key);
             if (!type || !type->create) throw JsonError("unknown component \"" + key + "\"");
-            _pending.push_back({&node.Attach(type->create()), &description, &member});
+            _pending.push_back({&node.Attach(type->create(), type->actsOnContacts), &description, &member});
         } else if (std::ranges::find(kNodeKeys, key) == kNodeKeys.end()) {
             throw JsonError("unknown key \"" + key + "\"");
         }
@@ -144,8 +144,10 @@ void TreeBuilder::AddComponents(Node& node, const Json& description) {
 
     const Json* paths = description.Find("path");
     if (!paths) return;
-    for (const Json& path : paths->IsArray() ? paths->AsArray() : Json::Array{*paths})
-        dynamic_cast<PathMarker&>(node.Attach(registry.MarkerFor(path.AsString()).create())).SetPath(path.AsString());
+    for (const Json& path : paths->IsArray() ? paths->AsArray() : Json::Array{*paths}) {
+        const ComponentRegistry::Type& marker = registry.MarkerFor(path.AsString());
+        dynamic_cast<PathMarker&>(node.Attach(marker.create(), marker.actsOnContacts)).SetPath(path.AsString());
+    }
 }
 
 void TreeBuilder::ReadFields(const PendingFields& pending) {

@@ -21,6 +21,8 @@ public:
         filter.category |= static_cast<std::uint32_t>(Category);
         filter.mask |= Mask < 0 ? ContactFilter::kEvery : static_cast<std::uint32_t>(Mask);
     }
+    /// The watch sees the contacts, which are handed only to components that act on them.
+    void OnTriggerEnter(Collider& /*other*/) override {}
 
 private:
     ENGINE_FIELDS(Component, Category, Mask)

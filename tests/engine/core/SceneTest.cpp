@@ -53,6 +53,15 @@ class LateTicker : public Ticker {
     void LateUpdate() override { Global<Calls>().names.push_back(Node().Name() + " late"); }
 };
 
+/// Acts on contacts by the override of the class that it derives from.
+class QuietProbe : public Probe {};
+
+/// Gives its node another probe as it is told of a contact.
+class Grower : public Component {
+public:
+    void OnTriggerEnter(Collider& /*other*/) override { Node().Add<QuietProbe>(); }
+};
+
 class Scenes : public EngineTest {
 protected:
     Scenes() {
@@ -324,6 +333,29 @@ TEST_F(Scenes, ContactsAreReportedOnEntryOnlyAndForgottenOnDeactivation) {
     wall.SetActive(true);
     Step(3);
     EXPECT_THAT(TakeCalls(), ElementsAre("ball touches wall"));
+}
+
+TEST_F(Scenes, EachLiveComponentThatActsOnContactsIsToldAmongAnyNumberOfOthers) {
+    Build(R"({"name": "wall", "BoxCollider": {}})");
+    Node& ball = Build(R"({"name": "ball", "at": [500, 0], "CircleCollider": {}, "Probe": {}})");
+    // Past the 64th component too, and one added by a contact, which is told of that contact as well; not
+    // one that is switched off.
+    for (int i = 0; i < 80; ++i) {
+        if (i == 30 || i == 61 || i == 62 || i == 70)
+            ball.Add<QuietProbe>();
+        else if (i == 40)
+            ball.Add<QuietProbe>().SetEnabled(false);
+        else if (i == 75)
+            ball.Add<Grower>();
+        else
+            ball.Add<Ticker>().SetEnabled(false);
+    }
+    Step();
+    TakeCalls();
+    ball.SetPosition({0.0f, 0.0f});
+    Step();
+    EXPECT_THAT(TakeTouches(), ElementsAre("ball touches wall", "ball touches wall", "ball touches wall",
+                                           "ball touches wall", "ball touches wall", "ball touches wall"));
 }
 
 // Two circles are tested without the general search, and must touch where it would say they do: up to
