@@ -26,28 +26,28 @@ using SortKey = std::pair<std::uint64_t, std::uint64_t>;
 /// the tree's order, each group's members right after it, so that collecting them builds nothing for each
 /// group and the row keeps its room from one frame to the next.
 struct Piece {
-    Piece(const Sortable* sortable, float depth, Renderer* renderer = nullptr)
-        : layer(sortable->GetSortingLayer()), order(sortable->Order()), depth(depth), renderer(renderer) {}
+    Piece(const Sortable* sortable, float depth, Renderer* renderer = nullptr) : renderer(renderer) {
+        // Flipping the sign bit makes the order of the numbers that of their bits, and adding
+        // nought turns -0 into 0, which must sort alike.
+        const auto order32 = std::bit_cast<std::uint32_t>(sortable->Order()) ^ 0x8000'0000U;
+        layerAndOrder = (std::uint64_t{static_cast<std::uint8_t>(sortable->GetSortingLayer())} << 32U) | order32;
+        farness = std::bit_cast<std::uint32_t>(-depth + 0.0f);
+        farness = (farness & 0x8000'0000U) != 0 ? ~farness : farness | 0x8000'0000U;
+    }
 
-    SortingLayer layer;
-    int order;
-    float depth;
+    /// The first half of its key, and the depth's part of the second, worked out once: most pieces are
+    /// taken from the last frame's row as they are, and each is sorted in every frame.
+    std::uint64_t layerAndOrder;
+    std::uint32_t farness;
     /// For a group: how many pieces after it are its members, and theirs.
     std::uint32_t members = 0;
     Renderer* renderer;
 
+    SortingLayer Layer() const { return static_cast<SortingLayer>(layerAndOrder >> 32U); }
     /// The next piece on the same level.
     std::size_t After(std::size_t place) const { return place + 1 + members; }
 
-    SortKey Key(std::size_t place) const {
-        // Flipping the sign bit makes the order of the numbers that of their bits, and adding
-        // nought turns -0 into 0, which must sort alike.
-        auto order32 = std::bit_cast<std::uint32_t>(order) ^ 0x8000'0000U;
-        auto farness = std::bit_cast<std::uint32_t>(-depth + 0.0f);
-        farness = (farness & 0x8000'0000U) != 0 ? ~farness : farness | 0x8000'0000U;
-        return {(std::uint64_t{static_cast<std::uint8_t>(layer)} << 32U) | order32,
-                (std::uint64_t{farness} << 32U) | place};
-    }
+    SortKey Key(std::size_t place) const { return {layerAndOrder, (std::uint64_t{farness} << 32U) | place}; }
 };
 
 /// The last row collected from the whole scene, which the next takes the pieces of each subtree that has not
@@ -280,7 +280,7 @@ void AppendInOrder(const std::vector<Piece>& pieces, std::size_t begin, std::siz
     for (std::size_t i = first; i < keys.size(); ++i) {
         const std::size_t place = keys[i].second & 0xFFFF'FFFFU;
         const Piece& piece = pieces[place];
-        const SortingLayer layer = groupLayer ? *groupLayer : piece.layer;
+        const SortingLayer layer = groupLayer ? *groupLayer : piece.Layer();
         if (piece.renderer) drawn.push_back({layer, piece.renderer});
         if (piece.members > 0) AppendInOrder(pieces, place + 1, piece.After(place), &layer, drawn);
     }

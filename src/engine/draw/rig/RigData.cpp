@@ -174,7 +174,10 @@ Rig::Data ReadRig(const std::string& id) {
 }  // namespace
 
 float RigTrack::At(float time) const {
-    auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    // The first key after `time`. A track has a few keys, which a scan from the first passes in fewer
+    // instructions than a binary search.
+    auto next = keys.begin();
+    while (next != keys.end() && !(time < next->time)) ++next;
     if (next == keys.begin()) return next->value;
     const Key& key = *(next - 1);
     if (next == keys.end() || key.curve == Curve::Step) return key.value;
