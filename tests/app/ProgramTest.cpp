@@ -247,8 +247,10 @@ TEST_F(ProgramTest, ASaveThatFailedDuringPlayIsWrittenOnceTheLockIsGone) {
 
 /// Starts an X server of its own, of the size in $screen, for the game that follows, with `boxes` to list
 /// the game's windows. $server is the server, which the script ends.
+/// The server stays as it is when its last client goes: by default it would reset itself then, and drop
+/// whoever connects meanwhile, such as the box of a game started just after the last one was ended.
 constexpr const char* kScreenOfItsOwn = R"sh(rm -f display
-    Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp 3>display 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp -noreset 3>display 2>/dev/null &
     server=$!
     until [ -s display ]; do sleep 0.1; done
     export DISPLAY=:$(cat display)
@@ -373,15 +375,20 @@ measure() {
     pid=$!
     if [ $refusal = unsaved ]; then
         # Its window, then the change that waits to be saved; the box comes once the window has gone.
-        until [ -n "$(boxes)" ] && grep -qs "Cannot save" home/velmora.log; do sleep 0.2; done
+        until [ -n "$(boxes)" ] && grep -qs "Cannot save" home/velmora.log || ! kill -0 $pid; do sleep 0.2; done
         kill -TERM $pid
         until [ -z "$(boxes)" ]; do sleep 0.2; done
     fi
     box=
     for _ in $(seq 150); do box=$(boxes | head -n 1); [ -n "$box" ] && break; sleep 0.2; done
-    sleep 0.5
-    echo "$refusal $language $(xwininfo -id "$box" | awk '/^ *Width:/ {print $2}')"
-    xwd -id "$box" -silent >$refusal-$language.xwd
+    if [ -n "$box" ]; then
+        sleep 0.5
+        echo "$refusal $language $(xwininfo -id "$box" | awk '/^ *Width:/ {print $2}')"
+        xwd -id "$box" -silent >$refusal-$language.xwd
+    else
+        # xwininfo would wait for a click on a window without an id.
+        echo "no box for $refusal $language" >&2
+    fi
     kill -KILL $pid 2>/dev/null; wait $pid 2>/dev/null
     until [ -z "$(boxes)" ]; do sleep 0.1; done
 }
