@@ -1,6 +1,7 @@
 #include "engine/draw/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -179,112 +180,131 @@ const std::vector<Piece>& CollectKeeping(const Node& root, KeptRow& kept) {
     return kept.pieces;
 }
 
-/// The keys of one first half: that half, and how many there are, or later the place of the next.
-using Pile = std::pair<std::uint64_t, std::size_t>;
-
-/// Counts the keys of each first half, in the order in which the halves first come. False when there
-/// are more than a few. The piles of the last two keys are tried first, which catches a pair that alternates.
-bool CountPiles(std::span<const SortKey> keys, std::vector<Pile>& piles) {
-    constexpr std::size_t kMostPiles = 32;
-    std::size_t last = 0;
-    std::size_t before = 0;
-    for (const SortKey& key : keys) {
-        if (last < piles.size() && piles[last].first == key.first) {
-            ++piles[last].second;
-            continue;
-        }
-        if (before < piles.size() && piles[before].first == key.first) {
-            std::swap(last, before);
-            ++piles[last].second;
-            continue;
-        }
-        auto found = std::ranges::find(piles, key.first, [](const Pile& pile) { return pile.first; });
-        if (found == piles.end()) {
-            if (piles.size() == kMostPiles) return false;
-            found = piles.insert(found, {key.first, 0});
-        }
-        ++found->second;
-        before = last;
-        last = static_cast<std::size_t>(found - piles.begin());
-    }
-    return true;
-}
-
-/// Puts each key in its pile, in the order in which they come; `piles` are sorted and give each one's
-/// first place.
-void Deal(std::span<const SortKey> keys, std::vector<Pile>& piles, std::vector<SortKey>& dealt) {
-    dealt.resize(keys.size());
-    Pile* last = piles.data();
-    Pile* before = last;
-    for (const SortKey& key : keys) {
-        if (last->first != key.first) {
-            if (before->first == key.first) {
-                std::swap(last, before);
-            } else {
-                before = last;
-                last = &*std::ranges::lower_bound(piles, key.first, {}, [](const Pile& pile) { return pile.first; });
-            }
-        }
-        dealt[last->second++] = key;
-    }
-}
-
-/// Sorts unique keys. A scene has only a few pairs of layer and order, and within each pair the pieces
-/// mostly come in order, while the pairs alternate (a bullet, then its trail on another layer): so
-/// the keys are dealt out by their first half, and only the piles that are out of order are sorted.
-void SortKeys(std::span<SortKey> keys) {
-    thread_local std::vector<Pile> piles;
-    piles.clear();
-    if (!CountPiles(keys, piles)) {
-        std::ranges::stable_sort(keys);
-        return;
-    }
-    std::ranges::sort(piles);
-    // Each pile's first place, counted from the start.
-    std::size_t start = 0;
-    for (Pile& pile : piles) start += std::exchange(pile.second, start);
-
-    thread_local std::vector<SortKey> dealt;
-    Deal(keys, piles, dealt);
-    start = 0;
-    for (const Pile& pile : piles) {
-        auto begin = dealt.begin() + static_cast<std::ptrdiff_t>(start);
-        auto end = dealt.begin() + static_cast<std::ptrdiff_t>(pile.second);
-        if (!std::is_sorted(begin, end)) std::stable_sort(begin, end);
-        start = pile.second;
-    }
-    std::ranges::copy(dealt, keys.begin());
-}
-
 /// A renderer in the drawing order, with the layer of the piece at the top that holds it.
 struct Drawn {
     SortingLayer layer;
     Renderer* renderer;
 };
 
+/// The pairs of layer and order of one level's pieces, in the order in which they first come, with how many
+/// pieces each has and whether those have come in order. The places rise as the pieces come, so a pile is in
+/// order where its farness never falls.
+struct Piles {
+    static constexpr std::size_t kMost = 32;
+
+    std::array<std::uint64_t, kMost> pairs{};
+    std::array<std::uint32_t, kMost> counts{};
+    std::array<std::uint32_t, kMost> lastFarness{};
+    /// A bit for each pile that is out of order.
+    std::uint32_t outOfOrder = 0;
+    std::size_t count = 0;
+    /// The piles of the last two pieces, which are tried first: that catches a pair that alternates.
+    std::size_t last = 0;
+    std::size_t before = 0;
+
+    /// Puts the next piece in its pile, and gives that; false when that would be one too many. Inlined into
+    /// the loop over the pieces, which keeps all this in registers and on the stack.
+    [[gnu::always_inline]] bool Take(const Piece& piece, std::uint8_t& pile) {
+        if (count == 0 || pairs[last] != piece.layerAndOrder) {
+            if (count > 0 && pairs[before] == piece.layerAndOrder) {
+                std::swap(last, before);
+            } else {
+                std::size_t found = 0;
+                while (found < count && pairs[found] != piece.layerAndOrder) ++found;
+                if (found == count) {
+                    if (count == kMost) return false;
+                    pairs[count++] = piece.layerAndOrder;
+                }
+                before = last;
+                last = found;
+            }
+        }
+        if (counts[last]++ > 0 && piece.farness < lastFarness[last]) outOfOrder |= 1U << last;
+        lastFarness[last] = piece.farness;
+        pile = static_cast<std::uint8_t>(last);
+        return true;
+    }
+};
+
+/// Deals the places of a level out by the piles that `pileOf` gives each, in the order of their pairs, and sorts
+/// those piles that are out of order.
+void DealOut(const Piece* row, const Piles& piles, const std::uint8_t* pileOf, std::span<std::uint32_t> level) {
+    // Each pile's first place, counted from the start.
+    std::array<std::uint8_t, Piles::kMost> byPair{};
+    for (std::size_t i = 0; i < piles.count; ++i) byPair[i] = static_cast<std::uint8_t>(i);
+    const std::span<std::uint8_t> order = std::span(byPair).first(piles.count);
+    std::ranges::sort(order, {}, [&piles](std::uint8_t pile) { return piles.pairs[pile]; });
+    std::array<std::uint32_t, Piles::kMost> next{};
+    std::uint32_t start = 0;
+    for (std::uint8_t pile : order) {
+        next[pile] = start;
+        start += piles.counts[pile];
+    }
+    thread_local std::vector<std::uint32_t> dealtScratch;
+    dealtScratch.resize(level.size());
+    std::uint32_t* const dealt = dealtScratch.data();
+    for (std::size_t i = 0; i < level.size(); ++i) dealt[next[pileOf[i]]++] = level[i];
+    start = 0;
+    for (std::uint8_t pile : order) {
+        // Ties keep the tree's order, which the places give.
+        if ((piles.outOfOrder >> pile & 1U) != 0)
+            std::stable_sort(dealt + start, dealt + next[pile],
+                             [row](std::uint32_t a, std::uint32_t b) { return row[a].farness < row[b].farness; });
+        start = next[pile];
+    }
+    std::copy(dealt, dealt + level.size(), level.begin());
+}
+
+/// Appends the places of the pieces from `begin` to `end` of one level to `places`, sorted by their keys. A
+/// scene has only a few pairs of layer and order, and within each pair the pieces mostly come in order, while
+/// the pairs alternate (a bullet, then its trail on another layer): so the places are dealt out in piles by
+/// the pair, which the one pass that finds them counts, and only the piles that are out of order are sorted.
+void CollectLevel(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end,
+                  std::vector<std::uint32_t>& places) {
+    const std::size_t first = places.size();
+    // Room for all in the span, which holds at least this level's, written through plain pointers.
+    places.resize(first + (end - begin));
+    std::uint32_t* const own = places.data() + first;
+    thread_local std::vector<std::uint8_t> pileScratch;
+    pileScratch.resize(end - begin);
+    std::uint8_t* const pileOf = pileScratch.data();
+    const Piece* const row = pieces.data();
+    Piles piles;
+    bool isTooMany = false;
+    std::size_t count = 0;
+    for (std::size_t place = begin; place < end; place = row[place].After(place)) {
+        own[count] = static_cast<std::uint32_t>(place);
+        isTooMany = isTooMany || !piles.Take(row[place], pileOf[count]);
+        ++count;
+    }
+    places.resize(first + count);
+    const std::span<std::uint32_t> level(own, count);
+    if (isTooMany)
+        std::ranges::stable_sort(level, {}, [row](std::uint32_t place) { return row[place].Key(place); });
+    else if (piles.count > 1 || piles.outOfOrder != 0)
+        DealOut(row, piles, pileOf, level);
+}
+
 /// Appends the renderers of the pieces from `begin` to `end` of one level, and those of their members,
-/// in the drawing order. The pieces stay where they are: only their keys are sorted, and moving the
+/// in the drawing order. The pieces stay where they are: only their places are sorted, and moving the
 /// pieces cost more than sorting them.
 void AppendInOrder(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end, const SortingLayer* groupLayer,
                    std::vector<Drawn>& drawn) {
     // Those of the groups above lie below this level's, and those of the groups within go above.
-    thread_local std::vector<SortKey> keys;
-    const std::size_t first = keys.size();
-    // A piece's place in the row stands for its place among those of its level, which comes in the same order.
-    for (std::size_t place = begin; place < end; place = pieces[place].After(place))
-        keys.push_back(pieces[place].Key(place));
-    // With its place last each key is unique, so ties keep the tree's order. Most groups are in order
-    // already, the bullets and particles of one pool above all.
-    std::span<SortKey> own = std::span(keys).subspan(first);
-    if (!std::ranges::is_sorted(own)) SortKeys(own);
-    for (std::size_t i = first; i < keys.size(); ++i) {
-        const std::size_t place = keys[i].second & 0xFFFF'FFFFU;
+    thread_local std::vector<std::uint32_t> places;
+    const std::size_t first = places.size();
+    // A piece's place in the row stands for its place among those of its level, which comes in the same order,
+    // so that with its place last each key is unique and ties keep the tree's order.
+    CollectLevel(pieces, begin, end, places);
+    const std::size_t last = places.size();
+    for (std::size_t i = first; i < last; ++i) {
+        const std::size_t place = places[i];
         const Piece& piece = pieces[place];
         const SortingLayer layer = groupLayer ? *groupLayer : piece.Layer();
         if (piece.renderer) drawn.push_back({layer, piece.renderer});
         if (piece.members > 0) AppendInOrder(pieces, place + 1, piece.After(place), &layer, drawn);
     }
-    keys.resize(first);
+    places.resize(first);
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST(DrawListTest, PlacesEachShapeAndItsColourAsOneFloatAtATimeWould) {
         {Transform::From({360.0f, 640.0f}, 33.3f, {0.7f, 1.3f}), {1.5f, -0.5f, kNaN, 0.5f}, Material::Normal, true},
         {Transform::From({50.0f, 1200.0f}, -170.0f, {-2.5f, 0.1f}), {0.3f, 0.6f, 0.9f, 2.0f}, Material::Additive, true},
         {Transform::From({719.9f, 0.1f}, 90.0f, Vec2(1e-3f)), {0.3f, 0.6f, 0.9f, 1.0f}, Material::Grey, true},
+        // The colour before but for its alpha, which a list that keeps its last conversion must tell apart.
+        {Transform::From({200.0f, 300.0f}, 0.0f, Vec2(1.0f)), {0.3f, 0.6f, 0.9f, 0.7f}, Material::Grey, true},
         {{{3.0f, 0.5f}, {-0.25f, 2.0f}, {400.123f, 300.987f}}, {0.1f, 0.2f, 0.3f, 0.4f}, Material::Silhouette, true},
         // Partly off the target.
         {Transform::From({-10.0f, 1275.0f}, 12.0f, Vec2(1.0f)), {0.5f, 0.5f, 0.5f, 0.5f}, Material::Normal, true},
@@ -93,6 +95,9 @@ TEST(DrawListTest, PlacesEachShapeAndItsColourAsOneFloatAtATimeWould) {
     for (const Color& alpha : {Color::White(), Color::White().WithAlpha(0.0f), Color::White().WithAlpha(kNaN)}) {
         std::vector<SpriteCopy> copies;
         std::vector<SDL_Vertex> seenCopies;
+        // And all the pictures in one list, one after the other.
+        DrawList all = WholeTarget();
+        std::vector<SDL_Vertex> seenPictures;
         for (const Shape& shape : shapes) {
             const Color color = shape.color * alpha;
             const std::vector<SDL_Vertex> plain = Plain(shape.transform, rect, color, shape.material);
@@ -101,6 +106,8 @@ TEST(DrawListTest, PlacesEachShapeAndItsColourAsOneFloatAtATimeWould) {
             alone.Draw(Sprite(), shape.transform, rect, {color, shape.material});
             EXPECT_TRUE(SameBits(VerticesOf(alone), isDrawn ? plain : std::vector<SDL_Vertex>{}))
                 << "picture " << &shape - shapes.data() << " of alpha " << color.a;
+            all.Draw(Sprite(), shape.transform, rect, {color, shape.material});
+            if (isDrawn) seenPictures.insert(seenPictures.end(), plain.begin(), plain.end());
             // Triangles are drawn in whatever colour they have.
             DrawList triangles = WholeTarget();
             triangles.DrawTriangles(Sprite(), shape.transform, Quad(rect, kWholePicture, color), shape.material);
@@ -110,6 +117,7 @@ TEST(DrawListTest, PlacesEachShapeAndItsColourAsOneFloatAtATimeWould) {
             copies.push_back({shape.transform, color});
             if (isDrawn) seenCopies.insert(seenCopies.end(), plain.begin(), plain.end());
         }
+        EXPECT_TRUE(SameBits(VerticesOf(all), seenPictures)) << "pictures of alpha " << alpha.a;
         DrawList effect = WholeTarget();
         effect.DrawCopies(Sprite(), rect, Material::Normal, copies);
         EXPECT_TRUE(SameBits(VerticesOf(effect), seenCopies)) << "copies of alpha " << alpha.a;

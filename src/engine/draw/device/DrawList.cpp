@@ -31,7 +31,8 @@ float Saturate(float value) {
     return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
 }
 
-SDL_Color DeviceColor(Color color, Material material) {
+/// The colour as the device takes it. Inlined where particles convert theirs, each its own.
+[[gnu::always_inline]] inline SDL_Color ToDevice(Color color, Material material) {
     if (material == Material::Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
     float alpha = Saturate(color.a) * 255.0f;
     // The channels at once.
@@ -42,6 +43,11 @@ SDL_Color DeviceColor(Color color, Material material) {
     const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(saturated, _mm_set1_ps(alpha)), _mm_set1_ps(0.5f)));
     const __m128i words = _mm_packs_epi32(rounded, rounded);
     return std::bit_cast<SDL_Color>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+/// A call elsewhere, where most colours have been converted already and the code around stays small.
+[[gnu::noinline]] SDL_Color DeviceColor(Color color, Material material) {
+    return ToDevice(color, material);
 }
 
 PageLook LookOf(Material material) {
@@ -196,7 +202,8 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
 /// corners as `(_toPixels * transform).Point` would, to the bit; the bounds and `Intersection` with the clip
 /// may differ from one float's only in the sign of a zero, which no comparison and no zone tells apart.
 [[gnu::always_inline]] inline bool DrawList::Place(const Rect& rect, const Transform& transform, const Color& color,
-                                                   Material material, PlacedCopy& placed, Rect& bounds, Rect& seen) {
+                                                   Material material, PlacedCopy& placed, Rect& bounds, Rect& seen,
+                                                   bool isCopy) {
     // Written so that NaN draws nothing.
     if (!(color.a > 0.0f)) return false;
     const CornerLanes corners = CornersUnder(Product(LanesOf(_toPixels), transform), rect);
@@ -221,7 +228,8 @@ void DrawList::StartBatch(const Batch::State& source, const Rect& clip) {
     // Its size, in the upper half, must be above 0 each way.
     const __m128 size = _mm_sub_ps(cut, _mm_movelh_ps(inside, inside));
     if ((_mm_movemask_ps(_mm_cmpgt_ps(size, _mm_setzero_ps())) & 0b1100) != 0b1100) return false;
-    placed.color = DeviceColorOf(color, material);
+    // The copies of an effect mostly differ in colour, so they go without the last one's.
+    placed.color = isCopy ? ToDevice(color, material) : DeviceColorOf(color, material);
     return true;
 }
 
@@ -281,7 +289,7 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
     for (const SpriteCopy& copy : copies) {
         Rect own;
         Rect seen;
-        if (!Place(rect, copy.transform, copy.color, material, _placed[placedCount], own, seen)) continue;
+        if (!Place(rect, copy.transform, copy.color, material, _placed[placedCount], own, seen, true)) continue;
         ++placedCount;
         bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
     }
@@ -294,9 +302,12 @@ void DrawList::DrawCopies(Sprite sprite, const Rect& rect, Material material, st
 
 /// Inlined: most shapes and vertices find their colour converted, and a call would cost more than that.
 [[gnu::always_inline]] inline SDL_Color DrawList::DeviceColorOf(const Color& color, Material material) {
-    const auto bits = std::bit_cast<std::array<std::uint32_t, 4>>(color);
-    if (bits != _lastColor.bits || material != _lastColor.material)
-        _lastColor = {bits, material, DeviceColor(color, material)};
+    // The bits compared on four lanes at once, where word by word took a dozen instructions more.
+    static_assert(sizeof(Color) == sizeof(__m128i) && sizeof(_lastColor.bits) == sizeof(__m128i));
+    const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&color));
+    const __m128i lastBits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_lastColor.bits.data()));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, lastBits)) != 0xFFFF || material != _lastColor.material)
+        _lastColor = {std::bit_cast<std::array<std::uint32_t, 4>>(color), material, DeviceColor(color, material)};
     return _lastColor.deviceColor;
 }
 

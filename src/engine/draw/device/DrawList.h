@@ -130,9 +130,9 @@ private:
         SDL_Color color;
     };
     /// Where a copy of `rect` lies in pixels under `transform`, its bounds there and the part of them
-    /// inside the clip; false when none of it can be seen.
+    /// inside the clip; false when none of it can be seen. `isCopy` for one of the copies of `DrawCopies`.
     bool Place(const Rect& rect, const Transform& transform, const Color& color, Material material, PlacedCopy& placed,
-               Rect& bounds, Rect& seen);
+               Rect& bounds, Rect& seen, bool isCopy = false);
     /// The colour as the device takes it.
     SDL_Color DeviceColorOf(const Color& color, Material material);
     /// Appends the two triangles of each copy, showing the part `uvs` of the page.
