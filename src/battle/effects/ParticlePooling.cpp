@@ -9,12 +9,12 @@ Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
     Handle<ParticleSystem> particle = Rent();
     if (!particle) return particle;
     particle->Node().SetPosition(position);
-    particle->Play();
-    // Its end, while playing has just read what that walks: until that end, or until something below it
+    // Its end, which playing gives from the same walk: until that end, or until something below it
     // shrinks, it need not be looked at again.
+    const double end = particle->Play();
     for (auto rented = _rented.rbegin(); rented != _rented.rend(); ++rented) {
         if (rented->instance.Get() != particle.Get()) continue;
-        rented->end = particle->PlayEnd();
+        rented->end = end;
         rented->shrinkRevision = particle->Node().ShrinkRevision();
         break;
     }

@@ -13,6 +13,7 @@ enum class SortingLayer { Background, Default, Object, Bullet, Effect, Ui, Overl
 
 /// Something with a place in the drawing order. That goes by layer, then by order, then by the
 /// node's depth (the smaller in front), and last by the place in the scene tree.
+class ParticleSystem;
 class Renderer;
 
 class Sortable : public Component {
@@ -20,6 +21,8 @@ public:
     Sortable* AsSortable() final { return this; }
     /// Null for a sorting group.
     virtual Renderer* AsRenderer() { return nullptr; }
+    /// Found among a node's sortables without a cast, as the effects' pools do for each effect they lend.
+    virtual ParticleSystem* AsParticleSystem() { return nullptr; }
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
     int Order() const { return _order; }
     void SetOrder(int order) { SetSorting(_sortingLayer, order); }

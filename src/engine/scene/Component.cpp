@@ -30,11 +30,11 @@ void Component::Wake() {
     _isAwake = true;
 }
 
-void Component::RefreshLive(bool isDrawingNoted) {
+void Component::RefreshLive() {
     const bool isLive = _isAwake && _isEnabled && _node->IsActiveInHierarchy();
     if (isLive == _isLive) return;
     _isLive = isLive;
-    if (!isDrawingNoted && AsSortable()) _node->NoteDrawingChange();
+    if (AsSortable()) _node->NoteDrawingChange();
     if (isLive) {
         SceneTree::Get().Schedule(*this);
     } else if (_isScheduled || _isScheduledLate) {

@@ -76,9 +76,7 @@ private:
     virtual void LateUpdate() { _hasLateUpdate = false; }
 
     void Wake();
-    /// `isDrawingNoted` when the node has a drawing stamp newer than any walk already, as a change of its
-    /// activity gives it and each node above it before their components hear of it.
-    void RefreshLive(bool isDrawingNoted = false);
+    void RefreshLive();
 
     engine::Node* _node = nullptr;
     bool _isEnabled = true;

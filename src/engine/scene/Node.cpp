@@ -80,7 +80,7 @@ void Node::RefreshActivity() {
     const bool isActive = _isActiveInHierarchy;
     for (std::size_t place = first; place < end; ++place) {
         Node* node = changed[place];
-        for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive(true);
+        for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive();
         if (node->_isActiveInHierarchy == isActive) Guarded([=] { node->OnActiveChanged.Raise(isActive); });
     }
     changed.resize(first);

@@ -41,6 +41,9 @@ struct Lengths {
     int warmSteps = 120;
     int builds = 5;
     int playSeconds = 600;
+    /// Before each kind of measured step, and left whole by `--quick`: the effects' pools grow for some
+    /// 80 steps after the bullets do, and steps that still build effects are not those of a battle.
+    int settleSteps = 120;
 };
 
 double Seconds(Clock::duration duration) {
@@ -100,7 +103,7 @@ constexpr int kMostBullets = 16 * HeavyBattle::kBullets;
 /// caches.
 Samples TakeSteps(HeavyBattle& battle, int bullets, HeavyBattle::Cost (*step)(HeavyBattle&), int count,
                   const Lengths& lengths) {
-    for (int warm = 1; warm < lengths.warmSteps; ++warm) battle.Step(bullets);
+    for (int warm = 1; warm < lengths.settleSteps; ++warm) battle.Step(bullets);
     CALLGRIND_START_INSTRUMENTATION;
     battle.Step(bullets);
     Samples work;
@@ -113,7 +116,7 @@ Samples TakeSteps(HeavyBattle& battle, int bullets, HeavyBattle::Cost (*step)(He
 /// that grows with the bullets, is bounded by the instructions that `./bench` counts, as times swing with
 /// whatever else the machine is doing.
 void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
-    for (int step = 1; step < lengths.warmSteps; ++step) battle.Step(HeavyBattle::kBullets);
+    for (int step = 1; step < lengths.settleSteps; ++step) battle.Step(HeavyBattle::kBullets);
     CALLGRIND_START_INSTRUMENTATION;
     battle.Step(HeavyBattle::kBullets);
     Samples usual;

@@ -25,7 +25,7 @@ struct EffectSeeds {
 template <class F>
 void ForEachSystemFrom(const Node& node, F& action) {
     for (Sortable* sortable : node.Sortables()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(sortable)) {
+        if (ParticleSystem* system = sortable->AsParticleSystem()) {
             action(*system);
             break;
         }
@@ -40,12 +40,17 @@ void ParticleSystem::ForEachSystem(F action) const {
     ForEachSystemFrom(Node(), action);
 }
 
-void ParticleSystem::Play() {
-    ForEachSystem([](ParticleSystem& system) {
-        if (system.Now() < system._emitEnd) return;
-        system.CatchUp();
-        system.Begin();
+double ParticleSystem::Play() {
+    // Beginning changes only the system that begins, so the end is gathered in the same walk.
+    double end = 0.0;
+    ForEachSystem([&end](ParticleSystem& system) {
+        if (system.Now() >= system._emitEnd) {
+            system.CatchUp();
+            system.Begin();
+        }
+        end = std::max(end, system._playEnd);
     });
+    return end;
 }
 
 void ParticleSystem::Stop() {

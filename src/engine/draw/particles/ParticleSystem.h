@@ -18,8 +18,8 @@ class ParticleSystem : public Renderer {
 public:
     ParticleSystem() { SetSorting(SortingLayer::Effect, 0); }
 
-    /// Starts to emit, unless it already does.
-    void Play();
+    /// Starts to emit, unless it already does, and gives `PlayEnd` as it is then.
+    double Play();
     /// Stops emitting. The particles that are out finish their lives.
     void Stop();
     /// Removes the particles that are out.
@@ -35,6 +35,7 @@ public:
     float Duration() const { return _duration; }
     bool IsLooping() const { return _loop; }
 
+    ParticleSystem* AsParticleSystem() final { return this; }
     void Draw(Painter& painter) override;
     void FetchForDrawing() const override;
     void ReadFields(FieldReader& reader) override;
