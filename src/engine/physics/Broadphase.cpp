@@ -89,7 +89,8 @@ public:
         _pose.q.s = shape.axis.y;
     }
 
-    bool Overlaps(const TestShape& other) const {
+    /// Inlined in the search, which tests thousands of pairs in each step.
+    [[gnu::always_inline]] bool Overlaps(const TestShape& other) const {
         if (_isCircle && other._isCircle) return CirclesTouch(_pose.p, _half.x, other._pose.p, other._half.x);
         std::optional<bool> touch;
         if (_isCircle) touch = CircleTouchesBox(_pose.p, _half.x, other._half, other._pose);
@@ -294,22 +295,30 @@ inline void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& ext
 }
 
 void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after) {
+    // The shape is made once for the exact tests, which are only made where a member's bounds meet the reach;
+    // both inlined, as a step tests thousands of pairs.
+    const TestShape self(shape);
+    auto test = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (!Meet(reach, view.extents[member])) continue;
+            const int other = view.members[member];
+            if (other > after && self.Overlaps(_bodyTests[other])) _others.push_back(other);
+        }
+    };
+    // Most views have at most 64 members, whose bits are gathered in a register.
+    if (view.words == 1) {
+        std::uint64_t met = 0;
+        view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
+        return test(0, met);
+    }
     _met.resize(view.words);
     std::ranges::fill(_met, 0);
     view.ForEachCell(reach, [&](int cell) {
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
         for (std::size_t word = 0; word < view.words; ++word) _met[word] |= bits[word];
     });
-    std::optional<TestShape> self;
-    for (std::size_t word = 0; word < view.words; ++word) {
-        for (std::uint64_t bits = _met[word]; bits != 0; bits &= bits - 1) {
-            const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            const int other = view.members[member];
-            if (other <= after || !Meet(reach, view.extents[member])) continue;
-            if (!self) self.emplace(shape);
-            if (self->Overlaps(_bodyTests[other])) _others.push_back(other);
-        }
-    }
+    for (std::size_t word = 0; word < view.words; ++word) test(word, _met[word]);
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {

@@ -84,14 +84,16 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
         Vec2 size;
         unsigned seed;
         bool isFiltering = true;
+        int bodies = 240;
     };
-    // Upright, in a line, and crowded, so that the grids have rows and columns of every count; and without
-    // the filters, where every collider looks for every category.
+    // Upright, in a line, and crowded, so that the grids have rows and columns of every count; without the
+    // filters, where every collider looks for every category; and few, so that no grid has more than 64
+    // members, whose bits the search gathers in a word of their own.
     const std::vector<Field> fields = {{"a tall field", {720.0f, 1280.0f}, 3},
                                        {"a strip", {3000.0f, 60.0f}, 5},
                                        {"a crowd", {240.0f, 240.0f}, 8},
-                                       {"a tall field without the filters", {720.0f, 1280.0f}, 13, false}};
-    constexpr int kBodies = 240;
+                                       {"a tall field without the filters", {720.0f, 1280.0f}, 13, false},
+                                       {"a small crowd", {240.0f, 240.0f}, 21, true, 90}};
     constexpr int kSteps = 40;
     // Pairs closer than this to touching are never placed, as the exact tests' own tolerances decide them.
     constexpr float kClear = 0.05f;
@@ -119,7 +121,7 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
 
         std::vector<Body> bodies;
         std::map<const Node*, int> indices;
-        for (int i = 0; i < kBodies; ++i) {
+        for (int i = 0; i < field.bodies; ++i) {
             Body body{.halfSize = anySize() * 0.5f, .isCircle = chance(3), .isSensor = chance(3)};
             const std::string sensor = body.isSensor ? "true" : "false";
             const std::string collider =
@@ -144,13 +146,13 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
             found.emplace(std::min(a, b), std::max(a, b));
         });
         for (int step = 0; step < kSteps; ++step) {
-            for (int i = 0; i < kBodies; ++i) {
+            for (int i = 0; i < field.bodies; ++i) {
                 Body& body = bodies[i];
                 if (step > 0 && chance(3)) continue;
                 if (chance(10)) filter(body);
                 // Anywhere, or on an edge of the field, where the grids' last cells lie; never about to touch.
                 auto isClear = [&] {
-                    for (int j = 0; j < kBodies; ++j)
+                    for (int j = 0; j < field.bodies; ++j)
                         if (j != i && std::abs(Clearance(body, bodies[j])) < kClear) return false;
                     return true;
                 };
