@@ -249,8 +249,8 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
 
 void BulletFlights::FollowTarget(std::size_t row) {
     HomingState& homing = _homing[row];
-    if (homing.Target && homing.Target->IsActiveInHierarchy()) {
-        homing.TargetPosition = homing.Target->Position();
+    if (const engine::Node* target = homing.Target.Get(); target && target->IsActiveInHierarchy()) {
+        homing.TargetPosition = target->Position();
         return;
     }
     DropTarget(_rows[row].state, homing);
@@ -258,14 +258,20 @@ void BulletFlights::FollowTarget(std::size_t row) {
 }
 
 void BulletFlights::CheckApproach(std::size_t row) {
+    float distance = 0.0f;
     {
         const FlightState& state = _rows[row].state;
         HomingState& homing = _homing[row];
-        const float angleOff = std::abs(BearingTo(state.position, homing.TargetPosition) - homing.Angle);
+        // The bearing and the distance come from the same offset, as `HeadingTo` and `glm::distance` take it.
+        Vec2 offset = homing.TargetPosition - state.position;
+        const float angleOff = std::abs(Angle360To180(HeadingAlong(offset)) - homing.Angle);
         if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
-        if (homing.IsRotateChecking && angleOff > kMissedAngle) DropTarget(state, homing);
+        if (homing.IsRotateChecking && angleOff > kMissedAngle) {
+            DropTarget(state, homing);
+            offset = homing.TargetPosition - state.position;
+        }
+        distance = glm::length(offset);
     }
-    const float distance = glm::distance(_rows[row].state.position, _homing[row].TargetPosition);
     if (distance <= kArrivalDistance) {
         if (!_homing[row].Settings.IsCollideDamage) _rows[row].bullet->EndLife();
         ContinueAhead(_rows[row].state, _homing[row]);
