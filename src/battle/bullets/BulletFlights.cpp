@@ -1,6 +1,7 @@
 #include "battle/bullets/BulletFlights.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "battle/bullets/AutoTargetBullet.h"
@@ -169,7 +170,8 @@ void BulletFlights::RefreshParentPlace() {
     const Vec2 size = Node().Size();
     const Vec2 pivot = Node().Pivot();
     const bool isMoved = !(world == _parent.world) || size != _parent.size || pivot != _parent.pivot;
-    _parent = {world, world.Inverse(), Node().Angle(), size, pivot};
+    const float angle = Node().Angle();
+    _parent = {world, world.Inverse(), angle, std::bit_cast<std::uint32_t>(angle) == 0, size, pivot};
     // The places in the rows were the nodes' under the parent where it was.
     if (isMoved)
         for (Flight& flight : _rows)
@@ -247,8 +249,8 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
 
 void BulletFlights::FollowTarget(std::size_t row) {
     HomingState& homing = _homing[row];
-    if (homing.Target && homing.Target->IsActiveInHierarchy()) {
-        homing.TargetPosition = homing.Target->Position();
+    if (const engine::Node* target = homing.Target.Get(); target && target->IsActiveInHierarchy()) {
+        homing.TargetPosition = target->Position();
         return;
     }
     DropTarget(_rows[row].state, homing);
@@ -256,14 +258,20 @@ void BulletFlights::FollowTarget(std::size_t row) {
 }
 
 void BulletFlights::CheckApproach(std::size_t row) {
+    float distance = 0.0f;
     {
         const FlightState& state = _rows[row].state;
         HomingState& homing = _homing[row];
-        const float angleOff = std::abs(BearingTo(state.position, homing.TargetPosition) - homing.Angle);
+        // The bearing and the distance come from the same offset, as `HeadingTo` and `glm::distance` take it.
+        Vec2 offset = homing.TargetPosition - state.position;
+        const float angleOff = std::abs(Angle360To180(HeadingAlong(offset)) - homing.Angle);
         if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
-        if (homing.IsRotateChecking && angleOff > kMissedAngle) DropTarget(state, homing);
+        if (homing.IsRotateChecking && angleOff > kMissedAngle) {
+            DropTarget(state, homing);
+            offset = homing.TargetPosition - state.position;
+        }
+        distance = glm::length(offset);
     }
-    const float distance = glm::distance(_rows[row].state.position, _homing[row].TargetPosition);
     if (distance <= kArrivalDistance) {
         if (!_homing[row].Settings.IsCollideDamage) _rows[row].bullet->EndLife();
         ContinueAhead(_rows[row].state, _homing[row]);
@@ -315,10 +323,11 @@ void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
     // As `Node::SetPosition` and `Node::Position` work it out, without the parent's inverse each time.
     const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
     const Vec2 placed = _parent.world.Point(flight.anchor + anchored);
-    // One equal to the node's, even by a zero of the other sign, leaves the node's as it was.
-    flight.state.position = node.SetAnchoredPosition(anchored, placed)
-                                ? placed
-                                : _parent.world.Point(flight.anchor + node.AnchoredPosition());
+    flight.state.position = node.SetAnchoredPosition(anchored, placed) ? placed : KeptPlace(flight);
+}
+
+Vec2 BulletFlights::KeptPlace(const Flight& flight) const {
+    return _parent.world.Point(flight.anchor + flight.node->AnchoredPosition());
 }
 
 void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
@@ -329,28 +338,25 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
 
 void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
     engine::Node& node = *flight.node;
-    // Only under the rows' own node, while it does not turn, is the node's turn the heading's own angle.
-    if (!flight.isUnderParent || _parent.angle != 0.0f) {
+    // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
+    if (!flight.isUnderParent || !_parent.isUpright) {
         TurnTo(flight, degrees);
         return MoveTo(flight, position);
     }
     const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
-    const float angle = degrees - _parent.angle;
     const Vec2 scale = node.LocalScale();
     // The node's transform as `Node` works it out, with the sine and cosine of its turn read from the heading
     // that the same angle gave, which holds them exactly unless the sine is 0 or not a number.
     Transform local = Transform::From(flight.anchor + anchored, 0.0f, scale);
     const Vec2 heading = flight.state.heading;
-    if (angle != 0.0f) {
+    if (degrees != 0.0f) {
         if (std::abs(heading.x) > 0.0f) {
             local.x = Vec2(heading.y, -heading.x) * scale.x;
             local.y = heading * scale.y;
         } else {
-            local = Transform::From(local.origin, angle, scale);
+            local = Transform::From(local.origin, degrees, scale);
         }
     }
     const Transform world = _parent.world * local;
-    flight.state.position = node.SetLocalPose(anchored, angle, world)
-                                ? world.origin
-                                : _parent.world.Point(flight.anchor + node.AnchoredPosition());
+    flight.state.position = node.SetLocalPose(anchored, degrees, world) ? world.origin : KeptPlace(flight);
 }

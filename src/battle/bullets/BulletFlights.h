@@ -118,6 +118,8 @@ private:
         engine::Transform world;
         engine::Transform inverse;
         float angle = 0.0f;
+        /// Its angle is a positive 0, which taken from an angle leaves every bit of it as it was.
+        bool isUpright = true;
         /// What the anchor points under it come from.
         engine::Vec2 size{0.0f};
         engine::Vec2 pivot{0.0f};
@@ -138,6 +140,9 @@ private:
     /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
     /// the node then is, as `Node::Position` gives it.
     void MoveTo(Flight& flight, engine::Vec2 position) const;
+    /// Where the row's node under the rows' own is in the world, by the position that it kept: one equal to
+    /// what it was given, even by a zero of the other sign, leaves the node's as it was.
+    engine::Vec2 KeptPlace(const Flight& flight) const;
     void TurnTo(const Flight& flight, float degrees) const;
     /// `TurnTo` and then `MoveTo`, for a homing flight whose heading the same angle gave.
     void TurnAndMoveTo(Flight& flight, float degrees, engine::Vec2 position) const;

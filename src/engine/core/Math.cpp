@@ -25,31 +25,6 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, IntLimits::min(), IntLimits::max()));
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = to - from;
-    // The remainder by 360 without the library's call in nearly every case, to the same bits: within half
-    // a turn it is the difference itself, and within one and a half the difference less a whole turn, which
-    // a float so near 360 takes exactly. A zero keeps the sign of the difference, as the remainder's does.
-    if (std::abs(turn) <= 180.0f) return turn;
-    if (std::abs(turn) < 540.0f) {
-        const float wrapped = turn - std::copysign(360.0f, turn);
-        return wrapped == 0.0f ? std::copysign(0.0f, turn) : wrapped;
-    }
-    return std::remainder(turn, 360.0f);
-}
-
-Vec2 HeadingToDirection(float degrees) {
-    return Rotated({0.0f, 1.0f}, degrees);
-}
-
-float HeadingTo(Vec2 from, Vec2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian - 90.0f;
-}
-
-Vec2 Rotated(Vec2 vector, float degrees) {
-    return Transform::From(Vec2(0.0f), degrees, Vec2(1.0f)).Vector(vector);
-}
-
 Rect Transform::Bounds(const Rect& rect) const {
     const Vec2 half = glm::abs(rect.Size()) * 0.5f;
     const Vec2 reach = glm::abs(x) * half.x + glm::abs(y) * half.y;

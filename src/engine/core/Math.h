@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -25,13 +26,29 @@ inline float Lerp(float from, float to, float t) {
     return from + (to - from) * t;
 }
 
+// The headings and turns below are written here, as every homing bullet asks for them several times a step.
+
 /// The shortest turn between two angles, from -180 to 180 degrees.
-float DeltaAngle(float from, float to);
-/// The unit vector of a heading in degrees, where 0 is up and positive turns left.
-Vec2 HeadingToDirection(float degrees);
+inline float DeltaAngle(float from, float to) {
+    const float turn = to - from;
+    // The remainder by 360 without the library's call in nearly every case, to the same bits: within half
+    // a turn it is the difference itself, and within one and a half the difference less a whole turn, which
+    // a float so near 360 takes exactly. A zero keeps the sign of the difference, as the remainder's does.
+    if (std::abs(turn) <= 180.0f) return turn;
+    if (std::abs(turn) < 540.0f) {
+        const float wrapped = turn - std::copysign(360.0f, turn);
+        return wrapped == 0.0f ? std::copysign(0.0f, turn) : wrapped;
+    }
+    return std::remainder(turn, 360.0f);
+}
+/// The heading along an offset, from -270 to 90 degrees.
+inline float HeadingAlong(Vec2 offset) {
+    return std::atan2(offset.y, offset.x) * kDegreesPerRadian - 90.0f;
+}
 /// The heading from one point to another, from -270 to 90 degrees.
-float HeadingTo(Vec2 from, Vec2 to);
-Vec2 Rotated(Vec2 vector, float degrees);
+inline float HeadingTo(Vec2 from, Vec2 to) {
+    return HeadingAlong(to - from);
+}
 
 struct Rect {
     Vec2 min{0.0f};
@@ -101,5 +118,13 @@ struct Color {
 };
 
 Color Lerp(const Color& from, const Color& to, float t);
+
+inline Vec2 Rotated(Vec2 vector, float degrees) {
+    return Transform::From(Vec2(0.0f), degrees, Vec2(1.0f)).Vector(vector);
+}
+/// The unit vector of a heading in degrees, where 0 is up and positive turns left.
+inline Vec2 HeadingToDirection(float degrees) {
+    return Rotated({0.0f, 1.0f}, degrees);
+}
 
 }  // namespace engine

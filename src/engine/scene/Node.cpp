@@ -17,6 +17,17 @@ constexpr std::size_t kLastPlace = std::numeric_limits<std::size_t>::max();
 /// Counts the changes that collecting the drawing order could see.
 std::uint32_t gDrawingChanges = 0;
 
+[[gnu::noinline]] void Tell(const Signal<>& signal) {
+    signal.Raise();
+}
+
+/// Tells of a move where anyone listens, which nearly no node has, out of line, so that the other moves do not
+/// keep the registers that telling takes.
+void TellMoved(const Signal<>& signal) {
+    if (signal.HasListeners()) [[unlikely]]
+        Tell(signal);
+}
+
 }  // namespace
 
 Node::Node(std::string name) : _drawingStamp(++gDrawingChanges), _name(std::move(name)) {}
@@ -255,7 +266,7 @@ bool Node::SetAnchoredPosition(Vec2 position, Vec2 worldPosition) {
         _world.origin = worldPosition;
         MarkChildrenDirty();
     }
-    OnMoved.Raise();
+    TellMoved(OnMoved);
     return true;
 }
 
@@ -271,7 +282,7 @@ bool Node::SetLocalPose(Vec2 position, float degrees, const Transform& world) {
     } else if (isTurned) {
         MarkDirty();
     }
-    if (isMoved) OnMoved.Raise();
+    if (isMoved) TellMoved(OnMoved);
     return isMoved;
 }
 

@@ -247,8 +247,8 @@ public:
     /// Asks the processor ahead of use for what moving the node and reading its place touch, for a walk
     /// over many nodes that lie wherever the heap put them.
     void FetchPlace() const {
+        __builtin_prefetch(&_isDirty);
         __builtin_prefetch(&_parent);
-        __builtin_prefetch(&_anchoredPosition);
     }
 
 private:
@@ -270,10 +270,11 @@ private:
     void MarkChildrenDirty();
     void UpdateWorldTransform() const;
 
-    // What moving a node and reading its place touch lies together, just after its signals, and what a
-    // walk down the tree reads of it lies in a cache line of its own: a step reads them for thousands of
-    // nodes, and a frame for every node on the screen, mostly after the renderer has emptied the caches.
-    Node* _parent = nullptr;
+    // What moving a node and reading its place touch lies together, and what a walk down the tree reads of
+    // it lies in a cache line of its own: a step reads them for thousands of nodes, and a frame for every
+    // node on the screen, mostly after the renderer has emptied the caches. A move that keeps the world
+    // transform, turned or not, reads and writes only the line from `OnMoved` to `_scale`; working the
+    // transform out again also reads the parent and the anchors, in the line after.
     mutable bool _isDirty = true;
     bool _isActive = true;
     bool _isActiveInHierarchy = true;
@@ -283,6 +284,7 @@ private:
     mutable Transform _world;
     Vec2 _anchoredPosition{0.0f};
     Vec2 _scale{1.0f};
+    Node* _parent = nullptr;
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};

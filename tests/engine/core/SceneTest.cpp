@@ -292,6 +292,35 @@ TEST_F(Scenes, AMoveWithItsWorldPlaceKeepsTheTransformAndTakesTheChildrenAlong) 
 
 // Cameras and walks skip idle children by what the parent keeps beside them, which every change of
 // place or activity has to keep in step with the children themselves.
+TEST_F(Scenes, EachWayOfMovingANodeTellsItsListenersOfAMoveAndOfNothingElse) {
+    Node& node = Node::Create("moved");
+    Node& child = Node::Create("child", &node);
+    int told = 0;
+    Subscription listening = node.OnMoved.Connect(node, [&told] { ++told; });
+    auto expectTold = [&told](const char* what, int times) { EXPECT_EQ(std::exchange(told, 0), times) << what; };
+    const Transform kept = node.WorldTransform();
+
+    node.SetAnchoredPosition({1.0f, 2.0f});
+    expectTold("an anchored position", 1);
+    node.SetAnchoredPosition({1.0f, 2.0f});
+    expectTold("the same again", 0);
+    node.SetAnchoredPosition({3.0f, 2.0f}, {3.0f, 2.0f});
+    expectTold("one with its world place", 1);
+    node.SetAnchoredPosition({3.0f, 2.0f}, {3.0f, 2.0f});
+    expectTold("the same with its world place", 0);
+    node.SetLocalPose({4.0f, 2.0f}, 30.0f, kept);
+    expectTold("a pose", 1);
+    node.SetLocalPose({4.0f, 2.0f}, 60.0f, kept);
+    expectTold("a turn alone", 0);
+    node.SetPosition({0.0f, 0.0f});
+    expectTold("a place in the world", 1);
+    child.SetAnchoredPosition({5.0f, 5.0f});
+    expectTold("a child's move", 0);
+    listening.End();
+    node.SetAnchoredPosition({8.0f, 8.0f});
+    expectTold("a move once nobody listens", 0);
+}
+
 TEST_F(Scenes, TheActiveChildrenFollowEveryChangeOfPlaceAndActivity) {
     Node& a = Build(R"({"children": [{"name": "b"}, {"name": "c", "active": false}, {"name": "d"}]})");
     Node& e = Build(R"({"children": [{"name": "f", "active": false}]})");
