@@ -13,7 +13,6 @@ void Record(int signal) {
 }  // namespace
 
 CaughtSignals::CaughtSignals() {
-    caught = 0;
     struct sigaction recording {};
     recording.sa_handler = Record;
     sigemptyset(&recording.sa_mask);
@@ -26,6 +25,10 @@ CaughtSignals::~CaughtSignals() {
 
 int CaughtSignals::Last() const {
     return caught;
+}
+
+void CaughtSignals::Note(int signal) {
+    Record(signal);
 }
 
 }  // namespace app

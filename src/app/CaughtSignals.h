@@ -10,6 +10,7 @@ namespace app {
 /// logout, nobody is left to answer what would come after it.
 class CaughtSignals {
 public:
+    /// Counts what `Note` recorded before it too.
     CaughtSignals();
     CaughtSignals(const CaughtSignals&) = delete;
     CaughtSignals& operator=(const CaughtSignals&) = delete;
@@ -17,6 +18,11 @@ public:
 
     /// The last of them that came, or 0.
     int Last() const;
+
+    /// Records a signal that came once the program had been told to end, while another handler had them:
+    /// the game may still be opening its window, or taking it down, when a second one comes. Safe in a
+    /// signal handler.
+    static void Note(int signal);
 
 private:
     static constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};

@@ -362,6 +362,44 @@ time.sleep(60)" &
     }
 }
 
+TEST_F(ProgramTest, ASecondSignalWhileTheWindowOpensEndsTheWaitForTheSaveToo) {
+    // As above, but the window is slow to open: its first read of the X locales is held for two seconds.
+    // A TERM comes before the window is open, and a HUP while it still opens, before the save's wait has
+    // begun. The HUP ends the game as soon as that wait begins, long before the wait would run out.
+    _prefix.Write("desktop", fmt::format(R"sh(game='{}'
+        SDL_VIDEODRIVER=offscreen "$game" --home home --frames 3 >/dev/null 2>&1
+        sqlite3 home/prefs.db "DELETE FROM prefs"
+        python3 -c "
+import sqlite3, sys, time
+held = sqlite3.connect('home/prefs.db', isolation_level=None)
+held.execute('BEGIN EXCLUSIVE')
+open('held', 'w').close()
+time.sleep(60)" &
+        locker=$!
+        until [ -e held ]; do sleep 0.1; done
+        screen=1280x720
+        {}
+        trap 'kill $server $locker' EXIT
+        strace -f -o /dev/null -P /usr/share/X11/locale/locale.alias -e trace=openat \
+            -e inject=openat:delay_enter=2000000:when=1 "$game" --home home &
+        tracer=$!
+        until pid=$(pgrep -P $tracer) || ! kill -0 $tracer; do sleep 0.1; done
+        # In that read, twice over.
+        held() {{ [ "$(cut -d' ' -f1 /proc/$pid/syscall 2>/dev/null)" = 257 ]; }}
+        until {{ held && sleep 0.2 && held; }} || ! kill -0 $pid 2>/dev/null; do sleep 0.05; done
+        kill -TERM $pid
+        sleep 0.5
+        kill -HUP $pid
+        (sleep 6; kill -KILL $pid) 2>/dev/null &
+        wait $tracer
+        echo "status $?")sh",
+                                         (app::InstalledFolder() / "velmora").string(), kScreenOfItsOwn));
+    Outcome outcome = Run("timeout 60 bash desktop");
+    EXPECT_EQ(outcome.output, "status 1\n") << outcome.complaints;
+    EXPECT_THAT(Read("home/velmora.log"),
+                AllOf(HasSubstr("waited for another program to let go of that file"), HasSubstr("(SIGHUP)")));
+}
+
 TEST_F(ProgramTest, TheBoxOfEveryRefusalFitsASmallScreenInBothLanguages) {
     // Each refusal as the game of the build meets it, on a screen of 1,280 × 720: a home that is a file,
     // one that another copy uses, a log and a save that are folders, and a save that another program

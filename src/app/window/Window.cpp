@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/CaughtSignals.h"
 #include "app/window/Browser.h"
 #include "app/window/FramePacer.h"
 #include "engine/audio/AudioOutput.h"
@@ -38,7 +39,12 @@ void FollowKeepAwake() {
 }  // namespace
 
 void Window::CloseOnSignals() {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { isSignalled = true; });
+    // The first ends the frame loop, and the save then waits a few seconds for its file; one after it
+    // ends that wait, even one that comes before it has begun.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, [](int caught) {
+            if (isSignalled.exchange(true)) CaughtSignals::Note(caught);
+        });
 }
 
 Window::Window(Game& game, std::optional<int> frames) : _game(game), _frameLimit(frames) {

@@ -11,7 +11,8 @@ namespace app {
 /// Plays the game in a window. While that is minimised, nothing is stepped or drawn.
 class Window {
 public:
-    /// Makes SIGTERM, SIGINT and SIGHUP end `Run` as closing the window does.
+    /// Makes SIGTERM, SIGINT and SIGHUP end `Run` as closing the window does. One that comes after the
+    /// first also ends the last save's wait for its file (`CaughtSignals::Note`).
     static void CloseOnSignals();
 
     /// With `frames`, the window closes after showing that many, and writes a line on standard
