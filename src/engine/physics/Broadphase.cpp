@@ -144,8 +144,10 @@ void Broadphase::Remove(Collider& collider) {
     const int slot = std::exchange(collider._slot, -1);
     if (collider._isInSensors)
         _sensors.Remove(slot);
-    else
+    else {
         _bodies.Remove(slot);
+        ++_bodiesChanged;
+    }
 }
 
 void Broadphase::NoteKept(const Collider& collider) {
@@ -222,6 +224,9 @@ void Broadphase::RefreshBodies() {
         Body& body = _bodies.entries[slot];
         body.shape = collider->Shape();
         body.extent = ExtentOf(body.shape);
+        const bool hasArea = HasArea(body.shape);
+        if (hasArea != body.hasArea) ++_bodiesChanged;
+        body.hasArea = hasArea;
     }
 }
 
@@ -274,13 +279,17 @@ void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
 }
 
 void Broadphase::Build(View& view) const {
-    view.filter = view.own;
-    if (!_isFiltering) view.filter.mask = ContactFilter::kEvery;
     view.builtIn = _step;
-    view.members.clear();
-    for (int slot = 0; const Body& body : _bodies.entries) {
-        if (body.serial != 0 && HasArea(body.shape) && view.filter.Pairs(body.filter)) view.members.push_back(slot);
-        ++slot;
+    // The members are found again only when the bodies that it may take have changed, which is seldom.
+    if (view.gatheredIn != _bodiesChanged) {
+        view.gatheredIn = _bodiesChanged;
+        view.filter = view.own;
+        if (!_isFiltering) view.filter.mask = ContactFilter::kEvery;
+        view.members.clear();
+        for (int slot = 0; const Body& body : _bodies.entries) {
+            if (body.serial != 0 && body.hasArea && view.filter.Pairs(body.filter)) view.members.push_back(slot);
+            ++slot;
+        }
     }
     if (!view.members.empty()) view.Build(_bodies.entries);
 }

@@ -33,7 +33,10 @@ public:
     void ReportNewContacts();
 
     /// Without the filters, every two colliders that meet are paired, as if each looked for every category.
-    void SetFiltering(bool isFiltering) { _isFiltering = isFiltering; }
+    void SetFiltering(bool isFiltering) {
+        _isFiltering = isFiltering;
+        ++_bodiesChanged;
+    }
     void SetWatch(Watch watch) { _watch = std::move(watch); }
 
 private:
@@ -47,6 +50,8 @@ private:
         ColliderShape shape;
         /// The shape's bounds, in units.
         Rect extent;
+        /// Whether the shape can touch anything (`HasArea`).
+        bool hasArea = false;
     };
 
     /// One spell of a sensor being live, with what the search reads of it in each step, so that a crowd of
@@ -101,6 +106,8 @@ private:
         ContactFilter own;
         ContactFilter filter;
         std::uint64_t builtIn = 0;
+        /// The `_bodiesChanged` for which its members were found.
+        std::uint64_t gatheredIn = 0;
         /// The bodies' places in their row, in order, and their bounds, read together by the search.
         std::vector<int> members;
         std::vector<Rect> extents;
@@ -165,6 +172,10 @@ private:
     std::vector<Contact> _ofBodies;
     std::vector<Contact> _ofSensors;
     std::uint64_t _nextSerial = 1;
+    /// Grows whenever the bodies that a view takes may have changed: one is removed (which comes before the
+    /// row is compacted), a shape's area comes or goes (as it comes to one that is added), or the filtering
+    /// is switched.
+    std::uint64_t _bodiesChanged = 1;
     bool _isFiltering = true;
     Watch _watch;
 };

@@ -37,6 +37,9 @@ struct Body {
     std::uint32_t category = 0;
     std::uint32_t mask = 0;
     Vec2 at{0.0f};
+    /// Its node scaled to nothing, or switched off.
+    bool isShrunk = false;
+    bool isOff = false;
 };
 
 /// How far apart two bodies are, in units: below zero where they overlap, and by how much.
@@ -57,7 +60,9 @@ float Clearance(const Body& a, const Body& b) {
 /// overlap are paired where the mask of one holds a category of the other.
 std::set<std::pair<int, int>> EveryPairThatMeets(const std::vector<Body>& bodies) {
     std::set<std::pair<int, int>> pairs;
-    auto hasArea = [](const Body& body) { return body.halfSize.x > 0.0f && body.halfSize.y > 0.0f; };
+    auto hasArea = [](const Body& body) {
+        return body.halfSize.x > 0.0f && body.halfSize.y > 0.0f && !body.isShrunk && !body.isOff;
+    };
     for (int i = 0; i < static_cast<int>(bodies.size()); ++i) {
         for (int j = i + 1; j < static_cast<int>(bodies.size()); ++j) {
             const Body& a = bodies[i];
@@ -77,7 +82,9 @@ protected:
 
 // The grids of the broad phase against the plain search over every pair, step after step, as colliders of
 // every size, category and mask jump about a field, onto its edges and across their cells. Every collider is
-// switched off and on before each step, so that each pair that meets is a new contact and is handed over.
+// switched off and on before each step, so that each pair that meets is a new contact and is handed over; or
+// only the sensors, the others mostly staying live and still, now and then shrunk to nothing and grown again or
+// switched off for a while, so that a pair of them is new only where it did not meet in the last step.
 TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
     struct Field {
         const char* name;
@@ -85,6 +92,7 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
         unsigned seed;
         bool isFiltering = true;
         int bodies = 240;
+        bool areAllSwitched = true;
     };
     // Upright, in a line, and crowded, so that the grids have rows and columns of every count; without the
     // filters, where every collider looks for every category; and few, so that no grid has more than 64
@@ -93,7 +101,8 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
                                        {"a strip", {3000.0f, 60.0f}, 5},
                                        {"a crowd", {240.0f, 240.0f}, 8},
                                        {"a tall field without the filters", {720.0f, 1280.0f}, 13, false},
-                                       {"a small crowd", {240.0f, 240.0f}, 21, true, 90}};
+                                       {"a small crowd", {240.0f, 240.0f}, 21, true, 90},
+                                       {"a tall field of bodies that stay", {720.0f, 1280.0f}, 34, true, 240, false}};
     constexpr int kSteps = 40;
     // Pairs closer than this to touching are never placed, as the exact tests' own tolerances decide them.
     constexpr float kClear = 0.05f;
@@ -139,17 +148,31 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
         }
 
         Physics::SetFiltering(field.isFiltering);
+        auto isSwitched = [&field](const Body& body) { return field.areAllSwitched || body.isSensor; };
         std::set<std::pair<int, int>> found;
+        std::set<std::pair<int, int>> lastMeeting;
         Physics::WatchContacts([&](const Component&, const Collider& own, const Collider& other) {
             const int a = indices.at(&own.Node());
             const int b = indices.at(&other.Node());
             found.emplace(std::min(a, b), std::max(a, b));
         });
         for (int step = 0; step < kSteps; ++step) {
+            std::vector<bool> isToggled(bodies.size());
             for (int i = 0; i < field.bodies; ++i) {
                 Body& body = bodies[i];
-                if (step > 0 && chance(3)) continue;
-                if (chance(10)) filter(body);
+                // Each in steps of its own, as each alone changes which bodies the grids take.
+                if (!isSwitched(body) && step % 3 == 0 && chance(12)) {
+                    body.isShrunk = !body.isShrunk;
+                    body.node->SetLocalScale(body.isShrunk ? 0.0f : 1.0f);
+                }
+                if (!isSwitched(body) && step % 3 != 0 && (step % 2 == 0 ? body.isOff : chance(6))) {
+                    body.isOff = !body.isOff;
+                    body.node->SetActive(!body.isOff);
+                    isToggled[i] = true;
+                }
+                if (step > 0 && (isSwitched(body) ? chance(3) : !chance(8))) continue;
+                // A filter is read at the start of a spell.
+                if (chance(10) && isSwitched(body)) filter(body);
                 // Anywhere, or on an edge of the field, where the grids' last cells lie; never about to touch.
                 auto isClear = [&] {
                     for (int j = 0; j < field.bodies; ++j)
@@ -164,12 +187,20 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
                 body.node->SetPosition(body.at);
             }
             for (Body& body : bodies) {
+                if (!isSwitched(body)) continue;
                 body.node->SetActive(false);
                 body.node->SetActive(true);
             }
             found.clear();
             Step();
-            const std::set<std::pair<int, int>> expected = EveryPairThatMeets(bodies);
+            const std::set<std::pair<int, int>> meeting = EveryPairThatMeets(bodies);
+            std::set<std::pair<int, int>> expected;
+            for (const auto& pair : meeting) {
+                const bool stayed = !isSwitched(bodies[pair.first]) && !isSwitched(bodies[pair.second]) &&
+                                    !isToggled[pair.first] && !isToggled[pair.second];
+                if (!stayed || !lastMeeting.contains(pair)) expected.insert(pair);
+            }
+            lastMeeting = meeting;
             std::vector<std::pair<int, int>> missed;
             std::vector<std::pair<int, int>> extra;
             std::ranges::set_difference(expected, found, std::back_inserter(missed));
