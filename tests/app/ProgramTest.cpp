@@ -316,11 +316,10 @@ TEST_F(ProgramTest, SignalsEndTheProgramThatShowsABoxAndNothingOfItIsLeft) {
     }
 }
 
-TEST_F(ProgramTest, ASignalDuringTheWaitForALockedSaveEndsTheGameAndSaysSo) {
-    // The game of the build, whose first scene stores values, on a home that it has made before. Another
-    // program holds the save's lock all along. The first TERM closes the window, and the game waits for
-    // the file; the signal then ends it at once, with no box.
-    _prefix.Write("desktop", fmt::format(R"sh(game='{}'
+/// The game of the build, whose first scene stores values, on a home that it has made before, while another
+/// program holds the save's lock all along, and a screen of its own. $game is the game.
+std::string WithItsSaveHeld() {
+    return fmt::format(R"sh(game='{}'
         SDL_VIDEODRIVER=offscreen "$game" --home home --frames 3 >/dev/null 2>&1
         sqlite3 home/prefs.db "DELETE FROM prefs"
         python3 -c "
@@ -334,6 +333,14 @@ time.sleep(60)" &
         screen=1280x720
         {}
         trap 'kill $server $locker' EXIT
+)sh",
+                       (app::InstalledFolder() / "velmora").string(), kScreenOfItsOwn);
+}
+
+TEST_F(ProgramTest, ASignalDuringTheWaitForALockedSaveEndsTheGameAndSaysSo) {
+    // The first TERM closes the window, and the game waits for the file; the signal then ends it at once,
+    // with no box.
+    _prefix.Write("desktop", WithItsSaveHeld() + R"sh(
         "$game" --home home &
         pid=$!
         # Once a change waits to be saved.
@@ -348,8 +355,7 @@ time.sleep(60)" &
         echo "status $?"
         sleep 1
         left $started
-        [ -z "$(boxes)" ] || echo "a window is left")sh",
-                                         (app::InstalledFolder() / "velmora").string(), kScreenOfItsOwn));
+        [ -z "$(boxes)" ] || echo "a window is left")sh");
     for (const char* signal : {"TERM", "INT", "HUP"}) {
         Outcome outcome = Run(fmt::format("SIGNAL={} timeout 60 bash desktop", signal));
         EXPECT_EQ(outcome.output, "status 1\n") << signal << "\n" << outcome.complaints;
@@ -366,34 +372,20 @@ TEST_F(ProgramTest, ASecondSignalWhileTheWindowOpensEndsTheWaitForTheSaveToo) {
     // As above, but the window is slow to open: its first read of the X locales is held for two seconds.
     // A TERM comes before the window is open, and a HUP while it still opens, before the save's wait has
     // begun. The HUP ends the game as soon as that wait begins, long before the wait would run out.
-    _prefix.Write("desktop", fmt::format(R"sh(game='{}'
-        SDL_VIDEODRIVER=offscreen "$game" --home home --frames 3 >/dev/null 2>&1
-        sqlite3 home/prefs.db "DELETE FROM prefs"
-        python3 -c "
-import sqlite3, sys, time
-held = sqlite3.connect('home/prefs.db', isolation_level=None)
-held.execute('BEGIN EXCLUSIVE')
-open('held', 'w').close()
-time.sleep(60)" &
-        locker=$!
-        until [ -e held ]; do sleep 0.1; done
-        screen=1280x720
-        {}
-        trap 'kill $server $locker' EXIT
+    _prefix.Write("desktop", WithItsSaveHeld() + R"sh(
         strace -f -o /dev/null -P /usr/share/X11/locale/locale.alias -e trace=openat \
             -e inject=openat:delay_enter=2000000:when=1 "$game" --home home &
         tracer=$!
         until pid=$(pgrep -P $tracer) || ! kill -0 $tracer; do sleep 0.1; done
         # In that read, twice over.
-        held() {{ [ "$(cut -d' ' -f1 /proc/$pid/syscall 2>/dev/null)" = 257 ]; }}
-        until {{ held && sleep 0.2 && held; }} || ! kill -0 $pid 2>/dev/null; do sleep 0.05; done
+        held() { [ "$(cut -d' ' -f1 /proc/$pid/syscall 2>/dev/null)" = 257 ]; }
+        until { held && sleep 0.2 && held; } || ! kill -0 $pid 2>/dev/null; do sleep 0.05; done
         kill -TERM $pid
         sleep 0.5
         kill -HUP $pid
         (sleep 6; kill -KILL $pid) 2>/dev/null &
         wait $tracer
-        echo "status $?")sh",
-                                         (app::InstalledFolder() / "velmora").string(), kScreenOfItsOwn));
+        echo "status $?")sh");
     Outcome outcome = Run("timeout 60 bash desktop");
     EXPECT_EQ(outcome.output, "status 1\n") << outcome.complaints;
     EXPECT_THAT(Read("home/velmora.log"),
