@@ -217,4 +217,83 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
     }
 }
 
+// A circle beside an upright box along one axis is found touching it without the exact test, and must touch
+// exactly where that test says: about the edges and corners of boxes upright and turned, up to a few tenths
+// of a unit from touching and from lying beside the box, tiny and wide. Rows of small boxes make the grid's
+// cells smaller than the large boxes, with few members and with more than 64, whose bits take two words.
+TEST_F(ContactSearch, ACircleBesideABoxTouchesItExactlyWhereTheTestSays) {
+    struct Box {
+        Vec2 at;
+        Vec2 size;
+        float angle;
+    };
+    const std::vector<Box> large = {{{0.0f, 0.0f}, {400.0f, 300.0f}, 0.0f},
+                                    {{700.0f, 100.0f}, {500.0f, 200.0f}, 180.0f},
+                                    {{200.0f, 600.0f}, {300.0f, 300.0f}, 30.0f}};
+    const std::vector<float> radii = {0.05f, 0.15f, 0.3f, 3.0f, 40.0f};
+    std::mt19937 random(55);
+    auto uniform = [&random](float from, float to) { return std::uniform_real_distribution(from, to)(random); };
+    // Inside, or up to a few tenths of a unit from where the circle meets an edge or a corner, or from where
+    // its centre passes the box's edges along the other axis.
+    std::vector<std::pair<float, Vec2>> circles;
+    for (float radius : radii) {
+        for (const Box& box : large) {
+            const Transform pose = Transform::From(box.at, box.angle, Vec2(1.0f));
+            const Vec2 half = box.size * 0.5f;
+            for (int i = 0; i < 60; ++i) {
+                auto near = [&](float at) { return at + uniform(-0.4f, 0.4f); };
+                auto side = [&] { return uniform(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f; };
+                Vec2 local(uniform(-1.0f, 1.0f) * half.x, uniform(-1.0f, 1.0f) * half.y);
+                switch (i % 4) {
+                    case 0: local.y = side() * near(half.y + radius); break;
+                    case 1: local = {side() * near(half.x), side() * near(half.y + uniform(0.0f, radius))}; break;
+                    case 2:
+                        local = {side() * near(half.x + radius * 0.7071f), side() * near(half.y + radius * 0.7071f)};
+                        break;
+                    default: break;
+                }
+                if (i % 8 < 4 && i % 4 != 3) std::swap(local.x, local.y);
+                circles.emplace_back(radius, pose.Point(local));
+            }
+        }
+    }
+
+    for (int small : {40, 100}) {
+        std::vector<Box> boxes = large;
+        for (int i = 0; i < small; ++i)
+            boxes.push_back({{-400.0f + 1500.0f * static_cast<float>(i) / static_cast<float>(small), -500.0f},
+                             {20.0f, 30.0f},
+                             static_cast<float>(i % 4) * 90.0f});
+        std::vector<Node*> bodies;
+        bodies.reserve(boxes.size());
+        for (const Box& box : boxes)
+            bodies.push_back(
+                &Build(fmt::format(R"({{"at": [{}, {}], "angle": {}, "BoxCollider": {{"size": [{}, {}]}}}})", box.at.x,
+                                   box.at.y, box.angle, box.size.x, box.size.y)));
+        std::set<const Collider*> found;
+        Physics::WatchContacts(
+            [&](const Component&, const Collider& /*own*/, const Collider& other) { found.insert(&other); });
+        int touching = 0;
+        for (auto [radius, at] : circles) {
+            Node& circle = Build(fmt::format(
+                R"({{"at": [{}, {}], "CircleCollider": {{"radius": {}, "sensor": true}}, "Interest": {{}}}})", at.x,
+                at.y, radius));
+            circle.Get<Interest>()->Mask = -1;
+            found.clear();
+            Step();
+            std::set<const Collider*> expected;
+            for (const auto& hit : Physics::Overlap(*circle.Get<Collider>())) expected.insert(hit.Get());
+            EXPECT_EQ(found, expected) << small << " small boxes, radius " << radius << " at " << at.x << ", " << at.y;
+            touching += static_cast<int>(!expected.empty());
+            circle.Destroy();
+        }
+        // Both sides of every edge are reached.
+        EXPECT_GT(touching, static_cast<int>(circles.size()) / 3);
+        EXPECT_LT(touching, static_cast<int>(circles.size()) * 9 / 10);
+        Physics::WatchContacts(nullptr);
+        for (Node* body : bodies) body->Destroy();
+        Step();
+    }
+}
+
 }  // namespace
