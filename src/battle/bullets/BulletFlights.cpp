@@ -49,6 +49,17 @@ float BulletFlights::BearingTo(Vec2 from, Vec2 point) {
     return Angle360To180(HeadingTo(from, point));
 }
 
+float BulletFlights::BearingOff(Vec2 offset, float angle, float limit) {
+    // Within twice its error of the limit, or of the wrap at straight down, the rough bearing could fall on the
+    // other side of either from the exact one, which its error, the roundings of both and a margin keep below.
+    constexpr float kTooClose = 2.0f * kRoughHeadingError;
+    const float rough = RoughHeadingAlong(offset);
+    const float off = std::abs(Angle360To180(rough) - angle);
+    // Also false where either is not a number.
+    if (std::abs(rough + 180.0f) > kTooClose && std::abs(off - limit) > kTooClose) return off;
+    return std::abs(Angle360To180(HeadingAlong(offset)) - angle);
+}
+
 void BulletFlights::Adopt(BulletBase& bullet) {
     bullet._flights = this;
     // It came live as it was made, before it was given to these rows.
@@ -264,7 +275,9 @@ void BulletFlights::CheckApproach(std::size_t row) {
         HomingState& homing = _homing[row];
         // The bearing and the distance come from the same offset, as `HeadingTo` and `glm::distance` take it.
         Vec2 offset = homing.TargetPosition - state.position;
-        const float angleOff = std::abs(Angle360To180(HeadingAlong(offset)) - homing.Angle);
+        // Only one of the limits can change anything: a bullet on course stays so.
+        const float limit = homing.IsRotateChecking ? kMissedAngle : kOnCourseAngle;
+        const float angleOff = BearingOff(offset, homing.Angle, limit);
         if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
         if (homing.IsRotateChecking && angleOff > kMissedAngle) {
             DropTarget(state, homing);

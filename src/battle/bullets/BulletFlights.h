@@ -92,6 +92,9 @@ public:
     static void ContinueAhead(const FlightState& state, HomingState& homing);
     /// The bearing of `point` from `from`, from -180 to 180 degrees.
     static float BearingTo(engine::Vec2 from, engine::Vec2 point);
+    /// How many degrees the bearing along `offset` is off `angle`, unwrapped, as `AutoTargetBullet::AngleOff`
+    /// takes it: exactly where that is too close to `limit` to tell whether it is more, and roughly elsewhere.
+    static float BearingOff(engine::Vec2 offset, float angle, float limit);
 
 private:
     void Update() override;

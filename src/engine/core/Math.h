@@ -49,6 +49,25 @@ inline float HeadingAlong(Vec2 offset) {
 inline float HeadingTo(Vec2 from, Vec2 to) {
     return HeadingAlong(to - from);
 }
+/// The most by which `RoughHeadingAlong` is off `HeadingAlong`, in degrees (`MathTest`).
+inline constexpr float kRoughHeadingError = 0.001f;
+/// `HeadingAlong` to within `kRoughHeadingError`, in a few operations rather than the library's call, for a
+/// caller that only compares the heading and takes the exact one where it is too close to call. Not a number
+/// where the offset is zero, or neither finite nor a number in both of its parts.
+inline float RoughHeadingAlong(Vec2 offset) {
+    const float x = std::abs(offset.x);
+    const float y = std::abs(offset.y);
+    // The arctangent of the smaller part over the larger, from 0 to 45 degrees, by a polynomial of odd powers
+    // that is within 0.00001 radians of it; a part that is not a number makes the ratio one too.
+    const bool isSteep = x < y;
+    const float ratio = isSteep ? x / y : y / x;
+    const float square = ratio * ratio;
+    const float within =
+        ratio * (57.28810f + square * (-18.92477f + square * (10.32132f + square * (-4.87776f + square * 1.19376f))));
+    const float fromX = isSteep ? 90.0f - within : within;
+    // The other quadrants, and the sign of a zero, as the library's arctangent takes them.
+    return std::copysign(offset.x < 0.0f ? 180.0f - fromX : fromX, offset.y) - 90.0f;
+}
 
 struct Rect {
     Vec2 min{0.0f};

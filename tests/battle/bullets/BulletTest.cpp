@@ -1,9 +1,13 @@
+#include <cmath>
+#include <limits>
+
 #include "BulletRange.h"
 #include "battle/bosses/Boss.h"
 #include "battle/bullets/AutoTargetBullet.h"
 #include "battle/bullets/CreationBullet.h"
 #include "battle/bullets/DirectionBullet.h"
 #include "battle/enemies/Enemy.h"
+#include "foundation/util/MathfUtil.h"
 
 namespace {
 
@@ -359,6 +363,55 @@ TEST_F(Bullets, AHookOnAClassHearsEachHandOutOfItsShotsMadeBeforeItWasConnectedA
     ASSERT_EQ(&Fire<AutoTargetBullet>(kWingedStar), &homing);
     auto& made = Fire<AutoTargetBullet>(kWingedStar);
     EXPECT_THAT(heard, ElementsAre(&homing, &made));
+}
+
+// A homing bullet's rough bearing decides only what the exact one would: whether it is on course (10 degrees off
+// at most) and whether it has missed (more than 60), for headings and offsets all round, for offsets a few floats
+// either side of each limit, about the wrap at straight down, and for a bullet that sits on its target.
+TEST(Bearings, TheRoughBearingTellsAHomingBulletWhatTheExactOneWould) {
+    using engine::Vec2;
+    auto expectSame = [](Vec2 offset, float angle) {
+        const float exact = std::abs(MathfUtil::Angle360To180(engine::HeadingAlong(offset)) - angle);
+        for (float limit : {10.0f, 60.0f}) {
+            const float off = BulletFlights::BearingOff(offset, angle, limit);
+            EXPECT_EQ(off <= limit, exact <= limit) << offset.x << ", " << offset.y << " from " << angle;
+            EXPECT_EQ(off > limit, exact > limit) << offset.x << ", " << offset.y << " from " << angle;
+        }
+        return exact;
+    };
+    for (int heading = -180; heading <= 180; heading += 3)
+        for (int bearing = 0; bearing < 3600; ++bearing)
+            expectSame(engine::HeadingToDirection(static_cast<float>(bearing) * 0.1f) * 300.0f,
+                       static_cast<float>(heading));
+
+    // Offsets in steps of about a millionth of a degree either side of the one that lies right on each limit,
+    // on either side of the heading; across the wrap, the far side of the limit is the whole way round.
+    const float edgeHeadings[] = {0.0f, 37.3f, -91.0f, 125.0f, 170.0f, -175.0f, 180.0f, -180.0f};
+    for (float heading : edgeHeadings)
+        for (float off : {10.0f, -10.0f, 60.0f, -60.0f}) {
+            int within = 0;
+            int beyond = 0;
+            const Vec2 onLimit = engine::HeadingToDirection(heading + off) * 450.0f;
+            const Vec2 across(-onLimit.y / 450.0f, onLimit.x / 450.0f);
+            for (int step = -2000; step <= 2000; ++step) {
+                const float exact = expectSame(onLimit + across * (static_cast<float>(step) * 1e-5f), heading);
+                within += exact <= std::abs(off);
+                beyond += exact > std::abs(off);
+            }
+            if (std::abs(heading + off) < 180.0f) {
+                EXPECT_GT(within, 0) << heading << " and " << off;
+                EXPECT_GT(beyond, 0) << heading << " and " << off;
+            }
+        }
+    // About straight down, where the bearing wraps from -180 to 180, with the heading on either side.
+    for (float heading : {180.0f, -180.0f, 175.0f, -175.0f, 125.0f, -125.0f, 0.0f})
+        for (float x : {0.0f, -0.0f, 1e-6f, -1e-6f, 1e-3f, -1e-3f, 0.1f, -0.1f})
+            for (float y : {-1.0f, -300.0f}) expectSame({x, y}, heading);
+    // A bullet on its target, and places that are not numbers.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (Vec2 offset : {Vec2(0.0f), Vec2(-0.0f, 0.0f), Vec2(0.0f, -0.0f), Vec2(-0.0f),
+                        Vec2(std::numeric_limits<float>::quiet_NaN(), 5.0f), Vec2(kInfinity, -kInfinity)})
+        for (float heading : edgeHeadings) expectSame(offset, heading);
 }
 
 }  // namespace

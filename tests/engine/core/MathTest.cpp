@@ -46,4 +46,37 @@ TEST(Angles, TheShortestTurnIsTheRemainderOfTheDifferenceByAWholeTurnToTheBit) {
     expectSame(kInfinity, kInfinity);
 }
 
+// The rough heading is within its error of the exact one all round the circle, at every size of offset, on
+// both sides of the axes and of the library's cut along the negative x axis, and not a number where the exact
+// one means nothing to compare.
+TEST(Angles, TheRoughHeadingIsWithinItsErrorOfTheExactOneAllRound) {
+    auto expectNear = [](engine::Vec2 offset) {
+        const float rough = engine::RoughHeadingAlong(offset);
+        const float exact = engine::HeadingAlong(offset);
+        EXPECT_LE(std::abs(rough - exact), engine::kRoughHeadingError) << offset.x << ", " << offset.y;
+    };
+    for (float size : {1e-30f, 1e-3f, 1.0f, 700.0f, 1e30f})
+        for (int step = 0; step < 360'000; ++step) {
+            const double radians = step * (2.0 * 3.14159265358979 / 360'000.0);
+            expectNear(engine::Vec2(std::cos(radians), std::sin(radians)) * size);
+        }
+    // Along the axes and the diagonals, where the polynomial ends and the quadrants meet, and zeros of each sign.
+    for (float big : {1.0f, -1.0f})
+        for (float small : {0.0f, -0.0f, 1e-7f, -1e-7f, 1e-45f, -1e-45f}) {
+            expectNear({big, small});
+            expectNear({small, big});
+            expectNear({big, big + small});
+            expectNear({big + small, -big});
+        }
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    expectNear({kInfinity, 3.0f});
+    expectNear({-3.0f, -kInfinity});
+
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    for (engine::Vec2 nothing :
+         {engine::Vec2(0.0f), engine::Vec2(-0.0f, 0.0f), engine::Vec2(0.0f, -0.0f), engine::Vec2(kInfinity, -kInfinity),
+          engine::Vec2(kNaN, 1.0f), engine::Vec2(1.0f, kNaN)})
+        EXPECT_TRUE(std::isnan(engine::RoughHeadingAlong(nothing))) << nothing.x << ", " << nothing.y;
+}
+
 }  // namespace
