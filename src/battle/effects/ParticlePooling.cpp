@@ -5,6 +5,17 @@
 
 using namespace engine;
 
+namespace {
+
+/// The end of one just rented, which is looked at in the next frame.
+constexpr double kUnknown = -std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+ParticlePooling::~ParticlePooling() {
+    Empty();
+}
+
 Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
     Handle<ParticleSystem> particle = Rent();
     if (!particle) return particle;
@@ -12,10 +23,21 @@ Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
     // Its end, which playing gives from the same walk: until that end, or until something below it
     // shrinks, it need not be looked at again.
     const double end = particle->Play();
-    for (auto rented = _rented.rbegin(); rented != _rented.rend(); ++rented) {
-        if (rented->instance.Get() != particle.Get()) continue;
-        rented->end = end;
-        rented->shrinkRevision = particle->Node().ShrinkRevision();
+    for (std::size_t i = _rented.size(); i-- > 0;) {
+        Rented& rented = _rented[i];
+        if (rented.instance.Get() != particle.Get()) continue;
+        if (rented.end == kUnknown) --_unknownEnds;
+        rented.end = end;
+        rented.shrinkRevision = particle->Node().ShrinkRevision();
+        // The last one rented, ending no sooner than the one before it, keeps the order.
+        if (_isInOrder && i + 1 == _rented.size()) {
+            std::size_t before = i;
+            while (before > 0 && !_rented[before - 1].node) --before;
+            _isInOrder =
+                before == 0 || (_rented[before - 1].clock == rented.clock && _rented[before - 1].end <= rented.end);
+        } else {
+            _isInOrder = false;
+        }
         break;
     }
     return particle;
@@ -29,13 +51,16 @@ Handle<ParticleSystem> ParticlePooling::CreateInstance() {
 
 void ParticlePooling::OnBeforeRent(ParticleSystem& instance) {
     ObjectPooling::OnBeforeRent(instance);
-    // Looked at in the next frame, whatever its end says.
-    _rented.push_back({instance, &instance.Node(), instance.PlayClock(), -std::numeric_limits<double>::infinity(),
-                       instance.Node().ShrinkRevision()});
+    // Looked at in the next frame, whatever its end says, unless `PlayAt` gives it its end at once.
+    _rented.push_back({instance, &instance.Node(), instance.PlayClock(), kUnknown, instance.Node().ShrinkRevision()});
+    ++_unknownEnds;
+    instance.Node().CountShrinksIn(&_shrinks);
     if (!_watch.IsActive()) _watch = EveryFrame(*this, [this] { ReturnFinished(); });
 }
 
 void ParticlePooling::OnBeforeReturn(ParticleSystem& instance) {
+    // Going back shrinks it, which the walks need not hear of.
+    instance.Node().CountShrinksIn(nullptr);
     ObjectPooling::OnBeforeReturn(instance);
     instance.Node().SetParent(&*ParentTransform, Keep::LocalPose);
     // The walk below has taken the one that it returns off the list already; one returned from elsewhere
@@ -44,37 +69,72 @@ void ParticlePooling::OnBeforeReturn(ParticleSystem& instance) {
     for (Rented& rented : _rented) {
         if (rented.instance.Get() != &instance) continue;
         rented.instance = nullptr;
+        rented.node = nullptr;
         ++_gone;
     }
 }
 
 void ParticlePooling::ReturnFinished() {
     // Nothing goes back to a parent that is gone.
-    if (!ParentTransform) {
-        _rented.clear();
-        _gone = 0;
-    }
+    if (!ParentTransform) Empty();
     const double gameNow = Time::Now(Clock::Game);
     const double unscaledNow = Time::Now(Clock::Unscaled);
+    // While none has shrunk since the last walk began and they end in their order, those after the first
+    // whose end is ahead play on as well: of those out when this walk began, unless one shrinks during it.
+    const unsigned shrinks = _shrinks;
+    const bool isQuiet = _isInOrder && _unknownEnds == 0 && shrinks == _seenShrinks;
+    const std::size_t count = _rented.size();
+    _seenShrinks = shrinks;
     for (std::size_t i = 0; i < _rented.size(); ++i) {
         Rented& rented = _rented[i];
-        if (!rented.instance || IsPlaying(rented, rented.clock == Clock::Game ? gameNow : unscaledNow)) continue;
+        if (!rented.node) continue;
+        const double now = rented.clock == Clock::Game ? gameNow : unscaledNow;
+        if (isQuiet && i < count && now < rented.end && _shrinks == shrinks) {
+            i = count - 1;
+            continue;
+        }
+        if (!rented.instance) continue;
+        const double end = rented.end;
+        if (IsPlaying(rented, now)) {
+            // Played again: its end may now come after the next one's.
+            if (rented.end != end) _isInOrder = false;
+            continue;
+        }
         _returning = std::exchange(rented.instance, nullptr);
+        rented.node = nullptr;
         ++_gone;
         // Renting one while this goes back may move the list.
         Return(*_returning);
         _returning = nullptr;
     }
+    CloseUp(!isQuiet);
+}
+
+void ParticlePooling::CloseUp(bool isWholeWalk) {
     if (_gone == _rented.size()) {
-        _rented.clear();
-        _gone = 0;
+        Empty();
         _watch.End();
-    } else if (4 * _gone >= _rented.size()) {
+        return;
+    }
+    if (4 * _gone >= _rented.size()) {
         // Those still playing close up, in their order, once a quarter are empty places, so that a return
         // costs nothing of the hundreds still out and the walk passes over few.
-        std::erase_if(_rented, [](const Rented& rented) { return !rented.instance; });
+        std::erase_if(_rented, [](const Rented& rented) { return !rented.node; });
         _gone = 0;
     }
+    // A walk that looked at every one has brought each end up to date.
+    if (isWholeWalk) {
+        _unknownEnds = 0;
+        _isInOrder = AreInOrder();
+    }
+}
+
+void ParticlePooling::Empty() {
+    for (const Rented& rented : _rented) Forget(rented);
+    _rented.clear();
+    _gone = 0;
+    _unknownEnds = 0;
+    _isInOrder = true;
 }
 
 // What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while its end is ahead
@@ -85,4 +145,18 @@ bool ParticlePooling::IsPlaying(Rented& rented, double now) {
     rented.end = rented.instance->PlayEnd();
     rented.shrinkRevision = revision;
     return now < rented.end;
+}
+
+bool ParticlePooling::AreInOrder() const {
+    const Rented* before = nullptr;
+    for (const Rented& rented : _rented) {
+        if (!rented.node) continue;
+        if (before && (before->clock != rented.clock || rented.end < before->end)) return false;
+        before = &rented;
+    }
+    return true;
+}
+
+void ParticlePooling::Forget(const Rented& rented) {
+    if (ParticleSystem* instance = rented.instance.Get()) instance->Node().CountShrinksIn(nullptr);
 }

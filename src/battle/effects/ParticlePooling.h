@@ -10,6 +10,9 @@
 class ParticlePooling : public ObjectPooling<engine::ParticleSystem> {
 public:
     using ObjectPooling::ObjectPooling;
+    ParticlePooling(const ParticlePooling&) = delete;
+    ParticlePooling& operator=(const ParticlePooling&) = delete;
+    ~ParticlePooling() override;
 
     /// Rents one and plays it at a point of the world.
     engine::Handle<engine::ParticleSystem> PlayAt(engine::Vec2 position);
@@ -32,12 +35,30 @@ private:
     };
 
     void ReturnFinished();
+    /// After a walk: closes the list up, and brings what is known of the order up to date.
+    void CloseUp(bool isWholeWalk);
+    /// Lets go of every one rented, as the last goes back or once the parent is gone.
+    void Empty();
     /// `now` is of the rented one's clock.
     static bool IsPlaying(Rented& rented, double now);
+    /// Whether the rented ones end in the order rented, each no sooner than the one before, on one clock.
+    bool AreInOrder() const;
+    /// Stops counting the shrinks of a rented one, if it is still there.
+    static void Forget(const Rented& rented);
 
-    /// In the order rented, with an empty place for each that has gone back since they were last closed up.
+    /// In the order rented, with an empty place for each that has gone back since they were last closed up:
+    /// `node` is null there.
     std::vector<Rented> _rented;
     std::size_t _gone = 0;
+    /// The shrinks of the rented ones so far, which their nodes count here, and that count as the last walk
+    /// began: while it has not grown since, each one's end is as it was when last looked at.
+    unsigned _shrinks = 0;
+    unsigned _seenShrinks = 0;
+    /// Whether `AreInOrder` holds, as far as is known: while it does and none has shrunk, the walk ends at the
+    /// first one whose end is still ahead, rather than looking at every one in every frame.
+    bool _isInOrder = true;
+    /// Those rented whose end is not known yet.
+    std::size_t _unknownEnds = 0;
     /// The one that `ReturnFinished` is returning.
     engine::Handle<engine::ParticleSystem> _returning;
     /// Runs only while something is rented.

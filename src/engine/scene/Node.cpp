@@ -108,7 +108,10 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
 }
 
 void Node::NoteShrink() {
-    for (Node* node = this; node; node = node->_parent) ++node->_shrinkRevision;
+    for (Node* node = this; node; node = node->_parent) {
+        ++node->_shrinkRevision;
+        if (node->_shrinkCounter) ++*node->_shrinkCounter;
+    }
 }
 
 void Node::Destroy() {

@@ -84,6 +84,10 @@ public:
     unsigned ShrinkRevision() const { return _shrinkRevision; }
     /// Grows the `ShrinkRevision` of this node and of each above it.
     void NoteShrink();
+    /// Has every growth of this node's `ShrinkRevision` also counted in `*counter`, or in none when null: one
+    /// that waits on many nodes learns so that one of them has shrunk without reading each of them. The
+    /// counter must outlive the node, or be taken away first.
+    void CountShrinksIn(unsigned* counter) { _shrinkCounter = counter; }
     /// Says that what collecting the drawing order reads of this node has changed: its sortables, their
     /// liveness, layer or order. The node and each above it get a new `DrawingStamp`.
     void NoteDrawingChange();
@@ -308,6 +312,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     unsigned _childRevision = 0;
     unsigned _shrinkRevision = 0;
+    unsigned* _shrinkCounter = nullptr;
     /// A bit for each of the first `kContactBits` components, set for those whose class acts on contacts.
     static constexpr std::size_t kContactBits = 63;
     std::uint64_t _onContacts = 0;

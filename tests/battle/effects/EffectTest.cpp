@@ -110,6 +110,25 @@ TEST_F(Effects, EffectsOutTogetherEachReturnInTheFrameTheyStop) {
     for (std::size_t i : {3, 1, 4, 0, 2}) EXPECT_EQ(pool.Rent(), effects[i]) << "effect " << i;
 }
 
+// The pool waits for the first of them to end; one played again while it is out ends later than those rented
+// after it, which still go back in the frame in which they stop.
+TEST_F(Effects, AnEffectPlayedAgainDoesNotHoldBackThoseRentedAfterIt) {
+    ParticlePooling pool(home, loader->GetParticle("coin"));
+    Handle<ParticleSystem> first = pool.PlayAt({0, 0});
+    Wait(0.3f);
+    Handle<ParticleSystem> second = pool.PlayAt({0, 0});
+    Wait(0.3f);
+    first->Play();
+    ASSERT_GT(first->PlayEnd(), second->PlayEnd());
+    for (int frame = 0; frame < 120 && pool.IdleCount() < 2; ++frame) {
+        Step();
+        EXPECT_EQ(first->Node().IsActive(), first->IsPlaying()) << "frame " << frame;
+        EXPECT_EQ(second->Node().IsActive(), second->IsPlaying()) << "frame " << frame;
+    }
+    EXPECT_EQ(pool.IdleCount(), 2);
+    EXPECT_EQ(pool.Rent(), second);
+}
+
 TEST_F(Effects, PoolsWithoutATemplateGiveNothing) {
     EXPECT_FALSE(ParticlePooling(home, loader->GetParticle("Nothing")).PlayAt({0, 0}));
     EXPECT_FALSE(EffectPooling(home, Template()).Rent());
