@@ -1,5 +1,7 @@
 #include "battle/bullets/BulletHandler.h"
 
+#include <cmath>
+
 #include "battle/bosses/Boss.h"
 #include "battle/bullets/AutoTargetBullet.h"
 #include "battle/bullets/TargetLaserBullet.h"
@@ -13,9 +15,20 @@ namespace {
 constexpr float kFirstSightAngle = 60.0f;
 constexpr float kLaterSightAngle = 30.0f;
 constexpr float kLaserRetrySeconds = 0.1f;
+/// How much wider than the sight the quick test below looks, far more than the rounding of either test.
+constexpr float kSightMargin = 1.0f;
 
 Side TargetSideOf(const BulletBase& bullet) {
     return bullet.FireData.DamagedObjectType == Side::Enemy ? Side::Enemy : Side::Airplane;
+}
+
+/// Whether `offset` lies further off the unit vector `ahead` than the angle whose cosine is `widest`, without
+/// the bearing's library call. In doubles, which neither overflow nor lose an offset however small. An offset
+/// of nought is never outside: its bearing is whatever the library gives for it.
+bool IsClearlyOutside(Vec2 offset, Vec2 ahead, double widest) {
+    const double x = offset.x;
+    const double y = offset.y;
+    return ahead.x * x + ahead.y * y < widest * std::sqrt(x * x + y * y);
 }
 
 }  // namespace
@@ -102,13 +115,22 @@ void BulletHandler::CreateTargetLaserInstance(BulletBase& bullet) {
 void BulletHandler::FindTarget(AutoTargetBullet& autoTargetBullet, float sightAngle) {
     const auto* entries = Priority.GetObjects(TargetSideOf(autoTargetBullet));
     if (!entries) return;
+    if (!autoTargetBullet.IsTargeting()) {
+        for (const ObjectPriority::Entry& entry : *entries)
+            autoTargetBullet.SetTargetPosition(entry.Object->Node().Position());
+        return;
+    }
+    // A bullet without a target asks in every frame, and most candidates lie far outside its sight: those
+    // that lie more than the margin outside it would surely fail the exact test, which is left for the rest.
+    const Vec2 from = autoTargetBullet.Node().Position();
+    const Vec2 ahead = HeadingToDirection(autoTargetBullet.AngleZ());
+    const float widestAngle = sightAngle + kSightMargin;
+    const double widest = widestAngle < 90.0f ? std::cos(widestAngle * kRadiansPerDegree) : -HUGE_VAL;
     for (const ObjectPriority::Entry& entry : *entries) {
         Node& candidate = entry.Object->Node();
-        if (!autoTargetBullet.IsTargeting()) {
-            autoTargetBullet.SetTargetPosition(candidate.Position());
-        } else if (autoTargetBullet.AngleOff(candidate.Position()) < sightAngle) {
-            return autoTargetBullet.SetTargetTransform(candidate);
-        }
+        const Vec2 point = candidate.Position();
+        if (IsClearlyOutside(point - from, ahead, widest)) continue;
+        if (autoTargetBullet.AngleOff(point) < sightAngle) return autoTargetBullet.SetTargetTransform(candidate);
     }
 }
 

@@ -26,9 +26,9 @@ Task<> BulletManager::LoadBulletAsset() {
         if (row.Name == kNoTemplate) continue;
         _bulletPools.erase(row.Code);
         BulletPool& pool = _bulletPools.try_emplace(row.Code, Node(), templates.GetAsset(row.Name)).first->second;
+        pool.Speed = row.Speed;
         pool.OnCreateInstance.Connect(
             *this, [this, code = row.Code](BulletBase& bullet) { CreateBulletInstance(code, bullet); });
-        _missileDatas[row.Code] = row;
     }
     OnCreateBullet[typeid(TargetLaserBullet)].Connect(*this, &BulletManager::CreateLaserBullet);
 }
@@ -42,7 +42,7 @@ Handle<BulletBase> BulletManager::CreateBullet(int index) {
     Handle<BulletBase> bullet = pool->second.Rent();
     if (!bullet) return {};
 
-    bullet->FireData.Speed = _missileDatas.at(index).Speed;
+    bullet->FireData.Speed = pool->second.Speed;
     bullet->_listing = Bullets.insert(Bullets.begin(), bullet);
     bullet->_onHandedOut->Raise(*bullet);
     return bullet;

@@ -42,5 +42,4 @@ private:
     /// Added once the scene is built, so that it comes after the movements in the frame's updates.
     engine::Handle<BulletFlights> _flights;
     std::unordered_map<int, BulletPool> _bulletPools;
-    std::unordered_map<int, MissileData> _missileDatas;
 };

@@ -18,6 +18,5 @@ Handle<BulletBase> BulletPool::CreateInstance() {
 }
 
 void BulletPool::OnBeforeRent(BulletBase& instance) {
-    ObjectPooling::OnBeforeRent(instance);
     instance.HandOut();
 }

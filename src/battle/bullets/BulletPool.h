@@ -9,6 +9,9 @@ class BulletPool : public ObjectPooling<BulletBase> {
 public:
     using ObjectPooling::ObjectPooling;
 
+    /// The speed of its index's table row, which each of its shots starts with.
+    float Speed = 0.0f;
+
 protected:
     engine::Handle<BulletBase> CreateInstance() override;
     void OnBeforeRent(BulletBase& instance) override;

@@ -144,6 +144,45 @@ TEST_F(Bullets, HomingSeesSixtyDegreesAtFirstAndThirtyLater) {
     }
 }
 
+TEST_F(Bullets, HomingTakesTheFirstTargetWhoseBearingLiesWithinItsSightOfTheHeadingUnwrapped) {
+    // A candidate's bearing from the muzzle, or none for one on the muzzle itself, whose bearing is then -90.
+    struct Case {
+        float heading;
+        float sight;
+        std::vector<std::optional<float>> bearings;
+        int taken;
+    };
+    const std::vector<Case> cases = {
+        {0.0f, 60.0f, {59.5f}, 0},
+        {0.0f, 60.0f, {60.5f}, -1},
+        {-40.0f, 30.0f, {-69.5f}, 0},
+        {-40.0f, 30.0f, {-70.5f}, -1},
+        {0.0f, 60.0f, {180.0f}, -1},
+        // Fifteen degrees apart across straight down, but the difference is not wrapped.
+        {170.0f, 60.0f, {-175.0f}, -1},
+        {-150.0f, 30.0f, {-179.0f}, 0},
+        {-80.0f, 30.0f, {std::nullopt}, 0},
+        {80.0f, 60.0f, {std::nullopt}, -1},
+        {0.0f, 30.0f, {120.0f, -31.0f, 10.0f, 20.0f}, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.heading << " by " << test.sight);
+        auto& bullet = Fire<AutoTargetBullet>(kWingedStar, {0, -300}, test.heading);
+        ASSERT_FALSE(bullet.TargetTransform());
+        std::vector<DamagedObject*> candidates;
+        for (std::optional<float> bearing : test.bearings) {
+            const Vec2 offset = bearing ? engine::HeadingToDirection(*bearing) * 700.0f : Vec2(0.0f);
+            candidates.push_back(&Dummy(Side::Enemy, Vec2(0, -300) + offset));
+        }
+
+        handler->FindTarget(bullet, test.sight);
+        EXPECT_EQ(bullet.TargetTransform().Get(), test.taken < 0 ? nullptr : &candidates[test.taken]->Node());
+
+        manager->ClearBullet();
+        for (DamagedObject* candidate : candidates) Remove(*candidate);
+    }
+}
+
 TEST_F(Bullets, SteppedHomingTurnsTwentyDegreesAtATimeAndKeepsItsCourseWhenTheTargetGoes) {
     auto& enemy = Dummy(Side::Enemy, {-700, 700});
     auto& missile = Fire<AutoTargetBullet>(kMissile);
