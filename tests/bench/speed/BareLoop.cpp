@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
-
 #include "engine/Core.h"
 #include "engine/draw/Filming.h"
 
@@ -34,8 +32,7 @@ void BareLoop::Capture() {
         for (const engine::Batch& batch : pass.list.Batches()) TextureFor(batch.state);
 }
 
-double BareLoop::Draw() {
-    auto start = std::chrono::steady_clock::now();
+void BareLoop::Draw() {
     for (const Pass& pass : _passes) {
         SDL_SetRenderTarget(_renderer, pass.target);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, pass.target ? SDL_ALPHA_TRANSPARENT : SDL_ALPHA_OPAQUE);
@@ -48,8 +45,11 @@ double BareLoop::Draw() {
         }
     }
     SDL_RenderPresent(_renderer);
-    std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return seconds.count();
+}
+
+void BareLoop::Finish() {
+    static auto* finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    finish();
 }
 
 int BareLoop::Calls() const {

@@ -17,8 +17,10 @@ public:
 
     /// Films what the cameras show now, with the display's own filming, and keeps the batches.
     void Capture();
-    /// Draws the batches and presents; gives the seconds.
-    double Draw();
+    /// Draws the batches and presents.
+    void Draw();
+    /// Has the renderer carry out all that it has been given, which a hidden window's present does not.
+    void Finish();
 
     int Calls() const;
     int Triangles() const;

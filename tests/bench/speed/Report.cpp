@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <numeric>
-#include <span>
 
 double Samples::Quantile(double share) const {
     if (_values.empty()) return NAN;
@@ -14,15 +12,6 @@ double Samples::Quantile(double share) const {
     std::ranges::sort(sorted);
     auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-}
-
-double Samples::MiddleMean() const {
-    if (_values.empty()) return NAN;
-    std::vector<double> sorted = _values;
-    std::ranges::sort(sorted);
-    const std::size_t quarter = sorted.size() / 4;
-    const auto middle = std::span(sorted).subspan(quarter, sorted.size() - 2 * quarter);
-    return std::accumulate(middle.begin(), middle.end(), 0.0) / static_cast<double>(middle.size());
 }
 
 void Report::Add(std::string figure, double value, Bound kind, double bound, std::string unit, int decimals) {

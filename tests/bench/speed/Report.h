@@ -12,9 +12,6 @@ public:
     /// The value below which `share` of the samples lie, from 0 to 1.
     double Quantile(double share) const;
     double Median() const { return Quantile(0.5); }
-    /// The mean of the middle half, which outliers of up to a quarter on either side leave alone, and which
-    /// a change in fewer than half of the samples still moves, unlike the median.
-    double MiddleMean() const;
 
 private:
     std::vector<double> _values;

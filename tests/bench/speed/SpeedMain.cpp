@@ -80,6 +80,9 @@ std::string LateSave() {
     return engine::ReadFile(SOURCE_FOLDER "/tests/soak/saves/late.drive").value();
 }
 
+/// Before the measured frames, in which the renderer makes its code for the bare loop's states.
+constexpr int kBareWarmFrames = 5;
+
 constexpr int kMoreBullets = 4 * HeavyBattle::kBullets;
 constexpr int kMostBullets = 16 * HeavyBattle::kBullets;
 
@@ -150,10 +153,50 @@ void MeasureSteps(HeavyBattle& battle, const Lengths& lengths, Report& report) {
                150.0, "MB", 1);
 }
 
+/// Their own functions, so that callgrind counts the display's frames and the bare loop's alone
+/// (`--toggle-collect='*PresentOnce*'` or `'*ReplayOnce*'`). Each gives its work.
+[[gnu::noinline]] double PresentOnce(engine::Display& display) {
+    const double start = ProcessSeconds();
+    display.Present();
+    return ProcessSeconds() - start;
+}
+
+[[gnu::noinline]] double ReplayOnce(BareLoop& bare) {
+    const double start = ProcessSeconds();
+    bare.Draw();
+    return ProcessSeconds() - start;
+}
+
+struct DrawnFrame {
+    double presented;
+    double replayed;
+    int calls;
+};
+
+/// Draws the battle's new frame with the display, then the same batches with the bare loop. Each begins
+/// on a renderer that has carried out all that it was given, as each of the game's frames does once the
+/// last is shown; a drawing that follows another still waiting there pays less. The display films the
+/// new frame first, so that it pays the work done once a frame (the world's positions, the particles,
+/// the captions' layout); the bare loop then films the same state, neither timed nor counted.
+DrawnFrame DrawBoth(engine::Display& display, BareLoop& bare) {
+    bare.Finish();
+    const double presented = PresentOnce(display);
+    const int calls = display.DrawCalls();
+    bare.Capture();
+    bare.Finish();
+    return {presented, ReplayOnce(bare), calls};
+}
+
+/// The drawn frame against the bare loop is bounded by the instructions that `./bench` counts, as times swing
+/// with whatever else the machine is doing; its times are printed beside.
 void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report) {
-    // On one thread the renderer's work can be counted, and the machine's other work stays out of it.
+    // On one thread the renderer's work can be counted, and the machine's other work stays out of it. The
+    // pixels are not filled: that is the same work for both drawings, over a hundred times what either
+    // counts, and it would come in spells of many frames at once.
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("LP_NO_RAST", "1", 0);
     engine::Display display(engine::Display::Kind::Hidden);
+    // The renderer makes its code for each state that it meets first.
     for (int frame = 0; frame < lengths.warmSteps; ++frame) {
         battle.Step(HeavyBattle::kBullets);
         display.Present();
@@ -161,35 +204,28 @@ void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report)
     // Before the bare loop makes its own copies of the pages.
     report.Note("Heavy battle: resident in the driver, drawn", ResidentMegabytes(battle.Driver()), "MB", 1);
     BareLoop bare;
+    for (int frame = 0; frame < kBareWarmFrames; ++frame) {
+        battle.Step(HeavyBattle::kBullets);
+        DrawBoth(display, bare);
+    }
     Samples drawn;
     Samples plain;
-    // Each frame's own ratio, of two drawings one just after the other, on which a spell of other work falls alike.
-    Samples ratios;
     Samples calls;
+    CALLGRIND_START_INSTRUMENTATION;
     for (int frame = 0; frame < lengths.frames; ++frame) {
         battle.Step(HeavyBattle::kBullets);
-        // The display films the new frame first, so that it pays the work done once a frame (the
-        // world's positions, the particles, the captions' layout); the bare loop then films the same
-        // state untimed and is timed only drawing it.
-        double start = ProcessSeconds();
-        display.Present();
-        const double presented = ProcessSeconds() - start;
-        calls.Add(display.DrawCalls());
-        bare.Capture();
-        start = ProcessSeconds();
-        bare.Draw();
-        const double replayed = ProcessSeconds() - start;
-        drawn.Add(presented);
-        plain.Add(replayed);
-        ratios.Add(presented / replayed);
+        const DrawnFrame drawing = DrawBoth(display, bare);
+        drawn.Add(drawing.presented);
+        plain.Add(drawing.replayed);
+        calls.Add(drawing.calls);
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     report.Add("Heavy battle: draw calls, most", calls.Quantile(1.0), Bound::AtMost, 40.0, "", 0);
     report.Note("Heavy battle: draw calls of the bare loop, last frame", bare.Calls(), "");
     report.Note("Heavy battle: triangles drawn, last frame", bare.Triangles(), "");
     report.Note("Heavy battle: drawn frame, work, median", drawn.Median() * kMilliseconds, "ms", 3);
     report.Note("Bare SDL loop of the same batches, work, median", plain.Median() * kMilliseconds, "ms", 3);
     report.Note("Drawn frame against the bare loop: the two medians' ratio", drawn.Median() / plain.Median(), "x", 2);
-    report.Add("Drawn frame against the bare loop, work", ratios.MiddleMean(), Bound::AtMost, 1.3, "x");
 }
 
 /// Its own function, so that a profiler can count the measured frames alone.
