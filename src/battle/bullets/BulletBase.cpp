@@ -42,9 +42,6 @@ void BulletBase::OnDestroy() {
 }
 
 void BulletBase::HandOut() {
-    _isComingOut = true;
-    Node().SetActive(true);
-    _isComingOut = false;
     _isHandedOut = true;
     FireData.StartAngle = 0.0f;
     Node().SetLocalScale(_defaultLocalScale);

@@ -47,8 +47,7 @@ public:
 
     void SetParent(engine::Node& parent) { Node().SetParent(&parent); }
 
-    /// Begins a shot, with no heading and the template's scale: activates it, for whoever takes it to fill in
-    /// and reset.
+    /// Begins a shot, with no heading and the template's scale.
     void HandOut();
     /// Ends the shot, unless it has ended already.
     void Kill();
@@ -90,8 +89,6 @@ private:
     engine::Vec2 _defaultLocalScale{1.0f};
     engine::Subscription _dieTimer;
     bool _isHandedOut = false;
-    /// While it comes live for a hand-out, whose reset places it in its rows.
-    bool _isComingOut = false;
     engine::Lifetime _shot;
     /// Its place in the manager's list, which it can so leave without a search.
     std::optional<std::list<engine::Handle<BulletBase>>::iterator> _listing;

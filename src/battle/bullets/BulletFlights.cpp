@@ -74,8 +74,8 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
         Flight& flight = _rows.emplace_back(
             Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
         _homing.push_back({bullet._homing});
-        // It may have been moved while it had no row, unless it is being handed out, whose reset places it.
-        if (!bullet._isComingOut) Place(flight);
+        // It may have been moved while it had no row.
+        Place(flight);
         if (_rows.data() != before)
             for (Flight& other : _rows) MoveKeptPlace(other);
         return;

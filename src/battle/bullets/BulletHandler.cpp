@@ -113,11 +113,11 @@ void BulletHandler::CreateTargetLaserInstance(BulletBase& bullet) {
 }
 
 void BulletHandler::FindTarget(AutoTargetBullet& autoTargetBullet, float sightAngle) {
-    const auto* entries = Priority.Listed(TargetSideOf(autoTargetBullet));
+    const auto* entries = Priority.GetObjects(TargetSideOf(autoTargetBullet));
     if (!entries) return;
     if (!autoTargetBullet.IsTargeting()) {
         for (const ObjectPriority::Entry& entry : *entries)
-            if (auto* object = entry.Object.Get()) autoTargetBullet.SetTargetPosition(object->Node().Position());
+            autoTargetBullet.SetTargetPosition(entry.Object->Node().Position());
         return;
     }
     // A bullet without a target asks in every frame, and most candidates lie far outside its sight: those
@@ -127,9 +127,7 @@ void BulletHandler::FindTarget(AutoTargetBullet& autoTargetBullet, float sightAn
     const float widestAngle = sightAngle + kSightMargin;
     const double widest = widestAngle < 90.0f ? std::cos(widestAngle * kRadiansPerDegree) : -HUGE_VAL;
     for (const ObjectPriority::Entry& entry : *entries) {
-        auto* object = entry.Object.Get();
-        if (!object) continue;
-        Node& candidate = object->Node();
+        Node& candidate = entry.Object->Node();
         const Vec2 point = candidate.Position();
         if (IsClearlyOutside(point - from, ahead, widest)) continue;
         if (autoTargetBullet.AngleOff(point) < sightAngle) return autoTargetBullet.SetTargetTransform(candidate);

@@ -18,5 +18,6 @@ Handle<BulletBase> BulletPool::CreateInstance() {
 }
 
 void BulletPool::OnBeforeRent(BulletBase& instance) {
+    ObjectPooling::OnBeforeRent(instance);
     instance.HandOut();
 }

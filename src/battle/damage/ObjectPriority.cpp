@@ -58,11 +58,6 @@ const std::vector<ObjectPriority::Entry>* ObjectPriority::GetObjects(DamagedObje
     return &side->second;
 }
 
-const std::vector<ObjectPriority::Entry>* ObjectPriority::Listed(DamagedObjectType type) const {
-    auto side = _objectPrioritys.find(type);
-    return side == _objectPrioritys.end() ? nullptr : &side->second;
-}
-
 engine::Handle<DamagedObject> ObjectPriority::GetNearObject(DamagedObjectType type, engine::Vec2 pos) const {
     const std::vector<Entry>* entries = GetObjects(type);
     if (!entries) return {};

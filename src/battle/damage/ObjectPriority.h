@@ -27,9 +27,6 @@ public:
     engine::Handle<DamagedObject> GetObject(DamagedObjectType type) const;
     /// Null for a side that never had a target. Not to be kept across frames.
     const std::vector<Entry>* GetObjects(DamagedObjectType type) const;
-    /// `GetObjects` with those destroyed without notice still among them, for a question asked many times in a
-    /// frame that passes over them itself rather than look at every entry twice.
-    const std::vector<Entry>* Listed(DamagedObjectType type) const;
     /// Of equally near ones, the first in the list.
     engine::Handle<DamagedObject> GetNearObject(DamagedObjectType type, engine::Vec2 pos) const;
 

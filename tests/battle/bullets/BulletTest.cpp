@@ -181,13 +181,6 @@ TEST_F(Bullets, HomingTakesTheFirstTargetWhoseBearingLiesWithinItsSightOfTheHead
         manager->ClearBullet();
         for (DamagedObject* candidate : candidates) Remove(*candidate);
     }
-
-    // One that was destroyed without notice is still listed, and is passed over.
-    auto& gone = Dummy(Side::Enemy, {0, 700});
-    auto& next = Dummy(Side::Enemy, {100, 700});
-    gone.Node().Destroy();
-    Step();
-    EXPECT_EQ(Fire<AutoTargetBullet>(kWingedStar).TargetTransform().Get(), &next.Node());
 }
 
 TEST_F(Bullets, SteppedHomingTurnsTwentyDegreesAtATimeAndKeepsItsCourseWhenTheTargetGoes) {
