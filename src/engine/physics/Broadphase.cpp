@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -68,48 +69,9 @@ Rect Widened(const Rect& rect, float by) {
 /// answer is clear by more than the errors of both, which are far below this.
 constexpr float kClearMetres = kApartUnits * kMetresPerUnit;
 
-/// Boxes are taken as upright only this near the origin, where the steps of a float are far below
-/// `kApartUnits`.
-constexpr float kUprightUnits = 1e4f;
-
-/// An upright box's centre, in `min`, and half its size, in `max`, for the search to see that a circle
-/// touches it without the exact test; for another shape, a box of less than no size, beside which nothing lies.
-Rect UprightOf(const ColliderShape& shape) {
-    const bool isNear = glm::all(glm::lessThan(glm::abs(shape.center) + shape.halfSize, Vec2(kUprightUnits)));
-    if (shape.isCircle || shape.axis.y != 0.0f || std::abs(shape.axis.x) != 1.0f || !isNear)
-        return {Vec2(0.0f), Vec2(-kFarthest)};
-    return {shape.center, shape.halfSize};
-}
-
-/// Most pairs that touch are of a circle and an upright box. Where the circle's centre lies within the box
-/// along one axis, by more than the errors of the exact test, the distance that `CircleTouchesBox` finds is
-/// how far the centre lies out of the box along the other, or zero; where that is less than the radius by as
-/// much again, it finds them touching.
-class CircleBesideBoxes {
-public:
-    /// A circle too small for that (`TestShape::TouchesEveryBoxAroundItsCentre`) is taken as far away.
-    CircleBesideBoxes(const ColliderShape& circle, bool isClear) {
-        const Vec2 centre = isClear ? circle.center : Vec2(kFarthest);
-        const float reachOut = circle.halfSize.x - 2.0f * kApartUnits;
-        _centres = _mm_setr_ps(centre.x, centre.y, centre.x, centre.y);
-        _widths = _mm_setr_ps(-kApartUnits, reachOut, reachOut, -kApartUnits);
-    }
-
-    /// Whether the exact test would find the circle touching `box`, as `UprightOf` gives it, by the above. On
-    /// four lanes: the centre's distances from the box's along x and y, twice, against [inside.x beside.y
-    /// beside.x inside.y].
-    [[gnu::always_inline]] bool Touches(const Rect& box) const {
-        const __m128 lanes = _mm_loadu_ps(&box.min.x);
-        const __m128 apart = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(_centres, _mm_movelh_ps(lanes, lanes)));
-        const __m128 limits = _mm_add_ps(_mm_movehl_ps(lanes, lanes), _widths);
-        const int within = _mm_movemask_ps(_mm_cmple_ps(apart, limits));
-        return (within & 3) == 3 || (within & 12) == 12;
-    }
-
-private:
-    __m128 _centres;
-    __m128 _widths;
-};
+/// Up to this size the errors of a few operations on a box's or a circle's measures are far below
+/// `kClearMetres`.
+constexpr float kModestMetres = 100.0f;
 
 /// Whether the circle touches the box, or nothing where only the general test can tell.
 inline std::optional<bool> CircleTouchesBox(const b2Vec2& center, float radius, const b2Vec2& half,
@@ -127,15 +89,49 @@ inline std::optional<bool> CircleTouchesBox(const b2Vec2& center, float radius, 
 /// A `ColliderShape` as Box2D tests it. Box2D's own shapes are only built for the general test.
 class TestShape {
 public:
-    explicit TestShape(const ColliderShape& shape) : _half(ToMetres(shape.halfSize)), _isCircle(shape.isCircle) {
+    explicit TestShape(const ColliderShape& shape)
+        : _half(ToMetres(shape.halfSize)),
+          _isCircle(shape.isCircle),
+          _isUpright(!shape.isCircle && shape.axis.y == 0.0f && std::abs(shape.axis.x) == 1.0f &&
+                     std::max(_half.x, _half.y) < kModestMetres) {
         _pose.p = ToMetres(shape.center);
         _pose.q.c = shape.axis.x;
         _pose.q.s = shape.axis.y;
     }
 
-    /// Whether it is a circle that `CircleTouchesBox` finds touching any box that holds its centre: the
-    /// distance is then zero, and the radius is clear of the test's tolerance.
-    bool TouchesEveryBoxAroundItsCentre() const { return _isCircle && _half.x - kClearMetres > 0.0f; }
+    /// Most pairs that touch are of a circle and an upright box, whose turn leaves `CircleTouchesBox`'s
+    /// `local` the centre's offset from the box's, to the bit. Where that lies within the box along one axis,
+    /// the distance that the test finds is how far it lies out of the box along the other, or zero; where
+    /// that is less than the radius by more than the test's tolerance and its errors, it finds them touching.
+    /// So the search sees most of them touch in a few comparisons, on four lanes.
+    class Beside {
+    public:
+        /// For this circle, or for none where it is not one that the test would find touching wherever its
+        /// centre lies within a box.
+        explicit Beside(const TestShape& circle) {
+            const bool isClear =
+                circle._isCircle && circle._half.x - kClearMetres > 0.0f && circle._half.x < kModestMetres;
+            const b2Vec2 centre = isClear ? circle._pose.p : b2Vec2(kFarthest, kFarthest);
+            const float reachOut = circle._half.x - 2.0f * kClearMetres;
+            _centres = _mm_setr_ps(centre.x, centre.y, centre.x, centre.y);
+            _widths = _mm_setr_ps(0.0f, reachOut, reachOut, 0.0f);
+        }
+
+        /// Whether the exact test would find the circle touching `box` by the above: the centre's distances
+        /// from the box's along x and y, twice, against [half.x beside.y beside.x half.y].
+        [[gnu::always_inline]] bool Touches(const TestShape& box) const {
+            static_assert(offsetof(TestShape, _pose) == offsetof(TestShape, _half) + sizeof(b2Vec2));
+            const __m128 lanes = _mm_loadu_ps(&box._half.x);
+            const __m128 apart = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(_centres, _mm_movehl_ps(lanes, lanes)));
+            const __m128 limits = _mm_add_ps(_mm_movelh_ps(lanes, lanes), _widths);
+            const int within = _mm_movemask_ps(_mm_cmple_ps(apart, limits));
+            return box._isUpright && ((within & 3) == 3 || (within & 12) == 12);
+        }
+
+    private:
+        __m128 _centres;
+        __m128 _widths;
+    };
 
     /// Inlined in the search, which tests thousands of pairs in each step.
     [[gnu::always_inline]] bool Overlaps(const TestShape& other) const {
@@ -168,6 +164,8 @@ private:
     b2Vec2 _half;
     b2Transform _pose;
     bool _isCircle;
+    /// A box of a modest size turned by none or by half a turn.
+    bool _isUpright;
 };
 
 Broadphase::Broadphase() = default;
@@ -355,13 +353,13 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
     // The shape is made once for the exact tests, which are only made where a member's bounds meet the reach;
     // both inlined, as a step tests thousands of pairs.
     const TestShape self(shape);
-    const CircleBesideBoxes beside(shape, self.TouchesEveryBoxAroundItsCentre());
+    const TestShape::Beside beside(self);
     auto test = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             if (!Meet(reach, view.extents[member])) continue;
             const int other = view.members[member];
-            if (other > after && (beside.Touches(_bodyBoxes[other]) || self.Overlaps(_bodyTests[other])))
+            if (other > after && (beside.Touches(_bodyTests[other]) || self.Overlaps(_bodyTests[other])))
                 _others.push_back(other);
         }
     };
@@ -428,7 +426,6 @@ void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
 
 void Broadphase::ReadBodies() {
     _bodyTests.clear();
-    _bodyBoxes.clear();
     for (int slot = 0; Body & body : _bodies.entries) {
         if (const Collider* collider = _bodies.colliders[slot++]) {
             if (body.view < 0) body.view = ViewOf(*collider);
@@ -436,7 +433,6 @@ void Broadphase::ReadBodies() {
             if (!_isFiltering) body.filter.mask = ContactFilter::kEvery;
         }
         _bodyTests.emplace_back(body.shape);
-        _bodyBoxes.push_back(UprightOf(body.shape));
     }
 }
 

@@ -162,10 +162,8 @@ private:
     /// One for each filter that components have given, in the order in which they first gave it.
     std::vector<View> _views;
     std::uint64_t _step = 0;
-    /// The bodies' shapes exactly as the tests take them, made once a step, and their upright boxes
-    /// (`UprightOf`).
+    /// The bodies' shapes exactly as the tests take them, made once a step.
     std::vector<TestShape> _bodyTests;
-    std::vector<Rect> _bodyBoxes;
     /// What the search of one collider found, and the bits of the cells that it covers.
     std::vector<int> _others;
     std::vector<std::uint64_t> _met;
