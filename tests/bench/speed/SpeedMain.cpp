@@ -191,8 +191,9 @@ DrawnFrame DrawBoth(engine::Display& display, BareLoop& bare) {
 /// with whatever else the machine is doing; its times are printed beside.
 void MeasureDrawing(HeavyBattle& battle, const Lengths& lengths, Report& report) {
     // On one thread the renderer's work can be counted, and the machine's other work stays out of it. The
-    // pixels are not filled: that is the same work for both drawings, over a hundred times what either
-    // counts, and it would come in spells of many frames at once.
+    // pixels are left unfilled: that work is the same for both drawings and takes over a hundred times as
+    // long as either, and a hidden window's renderer would save it up and do it for some 13 drawings within
+    // one of them.
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("LP_NO_RAST", "1", 0);
     engine::Display display(engine::Display::Kind::Hidden);
