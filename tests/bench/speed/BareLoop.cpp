@@ -49,6 +49,7 @@ void BareLoop::Draw() {
 
 void BareLoop::Finish() {
     static auto* finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (!finish) throw engine::Error("the renderer cannot be told to finish its work");
     finish();
 }
 
