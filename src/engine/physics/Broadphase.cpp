@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -64,6 +65,11 @@ bool Meet(const Rect& a, const Rect& b) {
 Rect Widened(const Rect& rect, float by) {
     return {rect.min - by, rect.max + by};
 }
+
+/// What every reach meets but one that is not a number, and what none meets.
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+const Rect kEverything{Vec2(-kInfinity), Vec2(kInfinity)};
+const Rect kNothing{Vec2(kInfinity), Vec2(-kInfinity)};
 
 /// A circle and a box touch where the general test would find them touching: it is spared wherever the
 /// answer is clear by more than the errors of both, which are far below this.
@@ -221,13 +227,25 @@ template <class T>
 void Broadphase::Row<T>::Add(Collider& collider, const T& entry) {
     entries.push_back(entry);
     colliders.push_back(&collider);
+    touched.resize(touched.size() + stride, 0);
 }
 
 template <class T>
 void Broadphase::Row<T>::Remove(int slot) {
     entries[slot] = {};
     colliders[slot] = nullptr;
+    std::fill_n(TouchedBy(slot), stride, 0);
     ++removed;
+}
+
+template <class T>
+void Broadphase::Row<T>::Widen(std::size_t words) {
+    if (words <= stride) return;
+    std::vector<std::uint64_t> wider(entries.size() * words, 0);
+    for (std::size_t slot = 0; slot < entries.size(); ++slot)
+        std::copy_n(&touched[slot * stride], stride, &wider[slot * words]);
+    touched = std::move(wider);
+    stride = words;
 }
 
 template <class T>
@@ -240,27 +258,15 @@ bool Broadphase::Row<T>::Compact() {
         if (!colliders[slot]) continue;
         entries[kept] = entries[slot];
         colliders[kept] = colliders[slot];
+        std::copy_n(&touched[slot * stride], stride, &touched[kept * stride]);
         colliders[kept]->_slot = static_cast<int>(kept);
         moved[slot] = kept++;
     }
     entries.resize(kept);
     colliders.resize(kept);
+    touched.resize(kept * stride);
     removed = 0;
     return true;
-}
-
-void Broadphase::Follow(std::vector<std::uint64_t>& touching, const std::vector<std::uint32_t>* moved,
-                        const std::vector<std::uint32_t>* bodies) {
-    // Compaction keeps the order, so the pairs stay in order.
-    std::size_t kept = 0;
-    for (const std::uint64_t pair : touching) {
-        const auto slot = static_cast<std::uint32_t>(pair >> 32);
-        const auto body = static_cast<std::uint32_t>(pair);
-        const std::uint32_t movedSlot = moved ? (*moved)[slot] : slot;
-        const std::uint32_t movedBody = bodies ? (*bodies)[body] : body;
-        if (movedSlot != kGone && movedBody != kGone) touching[kept++] = PairOf(movedSlot, movedBody);
-    }
-    touching.resize(kept);
 }
 
 void Broadphase::RefreshBodies() {
@@ -282,6 +288,7 @@ int Broadphase::ViewOf(const Collider& collider) {
         _views, [&own](const View& view) { return view.own.category == own.category && view.own.mask == own.mask; });
     if (found != _views.end()) return static_cast<int>(found - _views.begin());
     _views.push_back({.own = own});
+    _reachable.push_back(kEverything);
     return static_cast<int>(_views.size()) - 1;
 }
 
@@ -324,50 +331,84 @@ void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
         for (int column = left; column <= right; ++column) visit(row * columns + column);
 }
 
-void Broadphase::Build(View& view) const {
-    view.builtIn = _step;
+void Broadphase::Build(int index) {
+    View& view = _views[index];
+    const bool wasBuilt = std::exchange(view.builtIn, _step) == _step - 1;
     // The members are found again only when the bodies that it may take have changed, which is seldom.
     if (view.gatheredIn != _bodiesChanged) {
         view.gatheredIn = _bodiesChanged;
         view.filter = view.own;
         if (!_isFiltering) view.filter.mask = ContactFilter::kEvery;
+        std::swap(view.members, _gathered);
         view.members.clear();
         for (int slot = 0; const Body& body : _bodies.entries) {
             if (body.serial != 0 && body.hasArea && view.filter.Pairs(body.filter)) view.members.push_back(slot);
             ++slot;
         }
+        // The old members are those of the last step, and where the bodies' row was compacted since, it was at
+        // the start of this one. Those that stay keep their order. Only the entries searched in the last step
+        // can hold bits, so where the view was not built then there are none to carry.
+        _carriedTo.assign(_gathered.size(), -1);
+        for (std::size_t old = 0, member = 0; wasBuilt && old < _gathered.size(); ++old) {
+            std::uint32_t slot = static_cast<std::uint32_t>(_gathered[old]);
+            if (_bodiesCompactedIn == _step) slot = _bodies.moved[slot];
+            if (slot == kGone) continue;
+            while (member < view.members.size() && static_cast<std::uint32_t>(view.members[member]) < slot) ++member;
+            if (member < view.members.size() && static_cast<std::uint32_t>(view.members[member]) == slot)
+                _carriedTo[old] = static_cast<int>(member);
+        }
+        const std::size_t words = (view.members.size() + 63) / 64;
+        _bodies.Widen(words);
+        _sensors.Widen(words);
+        if (_found.size() < words) _found.resize(words);
+        Carry(_bodies, index, view.words, _carriedTo);
+        Carry(_sensors, index, view.words, _carriedTo);
     }
     if (!view.members.empty()) view.Build(_bodies.entries);
+    _reachable[index] = view.members.empty() ? kNothing : view.bounds;
 }
 
-inline void Broadphase::FindOverlaps(const ColliderShape& shape, const Rect& extent, int viewIndex, int after) {
-    View& view = _views[viewIndex];
-    if (view.builtIn != _step) Build(view);
-    if (view.members.empty()) return;
-    // Most sensors are far from everything that they may touch, and end here.
-    const Rect reach = Widened(extent, kApartUnits);
-    if (Meet(reach, view.bounds) && HasArea(shape)) Search(view, shape, reach, after);
+template <class T>
+void Broadphase::Carry(Row<T>& row, int view, std::size_t words, const std::vector<int>& to) {
+    for (int slot = 0; const T& entry : row.entries) {
+        if (entry.view == view) {
+            std::uint64_t* bits = row.TouchedBy(slot);
+            _carried.assign(bits, bits + words);
+            std::fill_n(bits, row.stride, 0);
+            for (std::size_t word = 0; word < words; ++word) {
+                for (std::uint64_t old = _carried[word]; old != 0; old &= old - 1) {
+                    const int member = to[word * 64 + static_cast<std::size_t>(std::countr_zero(old))];
+                    if (member >= 0) bits[member / 64] |= std::uint64_t{1} << (member % 64);
+                }
+            }
+        }
+        ++slot;
+    }
 }
 
-void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after) {
+void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after,
+                        std::uint64_t* found) {
     // The shape is made once for the exact tests, which are only made where a member's bounds meet the reach;
     // both inlined, as a step tests thousands of pairs.
     const TestShape self(shape);
     const TestShape::Beside beside(self);
     auto test = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
+        std::uint64_t touching = 0;
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             if (!Meet(reach, view.extents[member])) continue;
             const int other = view.members[member];
             if (other > after && (beside.Touches(_bodyTests[other]) || self.Overlaps(_bodyTests[other])))
-                _others.push_back(other);
+                touching |= bits & -bits;
         }
+        return touching;
     };
     // Most views have at most 64 members, whose bits are gathered in a register.
     if (view.words == 1) {
         std::uint64_t met = 0;
         view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
-        return test(0, met);
+        found[0] = test(0, met);
+        return;
     }
     _met.resize(view.words);
     std::ranges::fill(_met, 0);
@@ -375,7 +416,7 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
         for (std::size_t word = 0; word < view.words; ++word) _met[word] |= bits[word];
     });
-    for (std::size_t word = 0; word < view.words; ++word) test(word, _met[word]);
+    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, _met[word]);
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
@@ -403,25 +444,71 @@ inline ColliderShape Broadphase::ShapeOf(const Sensor& sensor, int slot) const {
     return _sensors.colliders[slot]->Shape();
 }
 
-template <class T, class F>
-void Broadphase::FindNew(Row<T>& row, F find, std::vector<Contact>& contacts) {
-    std::vector<std::uint64_t>& touching = _touching;
-    touching.clear();
-    // Both in order.
-    auto touched = row.touching.cbegin();
-    const auto last = row.touching.cend();
-    for (int slot = 0; T & entry : row.entries) {
-        _others.clear();
-        if (entry.serial != 0) find(entry, slot);
-        for (int other : _others) {
-            const std::uint64_t pair = PairOf(static_cast<std::uint32_t>(slot), static_cast<std::uint32_t>(other));
-            while (touched != last && *touched < pair) ++touched;
-            if (touched == last || *touched != pair) contacts.push_back({entry.serial, slot, other});
-            touching.push_back(pair);
+template <class T>
+inline bool Broadphase::Note(Row<T>& row, int slot, const View& view, const std::uint64_t* found,
+                             std::vector<Contact>& contacts) {
+    // In the order of the members, which is that of the bodies' row.
+    std::uint64_t* last = row.TouchedBy(slot);
+    std::uint64_t any = 0;
+    for (std::size_t word = 0; word < view.words; ++word) {
+        for (std::uint64_t fresh = found[word] & ~last[word]; fresh != 0; fresh &= fresh - 1) {
+            const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(fresh));
+            contacts.push_back({row.entries[slot].serial, slot, view.members[member]});
         }
-        ++slot;
+        last[word] = found[word];
+        any |= found[word];
     }
-    std::swap(row.touching, touching);
+    return any != 0;
+}
+
+void Broadphase::FindOfBodies() {
+    // Two bodies find each other, and the older one keeps the pair, so the newer need not test it again.
+    for (int slot = 0; slot < static_cast<int>(_bodies.entries.size()); ++slot) {
+        const Body& body = _bodies.entries[slot];
+        if (body.serial == 0) continue;
+        if (_views[body.view].builtIn != _step) Build(body.view);
+        const View& view = _views[body.view];
+        std::fill_n(_found.begin(), view.words, 0);
+        const Rect reach = Widened(body.extent, kApartUnits);
+        if (!view.members.empty() && Meet(reach, view.bounds) && body.hasArea)
+            Search(view, body.shape, reach, slot, _found.data());
+        Note(_bodies, slot, view, _found.data(), _ofBodies);
+    }
+}
+
+void Broadphase::FindOfSensors() {
+    for (int slot = 0; slot < static_cast<int>(_sensors.entries.size()); ++slot) {
+        Sensor& sensor = _sensors.entries[slot];
+        if (sensor.serial == 0) continue;
+        if (sensor.view < 0) sensor.view = static_cast<std::int16_t>(ViewOf(*_sensors.colliders[slot]));
+        // Most sensors are kept circles far from everything that they may touch, whose reach is worked out
+        // from their place, offset and radius as from their shape, to the bit, and that end here.
+        ColliderShape shape;
+        Rect reach;
+        const bool isKept = sensor.kind == Sensor::Kind::Kept;
+        Vec2 center{0.0f};
+        if (isKept) {
+            center = sensor.offset + *sensor.place;
+            reach = Widened({center - sensor.radius, center + sensor.radius}, kApartUnits);
+        } else {
+            shape = ShapeOf(sensor, slot);
+            reach = Widened(ExtentOf(shape), kApartUnits);
+        }
+        bool isNear = Meet(reach, _reachable[sensor.view]);
+        if (isNear && _views[sensor.view].builtIn != _step) {
+            Build(sensor.view);
+            isNear = Meet(reach, _reachable[sensor.view]);
+        }
+        if (isNear && isKept) shape = {.center = center, .halfSize = Vec2(sensor.radius), .isCircle = true};
+        if (isNear && HasArea(shape)) {
+            const View& view = _views[sensor.view];
+            Search(view, shape, reach, -1, _found.data());
+            sensor.mayTouch = Note(_sensors, slot, view, _found.data(), _ofSensors);
+        } else if (sensor.mayTouch) {
+            std::fill_n(_sensors.TouchedBy(slot), _sensors.stride, 0);
+            sensor.mayTouch = false;
+        }
+    }
 }
 
 void Broadphase::ReadBodies() {
@@ -437,29 +524,19 @@ void Broadphase::ReadBodies() {
 }
 
 void Broadphase::ReportNewContacts() {
-    const std::vector<std::uint32_t>* bodies = _bodies.Compact() ? &_bodies.moved : nullptr;
-    const std::vector<std::uint32_t>* sensors = _sensors.Compact() ? &_sensors.moved : nullptr;
-    if (bodies) Follow(_bodies.touching, bodies, bodies);
-    if (bodies || sensors) Follow(_sensors.touching, sensors, bodies);
     ++_step;
+    if (_bodies.Compact()) _bodiesCompactedIn = _step;
+    _sensors.Compact();
     RefreshBodies();
     ReadBodies();
+    _reachable.assign(_views.size(), kEverything);
 
-    // Two bodies find each other, and the older one keeps the pair, so the newer need not test it again.
     std::vector<Contact>& ofBodies = _ofBodies;
     ofBodies.clear();
-    FindNew(
-        _bodies, [this](Body& body, int slot) { FindOverlaps(body.shape, body.extent, body.view, slot); }, ofBodies);
+    FindOfBodies();
     std::vector<Contact>& ofSensors = _ofSensors;
     ofSensors.clear();
-    FindNew(
-        _sensors,
-        [this](Sensor& sensor, int slot) {
-            if (sensor.view < 0) sensor.view = static_cast<std::int16_t>(ViewOf(*_sensors.colliders[slot]));
-            const ColliderShape shape = ShapeOf(sensor, slot);
-            FindOverlaps(shape, ExtentOf(shape), sensor.view, -1);
-        },
-        ofSensors);
+    FindOfSensors();
 
     // In the order in which the colliders were added, as the components may act on each other. What they do
     // may add colliders to either row, so each is read as it is reached.

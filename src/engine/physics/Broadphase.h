@@ -73,6 +73,9 @@ private:
         float radius = 0.0f;
         std::int16_t view = -1;
         Kind kind = Kind::Other;
+        /// Whether its bits in the row's `touched` may hold a member, so that a sensor far from everything
+        /// reads no more than this entry.
+        bool mayTouch = false;
 
         /// Reads the circle's kept place, or its node, offset and radius, as they are now.
         void Read(const CircleCollider& circle);
@@ -84,10 +87,11 @@ private:
     struct Row {
         std::vector<T> entries;
         std::vector<Collider*> colliders;
-        /// The pairs that touched in the last step, by the places of the one in this row and of the body that
-        /// it touched (`PairOf`), in order. A place holds one spell until the row is compacted, which moves
-        /// the pairs with their entries.
-        std::vector<std::uint64_t> touching;
+        /// For each entry, `stride` words of bits: the members of its view that it touched in the last step,
+        /// by their places in `View::members`, word 0 first. They move with the entries when the row is
+        /// compacted, and with the members when a view gathers them again (`Carry`).
+        std::vector<std::uint64_t> touched;
+        std::size_t stride = 1;
         std::size_t removed = 0;
         /// Where the last compaction moved each entry, or `kGone`.
         std::vector<std::uint32_t> moved;
@@ -96,6 +100,9 @@ private:
         void Remove(int slot);
         /// Whether it closed up the row.
         bool Compact();
+        /// Gives each entry at least `words` words of bits, keeping those that it has.
+        void Widen(std::size_t words);
+        std::uint64_t* TouchedBy(int slot) { return &touched[static_cast<std::size_t>(slot) * stride]; }
     };
 
     /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
@@ -132,29 +139,30 @@ private:
     };
 
     static constexpr std::uint32_t kGone = ~std::uint32_t{0};
-    static std::uint64_t PairOf(std::uint32_t slot, std::uint32_t body) { return std::uint64_t{slot} << 32 | body; }
-    /// Moves the pairs in `touching` with the entries that compaction moved, those of this row by `moved` and
-    /// the bodies by `bodies`, where not null, and leaves out those of removed entries.
-    static void Follow(std::vector<std::uint64_t>& touching, const std::vector<std::uint32_t>* moved,
-                       const std::vector<std::uint32_t>* bodies);
     void RefreshBodies();
     /// The bodies' filters as they apply in this step, and their shapes as the exact tests take them.
     void ReadBodies();
     /// The view of the filter that the collider's components give it. It is asked in the first step of each
     /// spell, by when whoever switched the collider on has set them up.
     int ViewOf(const Collider& collider);
-    void Build(View& view) const;
-    /// The bodies, in order, after the one in `after` that touch the shape and that its view pairs it with.
-    void FindOverlaps(const ColliderShape& shape, const Rect& extent, int view, int after);
-    /// The same, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
+    /// Builds the view for this step, and where it gathers its members again, carries the bits of what
+    /// touched them in the last step over to their new places.
+    void Build(int view);
+    /// Moves the bits of the row's entries of the view from the members' old places to `to`, or drops them.
+    template <class T>
+    void Carry(Row<T>& row, int view, std::size_t words, const std::vector<int>& to);
+    /// Sets `found`'s `words` words to the bits of the view's members after the one in `after` that touch the
+    /// shape, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
     /// bounds of the view's members.
-    void Search(const View& view, const ColliderShape& shape, const Rect& reach, int after);
+    void Search(const View& view, const ColliderShape& shape, const Rect& reach, int after, std::uint64_t* found);
     /// The sensor's shape as it is now, from its collider only where it is not a circle.
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
-    /// Adds to `contacts` the pairs of each in `row` that did not touch in the last step, with what
-    /// `find` leaves in `_others` for each.
-    template <class T, class F>
-    void FindNew(Row<T>& row, F find, std::vector<Contact>& contacts);
+    /// Adds to `contacts` the members in `found` that the entry did not touch in the last step, and keeps
+    /// `found` as what it touched. Whether it touches any.
+    template <class T>
+    bool Note(Row<T>& row, int slot, const View& view, const std::uint64_t* found, std::vector<Contact>& contacts);
+    void FindOfBodies();
+    void FindOfSensors();
     void Report(Collider* first, Collider* second);
 
     Row<Body> _bodies;
@@ -164,14 +172,22 @@ private:
     std::uint64_t _step = 0;
     /// The bodies' shapes exactly as the tests take them, made once a step.
     std::vector<TestShape> _bodyTests;
-    /// What the search of one collider found, and the bits of the cells that it covers.
-    std::vector<int> _others;
+    /// For each view, the bounds that a sensor's reach must meet for it to touch any member: everything
+    /// until the view is built in this step, and nothing where it has no members.
+    std::vector<Rect> _reachable;
+    /// The bits of the cells that one collider's search covers, and of the members that it touches, for a
+    /// view of more than one word; a view's old members while it gathers them again.
     std::vector<std::uint64_t> _met;
-    /// The rows' pairs as they are found, and the new contacts, kept for their memory.
-    std::vector<std::uint64_t> _touching;
+    std::vector<std::uint64_t> _found;
+    std::vector<int> _gathered;
+    std::vector<int> _carriedTo;
+    std::vector<std::uint64_t> _carried;
+    /// The new contacts, kept for their memory.
     std::vector<Contact> _ofBodies;
     std::vector<Contact> _ofSensors;
     std::uint64_t _nextSerial = 1;
+    /// The step whose start last compacted the bodies' row, by `_bodies.moved`.
+    std::uint64_t _bodiesCompactedIn = 0;
     /// Grows whenever the bodies that a view takes may have changed: one is removed (which comes before the
     /// row is compacted), a shape's area comes or goes (as it comes to one that is added), or the filtering
     /// is switched.
