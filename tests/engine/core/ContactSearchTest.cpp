@@ -83,8 +83,9 @@ protected:
 // The grids of the broad phase against the plain search over every pair, step after step, as colliders of
 // every size, category and mask jump about a field, onto its edges and across their cells. Every collider is
 // switched off and on before each step, so that each pair that meets is a new contact and is handed over; or
-// only the sensors, the others mostly staying live and still, now and then shrunk to nothing and grown again or
-// switched off for a while, so that a pair of them is new only where it did not meet in the last step.
+// only the sensors, or none, the others mostly staying live and still, now and then shrunk to nothing and grown
+// again or switched off for a while, so that a pair of them is new only where it did not meet in the last step.
+// As those come and go, the bodies that each sensor may touch change while it goes on touching others.
 TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
     struct Field {
         const char* name;
@@ -92,17 +93,22 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
         unsigned seed;
         bool isFiltering = true;
         int bodies = 240;
-        bool areAllSwitched = true;
+        bool areBodiesSwitched = true;
+        bool areSensorsSwitched = true;
     };
     // Upright, in a line, and crowded, so that the grids have rows and columns of every count; without the
     // filters, where every collider looks for every category; and few, so that no grid has more than 64
-    // members, whose bits the search gathers in a word of their own.
-    const std::vector<Field> fields = {{"a tall field", {720.0f, 1280.0f}, 3},
-                                       {"a strip", {3000.0f, 60.0f}, 5},
-                                       {"a crowd", {240.0f, 240.0f}, 8},
-                                       {"a tall field without the filters", {720.0f, 1280.0f}, 13, false},
-                                       {"a small crowd", {240.0f, 240.0f}, 21, true, 90},
-                                       {"a tall field of bodies that stay", {720.0f, 1280.0f}, 34, true, 240, false}};
+    // members, whose bits the search gathers in a word of their own; and where sensors stay too.
+    const std::vector<Field> fields = {
+        {"a tall field", {720.0f, 1280.0f}, 3},
+        {"a strip", {3000.0f, 60.0f}, 5},
+        {"a crowd", {240.0f, 240.0f}, 8},
+        {"a tall field without the filters", {720.0f, 1280.0f}, 13, false},
+        {"a small crowd", {240.0f, 240.0f}, 21, true, 90},
+        {"a tall field of bodies that stay", {720.0f, 1280.0f}, 34, true, 240, false},
+        {"a tall field where all stay", {720.0f, 1280.0f}, 55, true, 240, false, false},
+        {"a small crowd where all stay", {240.0f, 240.0f}, 89, true, 90, false, false},
+        {"a crowd without the filters where all stay", {240.0f, 240.0f}, 144, false, 240, false, false}};
     constexpr int kSteps = 40;
     // Pairs closer than this to touching are never placed, as the exact tests' own tolerances decide them.
     constexpr float kClear = 0.05f;
@@ -148,9 +154,12 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
         }
 
         Physics::SetFiltering(field.isFiltering);
-        auto isSwitched = [&field](const Body& body) { return field.areAllSwitched || body.isSensor; };
+        auto isSwitched = [&field](const Body& body) {
+            return body.isSensor ? field.areSensorsSwitched : field.areBodiesSwitched;
+        };
         std::set<std::pair<int, int>> found;
         std::set<std::pair<int, int>> lastMeeting;
+        int sensorsGoingOn = 0;
         Physics::WatchContacts([&](const Component&, const Collider& own, const Collider& other) {
             const int a = indices.at(&own.Node());
             const int b = indices.at(&other.Node());
@@ -195,10 +204,16 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
             Step();
             const std::set<std::pair<int, int>> meeting = EveryPairThatMeets(bodies);
             std::set<std::pair<int, int>> expected;
+            std::size_t goingOn = 0;
             for (const auto& pair : meeting) {
                 const bool stayed = !isSwitched(bodies[pair.first]) && !isSwitched(bodies[pair.second]) &&
                                     !isToggled[pair.first] && !isToggled[pair.second];
-                if (!stayed || !lastMeeting.contains(pair)) expected.insert(pair);
+                if (!stayed || !lastMeeting.contains(pair))
+                    expected.insert(pair);
+                else {
+                    ++goingOn;
+                    sensorsGoingOn += static_cast<int>(bodies[pair.first].isSensor || bodies[pair.second].isSensor);
+                }
             }
             lastMeeting = meeting;
             std::vector<std::pair<int, int>> missed;
@@ -207,8 +222,12 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
             std::ranges::set_difference(found, expected, std::back_inserter(extra));
             EXPECT_THAT(missed, testing::IsEmpty()) << field.name << ", step " << step << ", of " << expected.size();
             EXPECT_THAT(extra, testing::IsEmpty()) << field.name << ", step " << step << ", of " << expected.size();
-            EXPECT_GT(expected.size(), 20u) << field.name << ", step " << step;
+            EXPECT_GT(expected.size() + goingOn, 20u) << field.name << ", step " << step;
             if (!missed.empty() || !extra.empty()) break;
+        }
+        // Where sensors stay, many of their pairs go on touching while the bodies about them change.
+        if (!field.areSensorsSwitched) {
+            EXPECT_GT(sensorsGoingOn, 10 * kSteps) << field.name;
         }
         Physics::WatchContacts(nullptr);
         Physics::SetFiltering(true);
