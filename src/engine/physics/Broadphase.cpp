@@ -388,6 +388,13 @@ void Broadphase::Carry(Row<T>& row, int view, std::size_t words, const std::vect
 
 void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after,
                         std::uint64_t* found) {
+    // The members up to `after` are the first ones, as they lie in the row's order, and are left out by their bits.
+    const std::size_t first =
+        after < 0 ? 0 : static_cast<std::size_t>(std::ranges::upper_bound(view.members, after) - view.members.begin());
+    auto from = [first](std::size_t word) {
+        const std::size_t bit = word * 64;
+        return first <= bit ? ~std::uint64_t{0} : first - bit >= 64 ? 0 : ~std::uint64_t{0} << (first - bit);
+    };
     // The shape is made once for the exact tests, which are only made where a member's bounds meet the reach;
     // both inlined, as a step tests thousands of pairs.
     const TestShape self(shape);
@@ -397,9 +404,8 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             if (!Meet(reach, view.extents[member])) continue;
-            const int other = view.members[member];
-            if (other > after && (beside.Touches(_bodyTests[other]) || self.Overlaps(_bodyTests[other])))
-                touching |= bits & -bits;
+            const TestShape& other = _bodyTests[view.members[member]];
+            if (beside.Touches(other) || self.Overlaps(other)) touching |= bits & -bits;
         }
         return touching;
     };
@@ -407,7 +413,7 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
     if (view.words == 1) {
         std::uint64_t met = 0;
         view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
-        found[0] = test(0, met);
+        found[0] = test(0, met & from(0));
         return;
     }
     _met.resize(view.words);
@@ -416,7 +422,7 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
         for (std::size_t word = 0; word < view.words; ++word) _met[word] |= bits[word];
     });
-    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, _met[word]);
+    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, _met[word] & from(word));
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
