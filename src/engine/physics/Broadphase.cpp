@@ -386,8 +386,7 @@ void Broadphase::Carry(Row<T>& row, int view, std::size_t words, const std::vect
     }
 }
 
-void Broadphase::Search(const View& view, const ColliderShape& shape, const Rect& reach, int after,
-                        std::uint64_t* found) {
+void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found) {
     // The members up to `after` are the first ones, as they lie in the row's order, and are left out by their bits.
     const std::size_t first =
         after < 0 ? 0 : static_cast<std::size_t>(std::ranges::upper_bound(view.members, after) - view.members.begin());

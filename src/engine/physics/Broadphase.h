@@ -154,7 +154,7 @@ private:
     /// Sets `found`'s `words` words to the bits of the view's members after the one in `after` that touch the
     /// shape, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
     /// bounds of the view's members.
-    void Search(const View& view, const ColliderShape& shape, const Rect& reach, int after, std::uint64_t* found);
+    void Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found);
     /// The sensor's shape as it is now, from its collider only where it is not a circle.
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
     /// Adds to `contacts` the members in `found` that the entry did not touch in the last step, and keeps
