@@ -484,8 +484,11 @@ void Broadphase::FindOfBodies() {
 void Broadphase::FindOfSensors() {
     for (int slot = 0; slot < static_cast<int>(_sensors.entries.size()); ++slot) {
         Sensor& sensor = _sensors.entries[slot];
-        if (sensor.serial == 0) continue;
-        if (sensor.view < 0) sensor.view = static_cast<std::int16_t>(ViewOf(*_sensors.colliders[slot]));
+        // A removed entry has no view, and a new one none until its first step.
+        if (sensor.view < 0) {
+            if (sensor.serial == 0) continue;
+            sensor.view = static_cast<std::int16_t>(ViewOf(*_sensors.colliders[slot]));
+        }
         // Most sensors are kept circles far from everything that they may touch, whose reach is worked out
         // from their place, offset and radius as from their shape, to the bit, and that end here.
         ColliderShape shape;
