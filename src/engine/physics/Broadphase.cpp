@@ -415,13 +415,13 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach
         found[0] = test(0, met & from(0));
         return;
     }
-    _met.resize(view.words);
-    std::ranges::fill(_met, 0);
+    // The bits of the cells are gathered where those found are then left.
+    std::fill_n(found, view.words, 0);
     view.ForEachCell(reach, [&](int cell) {
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
-        for (std::size_t word = 0; word < view.words; ++word) _met[word] |= bits[word];
+        for (std::size_t word = 0; word < view.words; ++word) found[word] |= bits[word];
     });
-    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, _met[word] & from(word));
+    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, found[word] & from(word));
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {

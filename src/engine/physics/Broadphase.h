@@ -175,9 +175,8 @@ private:
     /// For each view, the bounds that a sensor's reach must meet for it to touch any member: everything
     /// until the view is built in this step, and nothing where it has no members.
     std::vector<Rect> _reachable;
-    /// The bits of the cells that one collider's search covers, and of the members that it touches, for a
-    /// view of more than one word; a view's old members while it gathers them again.
-    std::vector<std::uint64_t> _met;
+    /// The bits of the members that one collider's search touches, for the view of the most words; a view's old
+    /// members while it gathers them again.
     std::vector<std::uint64_t> _found;
     std::vector<int> _gathered;
     std::vector<int> _carriedTo;
