@@ -109,7 +109,8 @@ public:
     /// `local` the centre's offset from the box's, to the bit. Where that lies within the box along one axis,
     /// the distance that the test finds is how far it lies out of the box along the other, or zero; where
     /// that is less than the radius by more than the test's tolerance and its errors, it finds them touching.
-    /// So the search sees most of them touch in a few comparisons, on four lanes.
+    /// Beyond a corner, the distance is the root of the squares of how far it lies out along each. So the
+    /// search sees most of them touch in a few operations, on four lanes.
     class Beside {
     public:
         /// For this circle, or for none where it is not one that the test would find touching wherever its
@@ -121,22 +122,32 @@ public:
             const float reachOut = circle._half.x - 2.0f * kClearMetres;
             _centres = _mm_setr_ps(centre.x, centre.y, centre.x, centre.y);
             _widths = _mm_setr_ps(0.0f, reachOut, reachOut, 0.0f);
+            _cornerReach = isClear && reachOut > 0.0f ? reachOut * reachOut : -1.0f;
         }
 
         /// Whether the exact test would find the circle touching `box` by the above: the centre's distances
-        /// from the box's along x and y, twice, against [half.x beside.y beside.x half.y].
+        /// from the box's along x and y, twice, against [half.x beside.y beside.x half.y]; then beyond a corner.
         [[gnu::always_inline]] bool Touches(const TestShape& box) const {
             static_assert(offsetof(TestShape, _pose) == offsetof(TestShape, _half) + sizeof(b2Vec2));
             const __m128 lanes = _mm_loadu_ps(&box._half.x);
             const __m128 apart = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(_centres, _mm_movehl_ps(lanes, lanes)));
             const __m128 limits = _mm_add_ps(_mm_movelh_ps(lanes, lanes), _widths);
             const int within = _mm_movemask_ps(_mm_cmple_ps(apart, limits));
-            return box._isUpright && ((within & 3) == 3 || (within & 12) == 12);
+            if (!box._isUpright) return false;
+            if ((within & 3) == 3 || (within & 12) == 12) return true;
+            // The test's distance is the root of these squares, to the bit; where they are less than the square of
+            // the radius less twice its tolerance, it finds the circle touching by far more than its errors. What
+            // is not a number stays so, and touches nothing here.
+            const __m128 beyond = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apart, _mm_movelh_ps(lanes, lanes)));
+            const __m128 squares = _mm_mul_ps(beyond, beyond);
+            return _mm_cvtss_f32(_mm_add_ss(squares, _mm_shuffle_ps(squares, squares, 1))) < _cornerReach;
         }
 
     private:
         __m128 _centres;
         __m128 _widths;
+        /// Below zero where no corner is clear.
+        float _cornerReach;
     };
 
     /// Inlined in the search, which tests thousands of pairs in each step.
