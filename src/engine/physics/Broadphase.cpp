@@ -123,31 +123,38 @@ public:
             _centres = _mm_setr_ps(centre.x, centre.y, centre.x, centre.y);
             _widths = _mm_setr_ps(0.0f, reachOut, reachOut, 0.0f);
             _cornerReach = isClear && reachOut > 0.0f ? reachOut * reachOut : -1.0f;
+            const float reachApart = circle._half.x + 2.0f * kClearMetres;
+            _apartReach = isClear ? reachApart * reachApart : std::numeric_limits<float>::infinity();
         }
 
-        /// Whether the exact test would find the circle touching `box` by the above: the centre's distances
-        /// from the box's along x and y, twice, against [half.x beside.y beside.x half.y]; then beyond a corner.
-        [[gnu::always_inline]] bool Touches(const TestShape& box) const {
+        /// One where the exact test would find the circle touching `box` by the above, zero where it would find
+        /// them apart by far, and minus one where only it can tell: the centre's distances from the box's along
+        /// x and y, twice, against [half.x beside.y beside.x half.y]; then from a corner or an edge beyond.
+        [[gnu::always_inline]] int Tell(const TestShape& box) const {
             static_assert(offsetof(TestShape, _pose) == offsetof(TestShape, _half) + sizeof(b2Vec2));
             const __m128 lanes = _mm_loadu_ps(&box._half.x);
             const __m128 apart = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(_centres, _mm_movehl_ps(lanes, lanes)));
             const __m128 limits = _mm_add_ps(_mm_movelh_ps(lanes, lanes), _widths);
             const int within = _mm_movemask_ps(_mm_cmple_ps(apart, limits));
-            if (!box._isUpright) return false;
-            if ((within & 3) == 3 || (within & 12) == 12) return true;
+            if (!box._isUpright) return -1;
+            if ((within & 3) == 3 || (within & 12) == 12) return 1;
             // The test's distance is the root of these squares, to the bit; where they are less than the square of
-            // the radius less twice its tolerance, it finds the circle touching by far more than its errors. What
-            // is not a number stays so, and touches nothing here.
+            // the radius less twice its tolerance, or more than that of the radius and twice its tolerance, it
+            // finds the circle touching, or apart, by far more than its errors. What is not a number stays so,
+            // and is left to the test.
             const __m128 beyond = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apart, _mm_movelh_ps(lanes, lanes)));
             const __m128 squares = _mm_mul_ps(beyond, beyond);
-            return _mm_cvtss_f32(_mm_add_ss(squares, _mm_shuffle_ps(squares, squares, 1))) < _cornerReach;
+            const float distance = _mm_cvtss_f32(_mm_add_ss(squares, _mm_shuffle_ps(squares, squares, 1)));
+            return distance < _cornerReach ? 1 : distance > _apartReach ? 0 : -1;
         }
 
     private:
         __m128 _centres;
         __m128 _widths;
-        /// Below zero where no corner is clear.
+        /// The squares of the distances within which it touches a box by far, below zero where none, and beyond
+        /// which it is apart by far, infinite where it is not a circle that `_centres` holds.
         float _cornerReach;
+        float _apartReach;
     };
 
     /// Inlined in the search, which tests thousands of pairs in each step.
@@ -415,7 +422,8 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             if (!Meet(reach, view.extents[member])) continue;
             const TestShape& other = _bodyTests[view.members[member]];
-            if (beside.Touches(other) || self.Overlaps(other)) touching |= bits & -bits;
+            const int verdict = beside.Tell(other);
+            if (verdict > 0 || (verdict < 0 && self.Overlaps(other))) touching |= bits & -bits;
         }
         return touching;
     };

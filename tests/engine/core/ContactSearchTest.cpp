@@ -236,10 +236,11 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
     }
 }
 
-// A circle beside an upright box along one axis is found touching it without the exact test, and must touch
-// exactly where that test says: about the edges and corners of boxes upright and turned, up to a few tenths
-// of a unit from touching and from lying beside the box, tiny and wide. Rows of small boxes make the grid's
-// cells smaller than the large boxes, with few members and with more than 64, whose bits take two words.
+// A circle beside an upright box along one axis, or beyond its corner, is found touching it or apart without the
+// exact test, and must touch exactly where that test says: about the edges and corners of boxes upright and
+// turned, up to a few tenths of a unit from touching and from lying beside the box, tiny and wide. Rows of small
+// boxes make the grid's cells smaller than the large boxes, with few members and with more than 64, whose bits
+// take two words.
 TEST_F(ContactSearch, ACircleBesideABoxTouchesItExactlyWhereTheTestSays) {
     struct Box {
         Vec2 at;
