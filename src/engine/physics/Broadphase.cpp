@@ -459,12 +459,8 @@ std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
 }
 
 inline ColliderShape Broadphase::ShapeOf(const Sensor& sensor, int slot) const {
-    switch (sensor.kind) {
-        case Sensor::Kind::Kept: return KeptCircle{sensor.place, sensor.offset, sensor.radius}.Shape();
-        case Sensor::Kind::Circle:
-            return CircleCollider::ShapeAt(sensor.node->WorldTransform(), sensor.offset, sensor.radius);
-        case Sensor::Kind::Other: break;
-    }
+    if (sensor.kind == Sensor::Kind::Circle)
+        return CircleCollider::ShapeAt(sensor.node->WorldTransform(), sensor.offset, sensor.radius);
     return _sensors.colliders[slot]->Shape();
 }
 
@@ -510,32 +506,39 @@ void Broadphase::FindOfSensors() {
         }
         // Most sensors are kept circles far from everything that they may touch, whose reach is worked out
         // from their place, offset and radius as from their shape, to the bit, and that end here.
-        ColliderShape shape;
-        Rect reach;
         const bool isKept = sensor.kind == Sensor::Kind::Kept;
         Vec2 center{0.0f};
+        Rect reach;
         if (isKept) {
             center = sensor.offset + *sensor.place;
             reach = Widened({center - sensor.radius, center + sensor.radius}, kApartUnits);
-        } else {
-            shape = ShapeOf(sensor, slot);
-            reach = Widened(ExtentOf(shape), kApartUnits);
+            if (!Meet(reach, _reachable[sensor.view])) {
+                if (sensor.mayTouch) Forget(slot);
+                continue;
+            }
         }
-        bool isNear = Meet(reach, _reachable[sensor.view]);
+        const ColliderShape shape =
+            isKept ? ColliderShape{.center = center, .halfSize = Vec2(sensor.radius), .isCircle = true}
+                   : ShapeOf(sensor, slot);
+        if (!isKept) reach = Widened(ExtentOf(shape), kApartUnits);
+        bool isNear = isKept || Meet(reach, _reachable[sensor.view]);
         if (isNear && _views[sensor.view].builtIn != _step) {
             Build(sensor.view);
             isNear = Meet(reach, _reachable[sensor.view]);
         }
-        if (isNear && isKept) shape = {.center = center, .halfSize = Vec2(sensor.radius), .isCircle = true};
         if (isNear && HasArea(shape)) {
             const View& view = _views[sensor.view];
             Search(view, shape, reach, -1, _found.data());
             sensor.mayTouch = Note(_sensors, slot, view, _found.data(), _ofSensors);
         } else if (sensor.mayTouch) {
-            std::fill_n(_sensors.TouchedBy(slot), _sensors.stride, 0);
-            sensor.mayTouch = false;
+            Forget(slot);
         }
     }
+}
+
+void Broadphase::Forget(int slot) {
+    std::fill_n(_sensors.TouchedBy(slot), _sensors.stride, 0);
+    _sensors.entries[slot].mayTouch = false;
 }
 
 void Broadphase::ReadBodies() {

@@ -155,7 +155,8 @@ private:
     /// shape, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
     /// bounds of the view's members.
     void Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found);
-    /// The sensor's shape as it is now, from its collider only where it is not a circle.
+    /// The shape of a sensor that is not a kept circle as it is now, from its collider only where it is not a
+    /// circle.
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
     /// Adds to `contacts` the members in `found` that the entry did not touch in the last step, and keeps
     /// `found` as what it touched. Whether it touches any.
@@ -163,6 +164,8 @@ private:
     bool Note(Row<T>& row, int slot, const View& view, const std::uint64_t* found, std::vector<Contact>& contacts);
     void FindOfBodies();
     void FindOfSensors();
+    /// The sensor touches nothing.
+    void Forget(int slot);
     void Report(Collider* first, Collider* second);
 
     Row<Body> _bodies;
