@@ -147,7 +147,7 @@ private:
     int ViewOf(const Collider& collider);
     /// Builds the view for this step, and where it gathers its members again, carries the bits of what
     /// touched them in the last step over to their new places.
-    void Build(int view);
+    void Build(int index);
     /// Moves the bits of the row's entries of the view from the members' old places to `to`, or drops them.
     template <class T>
     void Carry(Row<T>& row, int view, std::size_t words, const std::vector<int>& to);
