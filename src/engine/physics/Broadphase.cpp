@@ -381,6 +381,7 @@ void Broadphase::Build(int index) {
         if (_found.size() < words) _found.resize(words);
         Carry(_bodies, index, view.words, _carriedTo);
         Carry(_sensors, index, view.words, _carriedTo);
+        view.words = words;
     }
     if (!view.members.empty()) view.Build(_bodies.entries);
     _reachable[index] = view.members.empty() ? kNothing : view.bounds;

@@ -148,7 +148,8 @@ private:
     /// Builds the view for this step, and where it gathers its members again, carries the bits of what
     /// touched them in the last step over to their new places.
     void Build(int index);
-    /// Moves the bits of the row's entries of the view from the members' old places to `to`, or drops them.
+    /// Moves the first `words` words of bits of the row's entries of the view from the members' old places to
+    /// those in `to`, dropping the bits of members that are gone (-1).
     template <class T>
     void Carry(Row<T>& row, int view, std::size_t words, const std::vector<int>& to);
     /// Sets `found`'s `words` words to the bits of the view's members after the one in `after` that touch the
@@ -178,9 +179,10 @@ private:
     /// For each view, the bounds that a sensor's reach must meet for it to touch any member: everything
     /// until the view is built in this step, and nothing where it has no members.
     std::vector<Rect> _reachable;
-    /// The bits of the members that one collider's search touches, for the view of the most words; a view's old
-    /// members while it gathers them again.
+    /// The bits of the members that one collider's search touches, as many words as the view of the most takes.
     std::vector<std::uint64_t> _found;
+    /// While a view gathers its members again: the old ones, where each of them went among the new ones, and
+    /// the old bits of one entry.
     std::vector<int> _gathered;
     std::vector<int> _carriedTo;
     std::vector<std::uint64_t> _carried;
