@@ -69,13 +69,22 @@ void BulletFlights::Adopt(BulletBase& bullet) {
 void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
     if (bullet._row == kNoRow) {
         if (!isLive) return;
-        bullet._row = static_cast<std::uint32_t>(_rows.size());
+        const Flight taken{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true};
         const Flight* before = _rows.data();
-        Flight& flight = _rows.emplace_back(
-            Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
-        _homing.push_back({bullet._homing});
+        if (_free.empty()) {
+            bullet._row = static_cast<std::uint32_t>(_rows.size());
+            _rows.push_back(taken);
+            _homing.push_back({bullet._homing});
+            _isLeft.push_back(0);
+        } else {
+            bullet._row = _free.back();
+            _free.pop_back();
+            _rows[bullet._row] = taken;
+            _homing[bullet._row] = {bullet._homing};
+        }
+        _order.push_back(bullet._row);
         // It may have been moved while it had no row.
-        Place(flight);
+        Place(_rows[bullet._row]);
         if (_rows.data() != before)
             for (Flight& other : _rows) MoveKeptPlace(other);
         return;
@@ -92,6 +101,7 @@ void BulletFlights::Leave(BulletBase& bullet) {
     bullet._homing = std::exchange(_homing[row], {});
     if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     _rows[row] = {};
+    _isLeft[row] = 1;
     ++_empty;
 }
 
@@ -149,7 +159,7 @@ void BulletFlights::LateUpdate() {
     // As the tree drops the components that are still idle once the late updates have run.
     for (const std::uint32_t row : std::exchange(_idle, {}))
         if (Flight& flight = _rows[row]; flight.bullet && !flight.isLive) Leave(*flight.bullet);
-    if (_empty > _rows.size() / 4) CloseUp();
+    if (_empty > _order.size() / 4) CloseUp();
 }
 
 void BulletFlights::OnDestroy() {
@@ -160,19 +170,13 @@ void BulletFlights::OnDestroy() {
 }
 
 void BulletFlights::CloseUp() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < _rows.size(); ++i) {
-        if (!_rows[i].bullet) continue;
-        if (kept != i) {
-            _rows[kept] = _rows[i];
-            _homing[kept] = std::move(_homing[i]);
-            _rows[kept].bullet->_row = static_cast<std::uint32_t>(kept);
-            MoveKeptPlace(_rows[kept]);
-        }
-        ++kept;
-    }
-    _rows.resize(kept);
-    _homing.resize(kept);
+    // Only the order moves: the rows, their bullets and their colliders stay as they are.
+    std::erase_if(_order, [this](std::uint32_t row) {
+        if (!_isLeft[row]) return false;
+        _isLeft[row] = 0;
+        _free.push_back(row);
+        return true;
+    });
     _empty = 0;
 }
 
@@ -193,16 +197,19 @@ void BulletFlights::Update() {
     RefreshParentPlace();
     const float seconds = Time::Delta();
     // Not those that join on the way, as the tree's walk would not reach them in this frame either.
-    for (std::size_t i = 0, count = _rows.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _order.size(); i < count; ++i) {
         if (i + kFetchAhead < count)
-            if (const engine::Node* ahead = _rows[i + kFetchAhead].node) ahead->FetchPlace();
-        const Flight& flight = _rows[i];
+            if (const std::uint32_t ahead = _order[i + kFetchAhead]; !_isLeft[ahead])
+                if (const engine::Node* node = _rows[ahead].node) node->FetchPlace();
+        const std::uint32_t row = _order[i];
+        if (_isLeft[row]) continue;
+        const Flight& flight = _rows[row];
         if (!flight.isLive) continue;
         // A bullet whose step throws loses the rest of its step alone, as its own update did.
         switch (flight.state.kind) {
-            case Kind::Straight: Guarded([=, this] { AdvanceStraight(i, seconds); }); break;
-            case Kind::Creation: Guarded([=, this] { AdvanceCreation(i, seconds); }); break;
-            case Kind::Homing: Guarded([=, this] { AdvanceHoming(i, seconds); }); break;
+            case Kind::Straight: Guarded([=, this] { AdvanceStraight(row, seconds); }); break;
+            case Kind::Creation: Guarded([=, this] { AdvanceCreation(row, seconds); }); break;
+            case Kind::Homing: Guarded([=, this] { AdvanceHoming(row, seconds); }); break;
         }
     }
 }

@@ -62,10 +62,12 @@ struct HomingState {
 /// otherwise lie wherever the heap put them, and with thousands in flight hardly any is in the caches.
 ///
 /// The pass keeps the order in which the bullets' own updates ran, so that they die and go back to
-/// their pools in the same order: a bullet takes the last row when its component comes live, as the
-/// tree lists a component that comes live, keeps it while it is idle, and leaves it once it is still
-/// idle after the late updates, when the tree drops one. A row that is left stays empty, keeping the
-/// order of the rest, until a quarter of them are, so that leaving touches no other bullet. The pass is added to the
+/// their pools in the same order: a bullet comes last in the order when its component comes live, as the
+/// tree lists a component that comes live, keeps its row while it is idle, and leaves it once it is still
+/// idle after the late updates, when the tree drops one. A row stays where it is for as long as its bullet
+/// flies, so that neither the bullet nor its collider has to be told of another; the order is a list of
+/// rows, in which a row that is left is a hole until a quarter of the order is, and is only taken again
+/// once the order has been closed up. The pass is added to the
 /// tree's updates after the movements' manager, like the bullets it replaces, so that a homing bullet reads the place
 /// that its target has moved to in the same frame. It does the same float operations in the same order as the updates
 /// did, so every place is the same to the bit.
@@ -164,8 +166,16 @@ private:
     std::vector<Flight> _rows;
     /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
     std::vector<HomingRow> _homing;
+    /// Beside each row, whether it has been left since the order was last closed up, so that the pass skips
+    /// its place in the order without reading the row, and it is not taken again while that place is there.
+    std::vector<std::uint8_t> _isLeft;
+    /// The rows in the order in which their bullets came into flight, which the pass walks.
+    std::vector<std::uint32_t> _order;
+    /// Rows that no bullet has and the order no longer names, to be taken again.
+    std::vector<std::uint32_t> _free;
     /// The rows whose bullets have gone idle since the last late update.
     std::vector<std::uint32_t> _idle;
+    /// How many places in the order are holes.
     std::size_t _empty = 0;
     ParentPlace _parent;
 };

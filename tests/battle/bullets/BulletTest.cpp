@@ -89,6 +89,31 @@ TEST_F(Bullets, ShotsGoBackToTheirPoolInTheOrderInWhichTheyCameIntoFlight) {
     EXPECT_THAT(again, ElementsAre(fired[1], fired[3], fired[0], fired[2], fired[4]));
 }
 
+TEST_F(Bullets, AShotInARowThatAnotherHasLeftStepsOnceAndKeepsItsPlaceInTheOrderOfFlight) {
+    // Too few leave among the long-lived shots for the order to be closed up, so that their places in it remain.
+    for (int i = 0; i < 40; ++i) Fire(kPellet, {-600.0f + 30.0f * static_cast<float>(i), -1400.0f});
+    for (int i = 0; i < 8; ++i) Fire(kPellet, {-300.0f + 30.0f * static_cast<float>(i), 1440.0f});
+    Step(3);
+    ASSERT_THAT(manager->Bullets, SizeIs(40));
+    BulletBase& after = Fire(kPellet);
+    Step();
+    EXPECT_NEAR(after.Node().Position().y, after.Speed(), 0.01f);
+
+    // Once all have gone, the rows are taken again the other way round; shots that leave together still go back
+    // to their pool in the order fired.
+    Wait(4.0f);
+    ASSERT_THAT(manager->Bullets, IsEmpty());
+    std::vector<const BulletBase*> fired;
+    for (int i = 0; i < 3; ++i) fired.push_back(&Fire(kPellet, {0, 1000}));
+    Wait(1.0f);
+    ASSERT_THAT(manager->Bullets, IsEmpty());
+    // The pool hands them out again after the others, in the order they came back.
+    std::vector<const BulletBase*> again;
+    for (int i = 0; i < 60; ++i)
+        if (const BulletBase* shot = &Fire(kPellet); std::ranges::count(fired, shot)) again.push_back(shot);
+    EXPECT_THAT(again, ElementsAreArray(fired));
+}
+
 TEST_F(Bullets, IsSpentOnOneOfTwoTargetsThatItTouchesAtOnce) {
     auto& first = Dummy(Side::Enemy, {0, 300});
     auto& second = Dummy(Side::Enemy, {0, 300});
