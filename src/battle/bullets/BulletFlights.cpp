@@ -227,7 +227,8 @@ void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
     CheckBounds(row);
 }
 
-void BulletFlights::Fly(std::size_t row, float seconds) {
+// Inline, like `MoveTo`, as nearly every bullet takes it in every step, and a call of its own costs a fifth of it.
+[[gnu::always_inline]] inline void BulletFlights::Fly(std::size_t row, float seconds) {
     Flight& flight = _rows[row];
     FlightState& state = flight.state;
     if (state.isFlying) {
@@ -333,7 +334,7 @@ void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
     if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) SetHeading(state, homing, heading);
 }
 
-void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
+[[gnu::always_inline]] inline void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
     engine::Node& node = *flight.node;
     if (!flight.isUnderParent) {
         node.SetPosition(position);
