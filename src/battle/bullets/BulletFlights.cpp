@@ -45,10 +45,6 @@ void BulletFlights::DropTarget(const FlightState& state, HomingState& homing) {
     homing.Target = nullptr;
 }
 
-float BulletFlights::BearingTo(Vec2 from, Vec2 point) {
-    return Angle360To180(HeadingTo(from, point));
-}
-
 float BulletFlights::BearingOff(Vec2 offset, float angle, float limit) {
     // Within twice its error of the limit, or of the wrap at straight down, the rough bearing could fall on the
     // other side of either from the exact one, which its error, the roundings of both and a margin keep below.
@@ -57,7 +53,7 @@ float BulletFlights::BearingOff(Vec2 offset, float angle, float limit) {
     const float off = std::abs(Angle360To180(rough) - angle);
     // Also false where either is not a number.
     if (std::abs(rough + 180.0f) > kTooClose && std::abs(off - limit) > kTooClose) return off;
-    return std::abs(Angle360To180(HeadingAlong(offset)) - angle);
+    return std::abs(BearingAlong(offset) - angle);
 }
 
 void BulletFlights::Adopt(BulletBase& bullet) {
@@ -329,7 +325,7 @@ void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
 void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
     homing.TargetPosition = homing.Target->Position();
     // By the shortest turn, or a shot that heads straight down would swerve to its limit.
-    const float turn = DeltaAngle(homing.StartAngle, BearingTo(state.position, homing.TargetPosition));
+    const float turn = DeltaAngle(homing.StartAngle, BearingAlong(homing.TargetPosition - state.position));
     const float heading = Angle360To180(homing.StartAngle) + std::clamp(turn, -kLimitRotateAngle, kLimitRotateAngle);
     if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) SetHeading(state, homing, heading);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core.h"
+#include "foundation/util/MathfUtil.h"
 
 class BulletBase;
 
@@ -92,8 +93,8 @@ public:
     static void SetHeading(FlightState& state, HomingState& homing, float degrees);
     /// Steers on along the heading, to a point far ahead.
     static void ContinueAhead(const FlightState& state, HomingState& homing);
-    /// The bearing of `point` from `from`, from -180 to 180 degrees.
-    static float BearingTo(engine::Vec2 from, engine::Vec2 point);
+    /// The bearing along `offset`, from -180 to 180 degrees.
+    static float BearingAlong(engine::Vec2 offset) { return MathfUtil::Angle360To180(engine::HeadingAlong(offset)); }
     /// How many degrees the bearing along `offset` is off `angle`, unwrapped, as `AutoTargetBullet::AngleOff`
     /// takes it: exactly where that is too close to `limit` to tell whether it is more, and roughly elsewhere.
     static float BearingOff(engine::Vec2 offset, float angle, float limit);
