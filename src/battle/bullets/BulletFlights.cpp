@@ -17,8 +17,6 @@ constexpr std::uint32_t kNoRow = UINT32_MAX;
 /// How many rows on the pass asks for a node.
 constexpr std::size_t kFetchAhead = 8;
 
-constexpr float kOnCourseAngle = 10.0f;
-constexpr float kMissedAngle = 60.0f;
 constexpr float kTurnStep = 20.0f;
 constexpr float kLimitRotateAngle = 100.0f;
 constexpr float kArrivalDistance = 10.0f;
@@ -280,10 +278,9 @@ void BulletFlights::CheckApproach(std::size_t row) {
         // The bearing and the distance come from the same offset, as `HeadingTo` and `glm::distance` take it.
         Vec2 offset = homing.TargetPosition - state.position;
         // Only one of the limits can change anything: a bullet on course stays so.
-        const float limit = homing.IsRotateChecking ? kMissedAngle : kOnCourseAngle;
-        const float angleOff = BearingOff(offset, homing.Angle, limit);
-        if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
-        if (homing.IsRotateChecking && angleOff > kMissedAngle) {
+        if (!homing.IsRotateChecking) {
+            homing.IsRotateChecking = !IsOffMore(offset, state.heading, homing.Angle, kOnCourse);
+        } else if (IsOffMore(offset, state.heading, homing.Angle, kMissed)) {
             DropTarget(state, homing);
             offset = homing.TargetPosition - state.position;
         }

@@ -95,9 +95,22 @@ public:
     static void ContinueAhead(const FlightState& state, HomingState& homing);
     /// The bearing along `offset`, from -180 to 180 degrees.
     static float BearingAlong(engine::Vec2 offset) { return MathfUtil::Angle360To180(engine::HeadingAlong(offset)); }
-    /// How many degrees the bearing along `offset` is off `angle`, unwrapped, as `AutoTargetBullet::AngleOff`
-    /// takes it: exactly where that is too close to `limit` to tell whether it is more, and roughly elsewhere.
-    static float BearingOff(engine::Vec2 offset, float angle, float limit);
+
+    /// How far a homing bullet's bearing may be off its heading, with what tells that without a bearing.
+    struct BearingLimit {
+        float degrees = 0.0f;
+        /// The square of the tangent of a degree less, far more than the roundings of a heading and its products.
+        float sureTangentSquared = 0.0f;
+    };
+    /// On course, at first.
+    static constexpr BearingLimit kOnCourse{10.0f, 0.025085f};
+    /// Flown past, once it has been on course or close.
+    static constexpr BearingLimit kMissed{60.0f, 2.769826f};
+    /// Whether the bearing along `offset` is more than `limit` off `angle`, unwrapped, as `AutoTargetBullet::AngleOff`
+    /// takes it, for the `heading` that `SetHeading` gives that angle. Where the heading's products with the offset
+    /// put the bearing well within the limit and no wrap at straight down can lie between them, they tell it;
+    /// elsewhere a rough bearing does, and the exact one where that is too close to the limit to tell.
+    static bool IsOffMore(engine::Vec2 offset, engine::Vec2 heading, float angle, BearingLimit limit);
 
 private:
     void Update() override;
@@ -143,6 +156,9 @@ private:
     /// Moves a straight or creation bullet along its heading, and lets its speed grow.
     void Fly(std::size_t row, float seconds);
     void CheckBounds(std::size_t row);
+    /// How many degrees the bearing along `offset` is off `angle`, unwrapped: exactly where that is too close to
+    /// `limit` to tell whether it is more, and roughly elsewhere.
+    static float BearingOff(engine::Vec2 offset, float angle, float limit);
     /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
     /// the node then is, as `Node::Position` gives it.
     void MoveTo(Flight& flight, engine::Vec2 position) const;
@@ -180,3 +196,15 @@ private:
     std::size_t _empty = 0;
     ParentPlace _parent;
 };
+
+// Inline, as every homing bullet asks in every step.
+inline bool BulletFlights::IsOffMore(engine::Vec2 offset, engine::Vec2 heading, float angle, BearingLimit limit) {
+    // Ahead, and within the tangent: then the bearing is within a degree less than the limit of the heading, and so of
+    // the angle, on the same side of straight down. Not a number, an offset of zero or one too large to square goes on.
+    const float ahead = glm::dot(heading, offset);
+    const float across = heading.x * offset.y - heading.y * offset.x;
+    if (ahead > 0.0f && across * across < limit.sureTangentSquared * (ahead * ahead) &&
+        std::abs(angle) < 179.0f - limit.degrees)
+        return false;
+    return BearingOff(offset, angle, limit.degrees) > limit.degrees;
+}

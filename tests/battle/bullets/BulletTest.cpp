@@ -429,18 +429,19 @@ TEST_F(Bullets, AHookOnAClassHearsEachHandOutOfItsShotsMadeBeforeItWasConnectedA
     EXPECT_THAT(heard, ElementsAre(&homing, &made));
 }
 
-// A homing bullet's rough bearing decides only what the exact one would: whether it is on course (10 degrees off
-// at most) and whether it has missed (more than 60), for headings and offsets all round, for offsets a few floats
-// either side of each limit, about the wrap at straight down, and for a bullet that sits on its target.
-TEST(Bearings, TheRoughBearingTellsAHomingBulletWhatTheExactOneWould) {
+// A homing bullet's quick tests of its bearing decide only what the exact bearing would: whether it is on course (10
+// degrees off at most) and whether it has missed (more than 60), for headings and offsets all round, for offsets a
+// few floats either side of each limit, about the wrap at straight down, and for a bullet that sits on its target.
+TEST(Bearings, TheQuickTestsTellAHomingBulletWhatTheExactBearingWould) {
     using engine::Vec2;
     auto expectSame = [](Vec2 offset, float angle) {
         const float exact = std::abs(MathfUtil::Angle360To180(engine::HeadingAlong(offset)) - angle);
-        for (float limit : {10.0f, 60.0f}) {
-            const float off = BulletFlights::BearingOff(offset, angle, limit);
-            EXPECT_EQ(off <= limit, exact <= limit) << offset.x << ", " << offset.y << " from " << angle;
-            EXPECT_EQ(off > limit, exact > limit) << offset.x << ", " << offset.y << " from " << angle;
-        }
+        FlightState state;
+        HomingState homing;
+        BulletFlights::SetHeading(state, homing, angle);
+        for (BulletFlights::BearingLimit limit : {BulletFlights::kOnCourse, BulletFlights::kMissed})
+            EXPECT_EQ(BulletFlights::IsOffMore(offset, state.heading, homing.Angle, limit), exact > limit.degrees)
+                << offset.x << ", " << offset.y << " from " << angle << " by " << limit.degrees;
         return exact;
     };
     for (int heading = -180; heading <= 180; heading += 3)
