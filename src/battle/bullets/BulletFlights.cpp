@@ -238,6 +238,8 @@ void BulletFlights::CheckBounds(std::size_t row) {
         _rows[row].bullet->Kill();
 }
 
+// A homing bullet's step takes its parts inline, each of which it alone calls, as a call of their own would cost a
+// tenth of it.
 void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     if (_homing[row].Settings.IsTargeting) FollowTarget(row);
@@ -260,7 +262,7 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
     RotateUpdate(_rows[row].state, _homing[row], seconds);
 }
 
-void BulletFlights::FollowTarget(std::size_t row) {
+[[gnu::always_inline]] inline void BulletFlights::FollowTarget(std::size_t row) {
     HomingState& homing = _homing[row];
     if (const engine::Node* target = homing.Target.Get(); target && target->IsActiveInHierarchy()) {
         homing.TargetPosition = target->Position();
@@ -270,7 +272,7 @@ void BulletFlights::FollowTarget(std::size_t row) {
     if (homing.Settings.IsReTargeting) static_cast<AutoTargetBullet*>(_rows[row].bullet)->OnRetargeting.Raise();
 }
 
-void BulletFlights::CheckApproach(std::size_t row) {
+[[gnu::always_inline]] inline void BulletFlights::CheckApproach(std::size_t row) {
     float distance = 0.0f;
     {
         const FlightState& state = _rows[row].state;
@@ -293,7 +295,7 @@ void BulletFlights::CheckApproach(std::size_t row) {
     if (distance <= kCloseDistance) _homing[row].IsRotateChecking = true;
 }
 
-void BulletFlights::RotateUpdate(FlightState& state, HomingState& homing, float seconds) {
+[[gnu::always_inline]] inline void BulletFlights::RotateUpdate(FlightState& state, HomingState& homing, float seconds) {
     const float duration = homing.Settings.RotateDuration;
     if (duration <= 0.0f) {
         if (homing.Target) AimDirectly(state, homing);
@@ -319,7 +321,7 @@ void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
                             : std::min(kLimitRotateAngle, homing.Angle + step));
 }
 
-void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
+[[gnu::always_inline]] inline void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
     homing.TargetPosition = homing.Target->Position();
     // By the shortest turn, or a shot that heads straight down would swerve to its limit.
     const float turn = DeltaAngle(homing.StartAngle, BearingAlong(homing.TargetPosition - state.position));
@@ -350,7 +352,7 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
     node.SetLocalAngle(degrees - _parent.angle);
 }
 
-void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
+[[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
     engine::Node& node = *flight.node;
     // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
     if (!flight.isUnderParent || !_parent.isUpright) {
