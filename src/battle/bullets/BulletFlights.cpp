@@ -208,7 +208,9 @@ void BulletFlights::Update() {
     }
 }
 
-void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
+// A straight bullet's step, which most bullets take in every step, is inline in the pass down to its node's move: calls
+// of their own would cost a fifth of it.
+[[gnu::always_inline]] inline void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     CheckBounds(row);
     // Acceleration counts frames, so it would build up while the game stands still.
@@ -221,7 +223,6 @@ void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
     CheckBounds(row);
 }
 
-// Inline, like `MoveTo`, as nearly every bullet takes it in every step, and a call of its own costs a fifth of it.
 [[gnu::always_inline]] inline void BulletFlights::Fly(std::size_t row, float seconds) {
     Flight& flight = _rows[row];
     FlightState& state = flight.state;
