@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -103,8 +105,8 @@ TEST_F(Bullets, AShotInARowThatAnotherHasLeftStepsOnceAndKeepsItsPlaceInTheOrder
     // to their pool in the order fired.
     Wait(4.0f);
     ASSERT_THAT(manager->Bullets, IsEmpty());
-    std::vector<const BulletBase*> fired;
-    for (int i = 0; i < 3; ++i) fired.push_back(&Fire(kPellet, {0, 1000}));
+    const std::array<const BulletBase*, 3> fired{&Fire(kPellet, {0, 1000}), &Fire(kPellet, {0, 1000}),
+                                                 &Fire(kPellet, {0, 1000})};
     Wait(1.0f);
     ASSERT_THAT(manager->Bullets, IsEmpty());
     // The pool hands them out again after the others, in the order they came back.
