@@ -41,7 +41,7 @@ float AutoTargetBullet::AngleZ() const {
 }
 
 float AutoTargetBullet::AngleOff(Vec2 point) const {
-    return std::abs(BulletFlights::BearingTo(Node().Position(), point) - AngleZ());
+    return std::abs(BulletFlights::BearingAlong(point - Node().Position()) - AngleZ());
 }
 
 void AutoTargetBullet::OnTriggerEnter(Collider& other) {

@@ -17,8 +17,6 @@ constexpr std::uint32_t kNoRow = UINT32_MAX;
 /// How many rows on the pass asks for a node.
 constexpr std::size_t kFetchAhead = 8;
 
-constexpr float kOnCourseAngle = 10.0f;
-constexpr float kMissedAngle = 60.0f;
 constexpr float kTurnStep = 20.0f;
 constexpr float kLimitRotateAngle = 100.0f;
 constexpr float kArrivalDistance = 10.0f;
@@ -45,10 +43,6 @@ void BulletFlights::DropTarget(const FlightState& state, HomingState& homing) {
     homing.Target = nullptr;
 }
 
-float BulletFlights::BearingTo(Vec2 from, Vec2 point) {
-    return Angle360To180(HeadingTo(from, point));
-}
-
 float BulletFlights::BearingOff(Vec2 offset, float angle, float limit) {
     // Within twice its error of the limit, or of the wrap at straight down, the rough bearing could fall on the
     // other side of either from the exact one, which its error, the roundings of both and a margin keep below.
@@ -57,7 +51,7 @@ float BulletFlights::BearingOff(Vec2 offset, float angle, float limit) {
     const float off = std::abs(Angle360To180(rough) - angle);
     // Also false where either is not a number.
     if (std::abs(rough + 180.0f) > kTooClose && std::abs(off - limit) > kTooClose) return off;
-    return std::abs(Angle360To180(HeadingAlong(offset)) - angle);
+    return std::abs(BearingAlong(offset) - angle);
 }
 
 void BulletFlights::Adopt(BulletBase& bullet) {
@@ -69,13 +63,22 @@ void BulletFlights::Adopt(BulletBase& bullet) {
 void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
     if (bullet._row == kNoRow) {
         if (!isLive) return;
-        bullet._row = static_cast<std::uint32_t>(_rows.size());
+        const Flight taken{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true};
         const Flight* before = _rows.data();
-        Flight& flight = _rows.emplace_back(
-            Flight{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true});
-        _homing.push_back({bullet._homing});
+        if (_free.empty()) {
+            bullet._row = static_cast<std::uint32_t>(_rows.size());
+            _rows.push_back(taken);
+            _homing.push_back({bullet._homing});
+            _isLeft.push_back(0);
+        } else {
+            bullet._row = _free.back();
+            _free.pop_back();
+            _rows[bullet._row] = taken;
+            _homing[bullet._row] = {bullet._homing};
+        }
+        _order.push_back(bullet._row);
         // It may have been moved while it had no row.
-        Place(flight);
+        Place(_rows[bullet._row]);
         if (_rows.data() != before)
             for (Flight& other : _rows) MoveKeptPlace(other);
         return;
@@ -92,6 +95,7 @@ void BulletFlights::Leave(BulletBase& bullet) {
     bullet._homing = std::exchange(_homing[row], {});
     if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     _rows[row] = {};
+    _isLeft[row] = 1;
     ++_empty;
 }
 
@@ -149,7 +153,7 @@ void BulletFlights::LateUpdate() {
     // As the tree drops the components that are still idle once the late updates have run.
     for (const std::uint32_t row : std::exchange(_idle, {}))
         if (Flight& flight = _rows[row]; flight.bullet && !flight.isLive) Leave(*flight.bullet);
-    if (_empty > _rows.size() / 4) CloseUp();
+    if (_empty > _order.size() / 4) CloseUp();
 }
 
 void BulletFlights::OnDestroy() {
@@ -160,19 +164,13 @@ void BulletFlights::OnDestroy() {
 }
 
 void BulletFlights::CloseUp() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < _rows.size(); ++i) {
-        if (!_rows[i].bullet) continue;
-        if (kept != i) {
-            _rows[kept] = _rows[i];
-            _homing[kept] = std::move(_homing[i]);
-            _rows[kept].bullet->_row = static_cast<std::uint32_t>(kept);
-            MoveKeptPlace(_rows[kept]);
-        }
-        ++kept;
-    }
-    _rows.resize(kept);
-    _homing.resize(kept);
+    // Only the order moves: the rows, their bullets and their colliders stay as they are.
+    std::erase_if(_order, [this](std::uint32_t row) {
+        if (!_isLeft[row]) return false;
+        _isLeft[row] = 0;
+        _free.push_back(row);
+        return true;
+    });
     _empty = 0;
 }
 
@@ -193,21 +191,26 @@ void BulletFlights::Update() {
     RefreshParentPlace();
     const float seconds = Time::Delta();
     // Not those that join on the way, as the tree's walk would not reach them in this frame either.
-    for (std::size_t i = 0, count = _rows.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _order.size(); i < count; ++i) {
         if (i + kFetchAhead < count)
-            if (const engine::Node* ahead = _rows[i + kFetchAhead].node) ahead->FetchPlace();
-        const Flight& flight = _rows[i];
+            if (const std::uint32_t ahead = _order[i + kFetchAhead]; !_isLeft[ahead])
+                if (const engine::Node* node = _rows[ahead].node) node->FetchPlace();
+        const std::uint32_t row = _order[i];
+        if (_isLeft[row]) continue;
+        const Flight& flight = _rows[row];
         if (!flight.isLive) continue;
         // A bullet whose step throws loses the rest of its step alone, as its own update did.
         switch (flight.state.kind) {
-            case Kind::Straight: Guarded([=, this] { AdvanceStraight(i, seconds); }); break;
-            case Kind::Creation: Guarded([=, this] { AdvanceCreation(i, seconds); }); break;
-            case Kind::Homing: Guarded([=, this] { AdvanceHoming(i, seconds); }); break;
+            case Kind::Straight: Guarded([=, this] { AdvanceStraight(row, seconds); }); break;
+            case Kind::Creation: Guarded([=, this] { AdvanceCreation(row, seconds); }); break;
+            case Kind::Homing: Guarded([=, this] { AdvanceHoming(row, seconds); }); break;
         }
     }
 }
 
-void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
+// A straight bullet's step, which most bullets take in every step, is inline in the pass down to its node's move: calls
+// of their own would cost a fifth of it.
+[[gnu::always_inline]] inline void BulletFlights::AdvanceStraight(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     CheckBounds(row);
     // Acceleration counts frames, so it would build up while the game stands still.
@@ -220,7 +223,7 @@ void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
     CheckBounds(row);
 }
 
-void BulletFlights::Fly(std::size_t row, float seconds) {
+[[gnu::always_inline]] inline void BulletFlights::Fly(std::size_t row, float seconds) {
     Flight& flight = _rows[row];
     FlightState& state = flight.state;
     if (state.isFlying) {
@@ -236,6 +239,8 @@ void BulletFlights::CheckBounds(std::size_t row) {
         _rows[row].bullet->Kill();
 }
 
+// A homing bullet's step takes its parts inline, each of which it alone calls, as a call of their own would cost a
+// tenth of it.
 void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
     if (!_rows[row].state.isLife) return;
     if (_homing[row].Settings.IsTargeting) FollowTarget(row);
@@ -258,7 +263,7 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
     RotateUpdate(_rows[row].state, _homing[row], seconds);
 }
 
-void BulletFlights::FollowTarget(std::size_t row) {
+[[gnu::always_inline]] inline void BulletFlights::FollowTarget(std::size_t row) {
     HomingState& homing = _homing[row];
     if (const engine::Node* target = homing.Target.Get(); target && target->IsActiveInHierarchy()) {
         homing.TargetPosition = target->Position();
@@ -268,7 +273,7 @@ void BulletFlights::FollowTarget(std::size_t row) {
     if (homing.Settings.IsReTargeting) static_cast<AutoTargetBullet*>(_rows[row].bullet)->OnRetargeting.Raise();
 }
 
-void BulletFlights::CheckApproach(std::size_t row) {
+[[gnu::always_inline]] inline void BulletFlights::CheckApproach(std::size_t row) {
     float distance = 0.0f;
     {
         const FlightState& state = _rows[row].state;
@@ -276,10 +281,9 @@ void BulletFlights::CheckApproach(std::size_t row) {
         // The bearing and the distance come from the same offset, as `HeadingTo` and `glm::distance` take it.
         Vec2 offset = homing.TargetPosition - state.position;
         // Only one of the limits can change anything: a bullet on course stays so.
-        const float limit = homing.IsRotateChecking ? kMissedAngle : kOnCourseAngle;
-        const float angleOff = BearingOff(offset, homing.Angle, limit);
-        if (angleOff <= kOnCourseAngle) homing.IsRotateChecking = true;
-        if (homing.IsRotateChecking && angleOff > kMissedAngle) {
+        if (!homing.IsRotateChecking) {
+            homing.IsRotateChecking = !IsOffMore(offset, state.heading, homing.Angle, kOnCourse);
+        } else if (IsOffMore(offset, state.heading, homing.Angle, kMissed)) {
             DropTarget(state, homing);
             offset = homing.TargetPosition - state.position;
         }
@@ -292,7 +296,7 @@ void BulletFlights::CheckApproach(std::size_t row) {
     if (distance <= kCloseDistance) _homing[row].IsRotateChecking = true;
 }
 
-void BulletFlights::RotateUpdate(FlightState& state, HomingState& homing, float seconds) {
+[[gnu::always_inline]] inline void BulletFlights::RotateUpdate(FlightState& state, HomingState& homing, float seconds) {
     const float duration = homing.Settings.RotateDuration;
     if (duration <= 0.0f) {
         if (homing.Target) AimDirectly(state, homing);
@@ -318,15 +322,15 @@ void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
                             : std::min(kLimitRotateAngle, homing.Angle + step));
 }
 
-void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
+[[gnu::always_inline]] inline void BulletFlights::AimDirectly(FlightState& state, HomingState& homing) {
     homing.TargetPosition = homing.Target->Position();
     // By the shortest turn, or a shot that heads straight down would swerve to its limit.
-    const float turn = DeltaAngle(homing.StartAngle, BearingTo(state.position, homing.TargetPosition));
+    const float turn = DeltaAngle(homing.StartAngle, BearingAlong(homing.TargetPosition - state.position));
     const float heading = Angle360To180(homing.StartAngle) + std::clamp(turn, -kLimitRotateAngle, kLimitRotateAngle);
     if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) SetHeading(state, homing, heading);
 }
 
-void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
+[[gnu::always_inline]] inline void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
     engine::Node& node = *flight.node;
     if (!flight.isUnderParent) {
         node.SetPosition(position);
@@ -349,7 +353,7 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
     node.SetLocalAngle(degrees - _parent.angle);
 }
 
-void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
+[[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
     engine::Node& node = *flight.node;
     // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
     if (!flight.isUnderParent || !_parent.isUpright) {

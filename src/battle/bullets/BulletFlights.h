@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core.h"
+#include "foundation/util/MathfUtil.h"
 
 class BulletBase;
 
@@ -62,10 +63,12 @@ struct HomingState {
 /// otherwise lie wherever the heap put them, and with thousands in flight hardly any is in the caches.
 ///
 /// The pass keeps the order in which the bullets' own updates ran, so that they die and go back to
-/// their pools in the same order: a bullet takes the last row when its component comes live, as the
-/// tree lists a component that comes live, keeps it while it is idle, and leaves it once it is still
-/// idle after the late updates, when the tree drops one. A row that is left stays empty, keeping the
-/// order of the rest, until a quarter of them are, so that leaving touches no other bullet. The pass is added to the
+/// their pools in the same order: a bullet comes last in the order when its component comes live, as the
+/// tree lists a component that comes live, keeps its row while it is idle, and leaves it once it is still
+/// idle after the late updates, when the tree drops one. A row stays where it is for as long as its bullet
+/// flies, so that neither the bullet nor its collider has to be told of another; the order is a list of
+/// rows, in which a row that is left is a hole until a quarter of the order is, and is only taken again
+/// once the order has been closed up. The pass is added to the
 /// tree's updates after the movements' manager, like the bullets it replaces, so that a homing bullet reads the place
 /// that its target has moved to in the same frame. It does the same float operations in the same order as the updates
 /// did, so every place is the same to the bit.
@@ -90,11 +93,24 @@ public:
     static void SetHeading(FlightState& state, HomingState& homing, float degrees);
     /// Steers on along the heading, to a point far ahead.
     static void ContinueAhead(const FlightState& state, HomingState& homing);
-    /// The bearing of `point` from `from`, from -180 to 180 degrees.
-    static float BearingTo(engine::Vec2 from, engine::Vec2 point);
-    /// How many degrees the bearing along `offset` is off `angle`, unwrapped, as `AutoTargetBullet::AngleOff`
-    /// takes it: exactly where that is too close to `limit` to tell whether it is more, and roughly elsewhere.
-    static float BearingOff(engine::Vec2 offset, float angle, float limit);
+    /// The bearing along `offset`, from -180 to 180 degrees.
+    static float BearingAlong(engine::Vec2 offset) { return MathfUtil::Angle360To180(engine::HeadingAlong(offset)); }
+
+    /// How far a homing bullet's bearing may be off its heading, with what tells that without a bearing.
+    struct BearingLimit {
+        float degrees = 0.0f;
+        /// The square of the tangent of a degree less, far more than the roundings of a heading and its products.
+        float sureTangentSquared = 0.0f;
+    };
+    /// On course, at first.
+    static constexpr BearingLimit kOnCourse{10.0f, 0.025085f};
+    /// Flown past, once it has been on course or close.
+    static constexpr BearingLimit kMissed{60.0f, 2.769826f};
+    /// Whether the bearing along `offset` is more than `limit` off `angle`, unwrapped, as `AutoTargetBullet::AngleOff`
+    /// takes it, for the `heading` that `SetHeading` gives that angle. Where the heading's products with the offset
+    /// put the bearing well within the limit and no wrap at straight down can lie between them, they tell it;
+    /// elsewhere a rough bearing does, and the exact one where that is too close to the limit to tell.
+    static bool IsOffMore(engine::Vec2 offset, engine::Vec2 heading, float angle, BearingLimit limit);
 
 private:
     void Update() override;
@@ -140,6 +156,9 @@ private:
     /// Moves a straight or creation bullet along its heading, and lets its speed grow.
     void Fly(std::size_t row, float seconds);
     void CheckBounds(std::size_t row);
+    /// How many degrees the bearing along `offset` is off `angle`, unwrapped: exactly where that is too close to
+    /// `limit` to tell whether it is more, and roughly elsewhere.
+    static float BearingOff(engine::Vec2 offset, float angle, float limit);
     /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
     /// the node then is, as `Node::Position` gives it.
     void MoveTo(Flight& flight, engine::Vec2 position) const;
@@ -164,8 +183,28 @@ private:
     std::vector<Flight> _rows;
     /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
     std::vector<HomingRow> _homing;
+    /// Beside each row, whether it has been left since the order was last closed up, so that the pass skips
+    /// its place in the order without reading the row, and it is not taken again while that place is there.
+    std::vector<std::uint8_t> _isLeft;
+    /// The rows in the order in which their bullets came into flight, which the pass walks.
+    std::vector<std::uint32_t> _order;
+    /// Rows that no bullet has and the order no longer names, to be taken again.
+    std::vector<std::uint32_t> _free;
     /// The rows whose bullets have gone idle since the last late update.
     std::vector<std::uint32_t> _idle;
+    /// How many places in the order are holes.
     std::size_t _empty = 0;
     ParentPlace _parent;
 };
+
+// Inline, as every homing bullet asks in every step.
+inline bool BulletFlights::IsOffMore(engine::Vec2 offset, engine::Vec2 heading, float angle, BearingLimit limit) {
+    // Ahead, and within the tangent: then the bearing is within a degree less than the limit of the heading, and so of
+    // the angle, on the same side of straight down. Not a number, an offset of zero or one too large to square goes on.
+    const float ahead = glm::dot(heading, offset);
+    const float across = heading.x * offset.y - heading.y * offset.x;
+    if (ahead > 0.0f && across * across < limit.sureTangentSquared * (ahead * ahead) &&
+        std::abs(angle) < 179.0f - limit.degrees)
+        return false;
+    return BearingOff(offset, angle, limit.degrees) > limit.degrees;
+}

@@ -17,17 +17,6 @@ constexpr std::size_t kLastPlace = std::numeric_limits<std::size_t>::max();
 /// Counts the changes that collecting the drawing order could see.
 std::uint32_t gDrawingChanges = 0;
 
-[[gnu::noinline]] void Tell(const Signal<>& signal) {
-    signal.Raise();
-}
-
-/// Tells of a move where anyone listens, which nearly no node has, out of line, so that the other moves do not
-/// keep the registers that telling takes.
-void TellMoved(const Signal<>& signal) {
-    if (signal.HasListeners()) [[unlikely]]
-        Tell(signal);
-}
-
 }  // namespace
 
 Node::Node(std::string name) : _drawingStamp(++gDrawingChanges), _name(std::move(name)) {}
@@ -261,32 +250,8 @@ void Node::SetAnchoredPosition(Vec2 position) {
     if (SetGeometry(_anchoredPosition, position)) OnMoved.Raise();
 }
 
-bool Node::SetAnchoredPosition(Vec2 position, Vec2 worldPosition) {
-    if (position == _anchoredPosition) return false;
-    _anchoredPosition = position;
-    // A node that is to be worked out again takes the new position then.
-    if (!_isDirty) {
-        _world.origin = worldPosition;
-        MarkChildrenDirty();
-    }
-    TellMoved(OnMoved);
-    return true;
-}
-
-bool Node::SetLocalPose(Vec2 position, float degrees, const Transform& world) {
-    const bool isTurned = degrees != _angle;
-    const bool isMoved = position != _anchoredPosition;
-    if (isTurned) _angle = degrees;
-    if (isMoved) _anchoredPosition = position;
-    // A turn alone keeps the old position, which the caller's transform need not have been worked out from.
-    if (!_isDirty && isMoved) {
-        _world = world;
-        MarkChildrenDirty();
-    } else if (isTurned) {
-        MarkDirty();
-    }
-    if (isMoved) TellMoved(OnMoved);
-    return isMoved;
+void Node::TellMoved() const {
+    OnMoved.Raise();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {

@@ -272,6 +272,9 @@ private:
     bool SetGeometry(Vec2& field, Vec2 value);
     void MarkDirty();
     void MarkChildrenDirty();
+    /// Raises `OnMoved` for its listeners, out of line, so that the moves written here do not keep the
+    /// registers that telling takes.
+    void TellMoved() const;
     void UpdateWorldTransform() const;
 
     // What moving a node and reading its place touch lies together, and what a walk down the tree reads of
@@ -320,6 +323,38 @@ private:
     std::string _tag;
     std::string _layer;
 };
+
+// The moves that a step makes for thousands of bullets, written here so that each costs no call.
+
+inline bool Node::SetAnchoredPosition(Vec2 position, Vec2 worldPosition) {
+    if (position == _anchoredPosition) return false;
+    _anchoredPosition = position;
+    // A node that is to be worked out again takes the new position then.
+    if (!_isDirty) {
+        _world.origin = worldPosition;
+        if (_hasChildren) MarkChildrenDirty();
+    }
+    if (OnMoved.HasListeners()) [[unlikely]]
+        TellMoved();
+    return true;
+}
+
+inline bool Node::SetLocalPose(Vec2 position, float degrees, const Transform& world) {
+    const bool isTurned = degrees != _angle;
+    const bool isMoved = position != _anchoredPosition;
+    if (isTurned) _angle = degrees;
+    if (isMoved) _anchoredPosition = position;
+    // A turn alone keeps the old position, which the caller's transform need not have been worked out from.
+    if (!_isDirty && isMoved) {
+        _world = world;
+        if (_hasChildren) MarkChildrenDirty();
+    } else if (isTurned) {
+        MarkDirty();
+    }
+    if (isMoved && OnMoved.HasListeners()) [[unlikely]]
+        TellMoved();
+    return isMoved;
+}
 
 /// The node that a scene's field refers to. See docs/scenes.md.
 Node& ResolveReference(const Json& json, const ReadContext& context);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +89,31 @@ TEST_F(Bullets, ShotsGoBackToTheirPoolInTheOrderInWhichTheyCameIntoFlight) {
     std::vector<const BulletBase*> again;
     for (std::size_t i = 0; i < fired.size(); ++i) again.push_back(&Fire(kPellet));
     EXPECT_THAT(again, ElementsAre(fired[1], fired[3], fired[0], fired[2], fired[4]));
+}
+
+TEST_F(Bullets, AShotInARowThatAnotherHasLeftStepsOnceAndKeepsItsPlaceInTheOrderOfFlight) {
+    // Too few leave among the long-lived shots for the order to be closed up, so that their places in it remain.
+    for (int i = 0; i < 40; ++i) Fire(kPellet, {-600.0f + 30.0f * static_cast<float>(i), -1400.0f});
+    for (int i = 0; i < 8; ++i) Fire(kPellet, {-300.0f + 30.0f * static_cast<float>(i), 1440.0f});
+    Step(3);
+    ASSERT_THAT(manager->Bullets, SizeIs(40));
+    BulletBase& after = Fire(kPellet);
+    Step();
+    EXPECT_NEAR(after.Node().Position().y, after.Speed(), 0.01f);
+
+    // Once all have gone, the rows are taken again the other way round; shots that leave together still go back
+    // to their pool in the order fired.
+    Wait(4.0f);
+    ASSERT_THAT(manager->Bullets, IsEmpty());
+    const std::array<const BulletBase*, 3> fired{&Fire(kPellet, {0, 1000}), &Fire(kPellet, {0, 1000}),
+                                                 &Fire(kPellet, {0, 1000})};
+    Wait(1.0f);
+    ASSERT_THAT(manager->Bullets, IsEmpty());
+    // The pool hands them out again after the others, in the order they came back.
+    std::vector<const BulletBase*> again;
+    for (int i = 0; i < 60; ++i)
+        if (const BulletBase* shot = &Fire(kPellet); std::ranges::count(fired, shot)) again.push_back(shot);
+    EXPECT_THAT(again, ElementsAreArray(fired));
 }
 
 TEST_F(Bullets, IsSpentOnOneOfTwoTargetsThatItTouchesAtOnce) {
@@ -404,18 +431,19 @@ TEST_F(Bullets, AHookOnAClassHearsEachHandOutOfItsShotsMadeBeforeItWasConnectedA
     EXPECT_THAT(heard, ElementsAre(&homing, &made));
 }
 
-// A homing bullet's rough bearing decides only what the exact one would: whether it is on course (10 degrees off
-// at most) and whether it has missed (more than 60), for headings and offsets all round, for offsets a few floats
-// either side of each limit, about the wrap at straight down, and for a bullet that sits on its target.
-TEST(Bearings, TheRoughBearingTellsAHomingBulletWhatTheExactOneWould) {
+// A homing bullet's quick tests of its bearing decide only what the exact bearing would: whether it is on course (10
+// degrees off at most) and whether it has missed (more than 60), for headings and offsets all round, for offsets a
+// few floats either side of each limit, about the wrap at straight down, and for a bullet that sits on its target.
+TEST(Bearings, TheQuickTestsTellAHomingBulletWhatTheExactBearingWould) {
     using engine::Vec2;
     auto expectSame = [](Vec2 offset, float angle) {
         const float exact = std::abs(MathfUtil::Angle360To180(engine::HeadingAlong(offset)) - angle);
-        for (float limit : {10.0f, 60.0f}) {
-            const float off = BulletFlights::BearingOff(offset, angle, limit);
-            EXPECT_EQ(off <= limit, exact <= limit) << offset.x << ", " << offset.y << " from " << angle;
-            EXPECT_EQ(off > limit, exact > limit) << offset.x << ", " << offset.y << " from " << angle;
-        }
+        FlightState state;
+        HomingState homing;
+        BulletFlights::SetHeading(state, homing, angle);
+        for (BulletFlights::BearingLimit limit : {BulletFlights::kOnCourse, BulletFlights::kMissed})
+            EXPECT_EQ(BulletFlights::IsOffMore(offset, state.heading, homing.Angle, limit), exact > limit.degrees)
+                << offset.x << ", " << offset.y << " from " << angle << " by " << limit.degrees;
         return exact;
     };
     for (int heading = -180; heading <= 180; heading += 3)
