@@ -1,6 +1,14 @@
 #include "battle/damage/LifeComponent.h"
 
 void LifeComponent::InitLife() {
-    _isLifeRP = engine::Observable<bool>(true);
-    _isLifeRP.Changes().Connect(*this, [this](bool isLife) { OnChangeLife.Raise(isLife); });
+    _isLife = true;
+    _isTelling = true;
+}
+
+// Told straight from here, not through an observable's own signal: each birth and death of a bullet
+// changes its life, dozens of times a step.
+void LifeComponent::SetIsLife(bool isLife) {
+    if (isLife == _isLife) return;
+    _isLife = isLife;
+    if (_isTelling) OnChangeLife.Raise(isLife);
 }

@@ -7,12 +7,14 @@ class LifeComponent : public engine::Component {
 public:
     engine::Signal<bool> OnChangeLife;
 
-    /// Starts out alive, without announcing it.
+    /// Starts out alive, without announcing it. From then on each change is told.
     void InitLife();
 
-    bool IsLife() const { return _isLifeRP.Value(); }
-    void SetIsLife(bool isLife) { _isLifeRP.Set(isLife); }
+    bool IsLife() const { return _isLife; }
+    void SetIsLife(bool isLife);
 
 private:
-    engine::Observable<bool> _isLifeRP{true};
+    bool _isLife = true;
+    /// Set by `InitLife`: before it, a change is made without a word.
+    bool _isTelling = false;
 };

@@ -93,6 +93,8 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
     // Its parent has changed as well, or is where the change began.
     _drawingStamp = ++gDrawingChanges;
     changed.push_back(this);
+    // Most have none, and the list of children lies in a line that nothing else here reads.
+    if (!_hasChildren) return;
     for (const auto& child : _children) child->CollectActivityChanges(changed);
 }
 

@@ -32,10 +32,9 @@ public:
 
     /// Raised just before the components' `OnDestroy`.
     Signal<> OnDestroying;
-    /// Raised when `IsActiveInHierarchy` changes.
-    Signal<bool> OnActiveChanged;
-    /// Raised when its own position is set to another, but not when it moves with its parent.
-    Signal<> OnMoved;
+    /// Raised when its own position is set to another, but not when it moves with its parent. It begins the
+    /// line that a move reads and writes (see the members below).
+    alignas(64) Signal<> OnMoved;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -281,7 +280,9 @@ private:
     // it lies in a cache line of its own: a step reads them for thousands of nodes, and a frame for every
     // node on the screen, mostly after the renderer has emptied the caches. A move that keeps the world
     // transform, turned or not, reads and writes only the line from `OnMoved` to `_scale`; working the
-    // transform out again also reads the parent and the anchors, in the line after.
+    // transform out again also reads the parent and the anchors, in the line after. A change of activity,
+    // which each bullet and effect has as it is handed out and taken back, reads the flags, that line of the
+    // parent, and `_drawingStamp` and `_components` in the lines after: not the first line, nor the walk's.
     mutable bool _isDirty = true;
     bool _isActive = true;
     bool _isActiveInHierarchy = true;
@@ -296,13 +297,17 @@ private:
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
-    bool _isKept = false;
+    /// Where it last was among its siblings, which is mostly where it still is.
+    mutable std::size_t _siblingHint = 0;
 
+public:
+    /// Raised when `IsActiveInHierarchy` changes.
+    Signal<bool> OnActiveChanged;
+
+private:
     // What the walk reads of a node that it goes into lies in this line.
     alignas(64) std::vector<Sortable*> _sortables;
     std::vector<std::unique_ptr<Node>> _children;
-    /// Where it last was among its siblings, which is mostly where it still is.
-    mutable std::size_t _siblingHint = 0;
     mutable std::uint32_t _drawingWalk = 0;
 
     // All that the walk reads of a child that has not changed lies in this line.
@@ -322,6 +327,7 @@ private:
     std::string _name;
     std::string _tag;
     std::string _layer;
+    bool _isKept = false;
 };
 
 // The moves that a step makes for thousands of bullets, written here so that each costs no call.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/Assets.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
@@ -126,6 +128,36 @@ TEST_F(Scenes, ACallbackMayChangeActivityElsewhereWhileAChangeIsTold) {
     a.SetActive(true);
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("a enable", "a on", "b enable", "b on", "b1 enable", "b1 on", "a1 enable", "a1 on"));
+}
+
+// A change of activity goes down to the children that a node has at that moment, however it came by them and
+// whichever it has lost, and to none that it has given away.
+TEST_F(Scenes, AChangeOfActivityReachesTheChildrenThatANodeHasNow) {
+    Node& a = Build(R"({"name": "a", "children": [{"name": "b", "Probe": {}}, {"name": "c", "Probe": {}}]})");
+    Node& elsewhere = Build(R"({"name": "elsewhere"})");
+    Step();
+    TakeCalls();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> told;
+    } changes[] = {
+        {"the first child given away", [&] { a.FindChild("b")->SetParent(&elsewhere); }, {"c disable", "c enable"}},
+        {"the last one given away", [&] { a.FindChild("c")->SetParent(&elsewhere); }, {}},
+        {"one taken back", [&] { elsewhere.FindChild("b")->SetParent(&a); }, {"b disable", "b enable"}},
+        {"one made under it",
+         [&] { Node::Create("d", &a).Add<Probe>(); },
+         {"b disable", "d disable", "b enable", "d enable"}},
+    };
+    for (const auto& [change, make, told] : changes) {
+        make();
+        TakeCalls();
+        a.SetActive(false);
+        for (const auto& child : a.Children()) EXPECT_FALSE(child->IsActiveInHierarchy()) << change;
+        for (const auto& child : elsewhere.Children()) EXPECT_TRUE(child->IsActiveInHierarchy()) << change;
+        a.SetActive(true);
+        EXPECT_EQ(TakeCalls(), told) << change;
+    }
 }
 
 TEST_F(Scenes, UpdatesKeepTheirOrderThroughStopsRestartsAndDestructions) {
