@@ -66,12 +66,12 @@ struct HomingState {
 /// their pools in the same order: a bullet comes last in the order when its component comes live, as the
 /// tree lists a component that comes live, keeps its row while it is idle, and leaves it once it is still
 /// idle after the late updates, when the tree drops one. A row stays where it is for as long as its bullet
-/// flies, so that neither the bullet nor its collider has to be told of another; the order is a list of
-/// rows, in which a row that is left is a hole until a quarter of the order is, and is only taken again
-/// once the order has been closed up. The pass is added to the
-/// tree's updates after the movements' manager, like the bullets it replaces, so that a homing bullet reads the place
-/// that its target has moved to in the same frame. It does the same float operations in the same order as the updates
-/// did, so every place is the same to the bit.
+/// flies, so that neither the bullet nor its collider is told of another; the order is a list of rows, in
+/// which a row that is left is a hole until a quarter of the order is, and is only taken again once the
+/// order has been closed up. The pass is added to the tree's updates after the movements' manager, like the
+/// bullets it replaces, so that a homing bullet reads the place that its target has moved to in the same
+/// frame. It does the same float operations in the same order as the updates did, so every place is the
+/// same to the bit.
 class BulletFlights : public engine::Component {
 public:
     /// Once for each bullet of a kind that flies by itself, when it has been made: from then on it flies here.
@@ -99,7 +99,8 @@ public:
     /// How far a homing bullet's bearing may be off its heading, with what tells that without a bearing.
     struct BearingLimit {
         float degrees = 0.0f;
-        /// The square of the tangent of a degree less, far more than the roundings of a heading and its products.
+        /// The square of the tangent of a degree less than `degrees`: a margin far wider than the roundings of a
+        /// heading and of its products with an offset.
         float sureTangentSquared = 0.0f;
     };
     /// On course, at first.
