@@ -30,7 +30,8 @@ public:
     static Node& Create(std::string name, Node* parent = nullptr);
     ~Node();
 
-    /// Raised just before the components' `OnDestroy`.
+    /// Raised just before the components' `OnDestroy`. `OnActiveChanged` is further down, beside the parent,
+    /// where a change of activity reads it.
     Signal<> OnDestroying;
     /// Raised when its own position is set to another, but not when it moves with its parent. It begins the
     /// line that a move reads and writes (see the members below).
