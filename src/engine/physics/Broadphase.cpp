@@ -192,6 +192,12 @@ private:
     bool _isUpright;
 };
 
+/// A member's bounds, and its shape exactly as the tests take it, made when the view is built.
+struct Broadphase::View::Candidate {
+    Rect extent;
+    TestShape test;
+};
+
 Broadphase::Broadphase() = default;
 
 Broadphase::~Broadphase() = default;
@@ -312,10 +318,12 @@ int Broadphase::ViewOf(const Collider& collider) {
 
 void Broadphase::View::Build(const std::vector<Body>& bodies) {
     // The bounds of the members, and cells of about two for each member, fewer where they lie in a line.
-    extents.clear();
+    candidates.clear();
     bounds = bodies[members.front()].extent;
     for (int slot : members) {
-        const Rect& extent = extents.emplace_back(bodies[slot].extent);
+        const Body& body = bodies[slot];
+        const Rect& extent = body.extent;
+        candidates.push_back({extent, TestShape(body.shape)});
         bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
     constexpr int kMostAlong = 64;
@@ -330,7 +338,7 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     cells.assign(static_cast<std::size_t>(columns * rows) * words, 0);
     for (std::size_t member = 0; member < members.size(); ++member) {
         const std::uint64_t bit = std::uint64_t{1} << (member % 64);
-        ForEachCell(extents[member],
+        ForEachCell(candidates[member].extent,
                     [&](int cell) { cells[static_cast<std::size_t>(cell) * words + member / 64] |= bit; });
     }
 }
@@ -421,8 +429,9 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach
         std::uint64_t touching = 0;
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            if (!Meet(reach, view.extents[member])) continue;
-            const TestShape& other = _bodyTests[view.members[member]];
+            const View::Candidate& candidate = view.candidates[member];
+            if (!Meet(reach, candidate.extent)) continue;
+            const TestShape& other = candidate.test;
             const int verdict = beside.Tell(other);
             if (verdict > 0 || (verdict < 0 && self.Overlaps(other))) touching |= bits & -bits;
         }
@@ -543,14 +552,12 @@ void Broadphase::Forget(int slot) {
 }
 
 void Broadphase::ReadBodies() {
-    _bodyTests.clear();
     for (int slot = 0; Body & body : _bodies.entries) {
         if (const Collider* collider = _bodies.colliders[slot++]) {
             if (body.view < 0) body.view = ViewOf(*collider);
             body.filter = _views[body.view].own;
             if (!_isFiltering) body.filter.mask = ContactFilter::kEvery;
         }
-        _bodyTests.emplace_back(body.shape);
     }
 }
 

@@ -115,9 +115,11 @@ private:
         std::uint64_t builtIn = 0;
         /// The `_bodiesChanged` for which its members were found.
         std::uint64_t gatheredIn = 0;
-        /// The bodies' places in their row, in order, and their bounds, read together by the search.
+        /// The bodies' places in their row, in order.
         std::vector<int> members;
-        std::vector<Rect> extents;
+        /// What the search reads of each member, in the members' order, so that a candidate is read in one place.
+        struct Candidate;
+        std::vector<Candidate> candidates;
         Rect bounds;
         Vec2 cellSize{1.0f};
         int columns = 1;
@@ -140,7 +142,7 @@ private:
 
     static constexpr std::uint32_t kGone = ~std::uint32_t{0};
     void RefreshBodies();
-    /// The bodies' filters as they apply in this step, and their shapes as the exact tests take them.
+    /// The bodies' filters as they apply in this step.
     void ReadBodies();
     /// The view of the filter that the collider's components give it. It is asked in the first step of each
     /// spell, by when whoever switched the collider on has set them up.
@@ -174,8 +176,6 @@ private:
     /// One for each filter that components have given, in the order in which they first gave it.
     std::vector<View> _views;
     std::uint64_t _step = 0;
-    /// The bodies' shapes exactly as the tests take them, made once a step.
-    std::vector<TestShape> _bodyTests;
     /// For each view, the bounds that a sensor's reach must meet for it to touch any member: everything
     /// until the view is built in this step, and nothing where it has no members.
     std::vector<Rect> _reachable;
