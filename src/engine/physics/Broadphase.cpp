@@ -192,10 +192,19 @@ private:
     bool _isUpright;
 };
 
-/// A member's bounds, and its shape exactly as the tests take it, made when the view is built.
+/// A member's bounds, and its shape exactly as the tests take it, made when the view is built. The bounds are
+/// kept as [min.x min.y -max.x -max.y], so that one comparison of four lanes with a reach kept as [max.x max.y
+/// -min.x -min.y] tells whether they meet, as `Meet` does: turning a sign is exact, and what is not a number
+/// meets nothing either way.
 struct Broadphase::View::Candidate {
-    Rect extent;
+    __m128 lower;
     TestShape test;
+
+    static __m128 Lower(const Rect& extent) {
+        return _mm_setr_ps(extent.min.x, extent.min.y, -extent.max.x, -extent.max.y);
+    }
+    static __m128 Upper(const Rect& reach) { return _mm_setr_ps(reach.max.x, reach.max.y, -reach.min.x, -reach.min.y); }
+    [[gnu::always_inline]] bool Meets(__m128 upper) const { return _mm_movemask_ps(_mm_cmple_ps(lower, upper)) == 15; }
 };
 
 Broadphase::Broadphase() = default;
@@ -323,7 +332,7 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     for (int slot : members) {
         const Body& body = bodies[slot];
         const Rect& extent = body.extent;
-        candidates.push_back({extent, TestShape(body.shape)});
+        candidates.push_back({Candidate::Lower(extent), TestShape(body.shape)});
         bounds = {glm::min(bounds.min, extent.min), glm::max(bounds.max, extent.max)};
     }
     constexpr int kMostAlong = 64;
@@ -338,7 +347,7 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     cells.assign(static_cast<std::size_t>(columns * rows) * words, 0);
     for (std::size_t member = 0; member < members.size(); ++member) {
         const std::uint64_t bit = std::uint64_t{1} << (member % 64);
-        ForEachCell(candidates[member].extent,
+        ForEachCell(bodies[members[member]].extent,
                     [&](int cell) { cells[static_cast<std::size_t>(cell) * words + member / 64] |= bit; });
     }
 }
@@ -425,12 +434,13 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach
     // both inlined, as a step tests thousands of pairs.
     const TestShape self(shape);
     const TestShape::Beside beside(self);
+    const __m128 upper = View::Candidate::Upper(reach);
     auto test = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
         std::uint64_t touching = 0;
         for (; bits != 0; bits &= bits - 1) {
             const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             const View::Candidate& candidate = view.candidates[member];
-            if (!Meet(reach, candidate.extent)) continue;
+            if (!candidate.Meets(upper)) continue;
             const TestShape& other = candidate.test;
             const int verdict = beside.Tell(other);
             if (verdict > 0 || (verdict < 0 && self.Overlaps(other))) touching |= bits & -bits;

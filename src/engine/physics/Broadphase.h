@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class TestShape;
-
 /// The live colliders and who touches whom. Those that are not sensors (bodies) are few, and sensors,
 /// such as bullets, many; a sensor only ever touches bodies. In each step the bodies that colliders of
 /// each filter pair with are sorted into a grid, and a collider looks only at the bodies in the cells
