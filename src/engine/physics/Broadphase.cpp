@@ -598,19 +598,22 @@ void Broadphase::ReportNewContacts() {
     }
 }
 
+inline void Broadphase::Tell(Collider& self, Collider& other) {
+    // Only the components that act on contacts, as the others' calls would do nothing. The node and its list
+    // are read again after each, as what it does may add components to it.
+    const engine::Node& node = self.Node();
+    const auto& components = node.Components();
+    for (std::size_t i = node.NextOnContacts(0); i < components.size(); i = node.NextOnContacts(i + 1)) {
+        if (!components[i]->IsLive()) continue;
+        if (_watch) _watch(*components[i], self, other);
+        Guarded([&] { components[i]->OnTriggerEnter(other); });
+    }
+}
+
 void Broadphase::Report(Collider* first, Collider* second) {
     if (!first || !second || &first->Node() == &second->Node()) return;
-    for (auto [self, other] : {std::pair(first, second), std::pair(second, first)}) {
-        // Only the components that act on contacts, as the others' calls would do nothing. The node and its
-        // list are read again after each, as what it does may add components to it.
-        const engine::Node& node = self->Node();
-        const auto& components = node.Components();
-        for (std::size_t i = node.NextOnContacts(0); i < components.size(); i = node.NextOnContacts(i + 1)) {
-            if (!components[i]->IsLive()) continue;
-            if (_watch) _watch(*components[i], *self, *other);
-            Guarded([&, other = other] { components[i]->OnTriggerEnter(*other); });
-        }
-    }
+    Tell(*first, *second);
+    Tell(*second, *first);
 }
 
 }  // namespace engine

@@ -167,7 +167,10 @@ private:
     void FindOfSensors();
     /// The sensor touches nothing.
     void Forget(int slot);
+    /// Hands the contact to the components of both, the first's first.
     void Report(Collider* first, Collider* second);
+    /// Hands the contact with `other` to the live components of `self`'s node that act on contacts.
+    void Tell(Collider& self, Collider& other);
 
     Row<Body> _bodies;
     Row<Sensor> _sensors;
