@@ -63,22 +63,25 @@ void BulletFlights::Adopt(BulletBase& bullet) {
 void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
     if (bullet._row == kNoRow) {
         if (!isLive) return;
-        const Flight taken{.node = &bullet.Node(), .state = bullet._flight, .isLive = true};
+        const Flight taken{.state = bullet._flight, .isLive = true};
         const Flight* before = _rows.data();
         if (_free.empty()) {
             bullet._row = static_cast<std::uint32_t>(_rows.size());
             _rows.push_back(taken);
             _bullets.push_back(&bullet);
-            _homing.push_back({bullet._homing});
+            _homing.push_back({bullet._homing, &bullet.Node()});
             _isLeft.push_back(0);
         } else {
             bullet._row = _free.back();
             _free.pop_back();
             _rows[bullet._row] = taken;
             _bullets[bullet._row] = &bullet;
-            _homing[bullet._row] = {bullet._homing};
+            _homing[bullet._row] = {bullet._homing, &bullet.Node()};
         }
         _order.push_back(bullet._row);
+        if (_rows.data() != before)
+            for (Flight& other : _rows)
+                if (other.isHeld) NodeOf(other).MoveHold(other.held);
         // It may have been moved while it had no row.
         Place(_rows[bullet._row]);
         if (_rows.data() != before)
@@ -93,7 +96,7 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
 void BulletFlights::Leave(BulletBase& bullet) {
     const std::uint32_t row = std::exchange(bullet._row, kNoRow);
     if (row == kNoRow) return;
-    if (_rows[row].isHeld) _rows[row].node->EndHold();
+    if (_rows[row].isHeld) _homing[row].node->EndHold();
     bullet._flight = _rows[row].state;
     bullet._homing = std::exchange(_homing[row], {});
     if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
@@ -128,7 +131,7 @@ void BulletFlights::NotePlaced(BulletBase& bullet) {
 }
 
 void BulletFlights::Place(Flight& flight) {
-    const engine::Node& node = *flight.node;
+    const engine::Node& node = NodeOf(flight);
     flight.state.position = node.Position();
     flight.isUnderParent = node.Parent() == &Node();
     flight.anchor = node.AnchorPoint();
@@ -137,25 +140,18 @@ void BulletFlights::Place(Flight& flight) {
 }
 
 void BulletFlights::Hold(Flight& flight) {
-    engine::Node& node = *flight.node;
+    engine::Node& node = NodeOf(flight);
     // Elsewhere its moves go through the node's own, and a turning bullet's write its whole transform.
     if (!flight.isUnderParent || IsTurning(flight)) {
         node.EndHold();
         return;
     }
-    flight.anchored = node.AnchoredPosition();
-    flight.isMovedInHold = false;
-    flight.isHeld = node.Hold(*this, RowOf(flight));
+    flight.isHeld = node.Hold(*this, flight.held);
 }
 
-void BulletFlights::BringUpToDate(const engine::Node& node, std::uint32_t key) {
-    Flight& flight = _rows[key];
-    node.TakeHeldPosition(flight.anchored, flight.isMovedInHold ? &flight.state.position : nullptr);
-    flight.isMovedInHold = false;
-}
-
-void BulletFlights::LetGo(std::uint32_t key) {
-    _rows[key].isHeld = false;
+void BulletFlights::LetGo(HeldPosition& held) {
+    const auto offset = reinterpret_cast<const char*>(&held) - reinterpret_cast<const char*>(_rows.data());
+    _rows[static_cast<std::size_t>(offset) / sizeof(Flight)].isHeld = false;
 }
 
 void BulletFlights::KeepPlace(const Flight& flight) const {
@@ -165,7 +161,7 @@ void BulletFlights::KeepPlace(const Flight& flight) const {
     // collider further down the bullet's own place and its turn.
     const bool isTurning = flight.state.kind == Kind::Homing && _homing[&flight - _rows.data()].Settings.IsRotate;
     auto* circle = dynamic_cast<CircleCollider*>(collider);
-    if (circle && &collider->Node() == flight.node && !isTurning)
+    if (circle && &collider->Node() == &NodeOf(flight) && !isTurning)
         circle->KeepPlaceAt(&flight.state.position);
     else
         collider->MoveKeptPlace(nullptr);
@@ -187,7 +183,7 @@ void BulletFlights::LateUpdate() {
 void BulletFlights::OnDestroy() {
     // The nodes and colliders that outlive the rows must not read them.
     for (std::size_t row = 0; row < _rows.size(); ++row) {
-        if (_rows[row].isHeld) _rows[row].node->EndHold();
+        if (_rows[row].isHeld) _homing[row].node->EndHold();
         if (const BulletBase* bullet = _bullets[row])
             if (Collider* collider = bullet->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     }
@@ -224,7 +220,8 @@ void BulletFlights::Update() {
     for (std::size_t i = 0, count = _order.size(); i < count; ++i) {
         if (i + kFetchAhead < count)
             if (const std::uint32_t ahead = _order[i + kFetchAhead]; !_isLeft[ahead])
-                if (const Flight& later = _rows[ahead]; !later.isHeld && later.node) later.node->FetchPlace();
+                if (!_rows[ahead].isHeld)
+                    if (const engine::Node* node = _homing[ahead].node) node->FetchPlace();
         const std::uint32_t row = _order[i];
         if (_isLeft[row]) continue;
         const Flight& flight = _rows[row];
@@ -366,16 +363,15 @@ void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
     const Vec2 placed = _parent.world.Point(flight.anchor + anchored);
     // As `Node::SetAnchoredPosition` would have written it, the node's world origin taken when it is read.
     if (flight.isHeld) [[likely]] {
-        if (anchored == flight.anchored) {
-            flight.state.position = KeptPlace(flight, flight.anchored);
+        if (anchored == flight.held.anchored) {
+            flight.state.position = KeptPlace(flight, flight.held.anchored);
         } else {
-            flight.anchored = anchored;
-            flight.isMovedInHold = true;
+            flight.held = {anchored, placed};
             flight.state.position = placed;
         }
         return;
     }
-    engine::Node& node = *flight.node;
+    engine::Node& node = NodeOf(flight);
     if (!flight.isUnderParent) {
         node.SetPosition(position);
         flight.state.position = node.Position();
@@ -391,13 +387,13 @@ Vec2 BulletFlights::KeptPlace(const Flight& flight, Vec2 anchored) const {
 }
 
 void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
-    engine::Node& node = *flight.node;
+    engine::Node& node = NodeOf(flight);
     if (!flight.isUnderParent) return node.SetAngle(degrees);
     node.SetLocalAngle(degrees - _parent.angle);
 }
 
 [[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) {
-    engine::Node& node = *flight.node;
+    engine::Node& node = NodeOf(flight);
     // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
     if (!flight.isUnderParent || !_parent.isUpright) {
         TurnTo(flight, degrees);

@@ -122,28 +122,23 @@ private:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    void BringUpToDate(const engine::Node& node, std::uint32_t key) override;
-    void LetGo(std::uint32_t key) override;
+    void LetGo(engine::HeldPosition& held) override;
 
-    /// A bullet in flight, or idle since the last late update, in one cache line. Its bullet, which only
-    /// what happens to it reads, lies beside it.
+    /// A bullet in flight, or idle since the last late update, in one cache line. Its node and its bullet, which
+    /// only what happens to it and the moves that the row does not hold read, lie beside it.
     struct alignas(64) Flight {
-        engine::Node* node = nullptr;
         /// What `Node::AnchorPoint` gave for the node when it was last placed, which does not change
         /// in a flight while it stays under the rows' own node.
         engine::Vec2 anchor{0.0f};
-        /// While the row holds the node's pose, the node's anchored position as the moves left it.
-        engine::Vec2 anchored{0.0f};
+        /// While the row holds the node's position, that position as the moves left it.
+        engine::HeldPosition held;
         FlightState state;
         /// Its component is live, so that the pass steps it.
         bool isLive = false;
         /// Its node is a child of the rows' own, as it was when it was last placed.
         bool isUnderParent = false;
-        /// The row holds the node's pose.
+        /// The row holds the node's position.
         bool isHeld = false;
-        /// A move held has changed the anchored position since the node was last brought up to date, and
-        /// `state.position` is where the last such move put it.
-        bool isMovedInHold = false;
     };
 
     /// The place of the bullets' parent, worked out once a pass.
@@ -165,6 +160,7 @@ private:
     void KeepPlace(const Flight& flight) const;
     void MoveKeptPlace(const Flight& flight) const;
     std::uint32_t RowOf(const Flight& flight) const { return static_cast<std::uint32_t>(&flight - _rows.data()); }
+    engine::Node& NodeOf(const Flight& flight) const { return *_homing[RowOf(flight)].node; }
     /// A homing bullet that turns with its heading, whose node the pass writes.
     bool IsTurning(const Flight& flight) const {
         return flight.state.kind == FlightState::Kind::Homing && _homing[RowOf(flight)].Settings.IsRotate;
@@ -198,13 +194,16 @@ private:
     static void TurnOneStep(FlightState& state, HomingState& homing);
     static void AimDirectly(FlightState& state, HomingState& homing);
 
-    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them.
-    struct alignas(64) HomingRow : HomingState {};
+    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them, with the
+    /// node of any bullet in the room left: the moves that the rows do not hold are mostly a homing bullet's.
+    struct alignas(64) HomingRow : HomingState {
+        engine::Node* node = nullptr;
+    };
 
     std::vector<Flight> _rows;
     /// Beside each row, its bullet, for what happens to it; empty once the row is.
     std::vector<BulletBase*> _bullets;
-    /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
+    /// Beside each row, what a homing bullet steers by, which the others leave untouched, and its node.
     std::vector<HomingRow> _homing;
     /// Beside each row, whether it has been left since the order was last closed up, so that the pass skips
     /// its place in the order without reading the row, and it is not taken again while that place is there.

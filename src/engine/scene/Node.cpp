@@ -47,7 +47,7 @@ Node& Node::Create(std::string name, Node* parent) {
 
 Node::~Node() {
     // Its keeper outlives its holds.
-    if (IsHeld()) _keeper->LetGo(_heldKey);
+    if (IsHeld()) _keeper->LetGo(*_held);
     // The components go before the children, while the node's name and signals still stand, whatever
     // the order in which the members lie.
     _sortables.clear();
@@ -310,24 +310,29 @@ void Node::MarkChildrenDirty() {
     for (const auto& child : _children) child->MarkDirty();
 }
 
-bool Node::Hold(PoseKeeper& keeper, std::uint32_t key) {
+bool Node::Hold(PoseKeeper& keeper, HeldPosition& held) {
     if (_hasChildren || _onMoved.HasListeners()) return false;
-    if (IsHeld() && (_keeper != &keeper || _heldKey != key)) EndHold();
+    EndHold();
+    held = {_anchoredPosition, _world.origin};
     _keeper = &keeper;
-    _heldKey = key;
+    _held = &held;
     _stale |= kHeld;
     return true;
 }
 
 void Node::LetHoldGo() const {
-    _keeper->BringUpToDate(*this, _heldKey);
+    BringUpToDate();
     _stale &= static_cast<std::uint8_t>(~kHeld);
-    std::exchange(_keeper, nullptr)->LetGo(_heldKey);
+    std::exchange(_keeper, nullptr)->LetGo(*std::exchange(_held, nullptr));
 }
 
 void Node::Refresh() const {
-    if (_stale & kHeld) _keeper->BringUpToDate(*this, _heldKey);
-    if (_stale & kDirty) UpdateWorldTransform();
+    if (!(_stale & kHeld)) return UpdateWorldTransform();
+    BringUpToDate();
+    if (!(_stale & kDirty)) return;
+    UpdateWorldTransform();
+    // Where the moves that the keeper holds leave it, until the next.
+    _held->origin = _world.origin;
 }
 
 void Node::UpdateWorldTransform() const {

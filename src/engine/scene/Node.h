@@ -20,18 +20,19 @@ enum class Search { Active, All };
 /// What stays the same when a node gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
-class Node;
+/// Where a keeper holds a node's position, as the moves that it keeps would have left the node's own.
+struct HeldPosition {
+    Vec2 anchored{0.0f};
+    /// The world transform's origin, which counts only while that is up to date.
+    Vec2 origin{0.0f};
+};
 
-/// Keeps the pose of nodes that it moves in every step, in place of writing them there, so that a move
-/// touches none of a node's memory (see `Node::Hold`). The node asks it for its pose before anything reads
-/// or writes it.
+/// Moves nodes in every step by writing their positions into `HeldPosition`s of its own rather than into the
+/// nodes, so that a move touches none of a node's memory (see `Node::Hold`).
 class PoseKeeper {
 public:
-    /// Gives the node, by `Node::TakeHeldPosition`, the pose that the moves kept for it since it last asked
-    /// would have left it with, had they been written to it.
-    virtual void BringUpToDate(const Node& node, std::uint32_t key) = 0;
-    /// The node has been brought up to date and no longer holds its pose here: from now on it is written.
-    virtual void LetGo(std::uint32_t key) = 0;
+    /// The node has been brought up to date and no longer holds its position in `held`: from now on it is written.
+    virtual void LetGo(HeldPosition& held) = 0;
 
 protected:
     ~PoseKeeper() = default;
@@ -52,10 +53,9 @@ public:
     Signal<> OnDestroying;
 
 private:
-    /// While the node is held, what keeps its pose, and the key by which it knows the node. Only bringing a
-    /// held node up to date reads them.
+    /// While the node is held, what keeps its position and where. Only bringing a held node up to date reads them.
     mutable PoseKeeper* _keeper = nullptr;
-    std::uint32_t _heldKey = 0;
+    mutable HeldPosition* _held = nullptr;
 
 public:
     /// Raised when its own position is set to another, but not when it moves with its parent. It begins the
@@ -256,7 +256,7 @@ public:
 
     Vec2 AnchoredPosition() const {
         if (_stale & kHeld) [[unlikely]]
-            _keeper->BringUpToDate(*this, _heldKey);
+            _anchoredPosition = _held->anchored;
         return _anchoredPosition;
     }
     void SetAnchoredPosition(Vec2 position);
@@ -289,26 +289,23 @@ public:
     }
 
     // Holding. A keeper that moves a node in every step, and so would write a line of memory that is hardly ever
-    // in the caches, can hold the node's pose itself instead: every read and write of the pose through the node
-    // first asks the keeper for it, and every write and change of the node's own geometry, a new parent, a first
-    // child or asking for `OnMoved` ends the hold. So the node reads as it would had every move been written to
-    // it. The keeper's moves are those of `SetAnchoredPosition(position, worldPosition)`.
+    // in the caches, can hold the node's position itself instead: every read of the pose through the node first
+    // takes it from there, and every write and change of the node's own geometry, a new parent, a first child or
+    // asking for `OnMoved` ends the hold. So the node reads as it would had every move been written to it. The
+    // keeper's moves are those of `SetAnchoredPosition(position, worldPosition)`: one to an anchored position
+    // that equals the held one leaves all as it is, and another sets both, `worldPosition` as the origin.
 
-    /// Begins to hold the node's pose in `keeper`, as it now is, unless the node has children, whose transforms
-    /// a move must mark, or listeners to its moves. Says whether it holds.
-    bool Hold(PoseKeeper& keeper, std::uint32_t key);
+    /// Begins to hold the node's position in `held`, which it fills in, for `keeper`, unless the node has
+    /// children, whose transforms a move must mark, or listeners to its moves. Says whether it holds.
+    bool Hold(PoseKeeper& keeper, HeldPosition& held);
+    /// The keeper holds the position in `held` from now on, a copy of where it did.
+    void MoveHold(HeldPosition& held) { _held = &held; }
     /// Brings the node up to date and ends its hold, if any.
     void EndHold() const {
         if (_stale & kHeld) [[unlikely]]
             LetHoldGo();
     }
     bool IsHeld() const { return (_stale & kHeld) != 0; }
-    /// For a keeper's `BringUpToDate`: the anchored position of the last move kept, and where the last one that
-    /// changed it put the node in the world, or null when none has since the node was last brought up to date.
-    void TakeHeldPosition(Vec2 position, const Vec2* worldPosition) const {
-        _anchoredPosition = position;
-        if (worldPosition && !(_stale & kDirty)) _world.origin = *worldPosition;
-    }
 
 private:
     friend class SceneTree;
@@ -333,6 +330,10 @@ private:
     /// `EndHold` for a node that is held, out of line, so that the writes that test for a hold keep no registers
     /// for it.
     void LetHoldGo() const;
+    void BringUpToDate() const {
+        _anchoredPosition = _held->anchored;
+        if (!(_stale & kDirty)) _world.origin = _held->origin;
+    }
     /// Brings a held node up to date, then works out a dirty one's world transform.
     void Refresh() const;
     void UpdateWorldTransform() const;
