@@ -377,7 +377,8 @@ void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
         flight.state.position = node.Position();
         return;
     }
-    flight.state.position = node.SetAnchoredPosition(anchored, placed) ? placed : KeptPlace(flight, node.AnchoredPosition());
+    flight.state.position =
+        node.SetAnchoredPosition(anchored, placed) ? placed : KeptPlace(flight, node.AnchoredPosition());
     // Its hold ended when something else wrote its pose, or it could not be held then.
     Hold(flight);
 }

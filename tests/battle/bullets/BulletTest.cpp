@@ -406,8 +406,9 @@ std::vector<std::uint32_t> PoseBits(const engine::Node& node) {
     const engine::Transform world = node.WorldTransform();
     const engine::Rect rect = node.WorldRect();
     std::vector<std::uint32_t> bits;
-    for (const engine::Vec2 each : {world.x, world.y, world.origin, node.Position(), node.LocalPosition(), node.AnchoredPosition(),
-                            node.ToWorld({3.0f, -7.0f}), node.ToLocal({-40.0f, 90.0f}), rect.min, rect.max, node.Up()})
+    for (const engine::Vec2 each :
+         {world.x, world.y, world.origin, node.Position(), node.LocalPosition(), node.AnchoredPosition(),
+          node.ToWorld({3.0f, -7.0f}), node.ToLocal({-40.0f, 90.0f}), rect.min, rect.max, node.Up()})
         for (const float value : {each.x, each.y}) bits.push_back(std::bit_cast<std::uint32_t>(value));
     bits.push_back(std::bit_cast<std::uint32_t>(node.Angle()));
     bits.push_back(std::bit_cast<std::uint32_t>(node.LocalAngle()));
@@ -421,8 +422,8 @@ TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrRe
         int index;
         bool isHeld;
     };
-    for (const Kind kind : {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true},
-                            Kind{kMissile, false}}) {
+    for (const Kind kind :
+         {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true}, Kind{kMissile, false}}) {
         SCOPED_TRACE(kind.index);
         auto fire = [&] { return &FireHostile(kind.index, {-100, 300}, 200.0f); };
         BulletBase* held = fire();
@@ -466,6 +467,7 @@ TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrRe
         // A turned and scaled parent leaves each node to be worked out again, and the rows take them again.
         parent.SetLocalScale(1.3f);
         parent.SetLocalAngle(7.0f);
+        expectSame("under a turned and scaled parent, before the rows have seen it");
         Step(2);
         expectSame("under a turned and scaled parent");
         parent.SetLocalScale(1.0f);
@@ -473,13 +475,18 @@ TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrRe
         Step();
         expectSame("under the parent set back");
 
-        // What hangs from a shot and listens to it is written, even when it comes in flight.
-        both([](BulletBase& bullet) { engine::Node::Create("Tail", &bullet.Node()).SetLocalPosition({0, -20}); });
-        const engine::Subscription counting = held->Node().OnMoved().Connect(*held, [&] { ++heldMoves; });
+        // One that comes to listen in flight hears every move, and what comes to hang from a shot moves with it.
+        engine::Subscription counting = held->Node().OnMoved().Connect(*held, [&] { ++heldMoves; });
         writtenMoves = 0;
         Step(3);
-        expectSame("with a child");
         EXPECT_EQ(heldMoves, writtenMoves);
+        EXPECT_FALSE(held->Node().IsHeld());
+        counting.End();
+        Step();
+        EXPECT_EQ(held->Node().IsHeld(), kind.isHeld);
+        both([](BulletBase& bullet) { engine::Node::Create("Tail", &bullet.Node()).SetLocalPosition({0, -20}); });
+        Step(3);
+        expectSame("with a child");
         EXPECT_EQ(std::bit_cast<std::uint64_t>(held->Node().FindChild("Tail")->Position()),
                   std::bit_cast<std::uint64_t>(written->Node().FindChild("Tail")->Position()));
         EXPECT_FALSE(held->Node().IsHeld());
