@@ -63,20 +63,25 @@ void BulletFlights::Adopt(BulletBase& bullet) {
 void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
     if (bullet._row == kNoRow) {
         if (!isLive) return;
-        const Flight taken{.node = &bullet.Node(), .bullet = &bullet, .state = bullet._flight, .isLive = true};
+        const Flight taken{.state = bullet._flight, .isLive = true};
         const Flight* before = _rows.data();
         if (_free.empty()) {
             bullet._row = static_cast<std::uint32_t>(_rows.size());
             _rows.push_back(taken);
-            _homing.push_back({bullet._homing});
+            _bullets.push_back(&bullet);
+            _homing.push_back({bullet._homing, &bullet.Node()});
             _isLeft.push_back(0);
         } else {
             bullet._row = _free.back();
             _free.pop_back();
             _rows[bullet._row] = taken;
-            _homing[bullet._row] = {bullet._homing};
+            _bullets[bullet._row] = &bullet;
+            _homing[bullet._row] = {bullet._homing, &bullet.Node()};
         }
         _order.push_back(bullet._row);
+        if (_rows.data() != before)
+            for (Flight& other : _rows)
+                if (other.isHeld) NodeOf(other).MoveHold(other.held);
         // It may have been moved while it had no row.
         Place(_rows[bullet._row]);
         if (_rows.data() != before)
@@ -91,10 +96,12 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
 void BulletFlights::Leave(BulletBase& bullet) {
     const std::uint32_t row = std::exchange(bullet._row, kNoRow);
     if (row == kNoRow) return;
+    if (_rows[row].isHeld) _homing[row].node->EndHold();
     bullet._flight = _rows[row].state;
     bullet._homing = std::exchange(_homing[row], {});
     if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     _rows[row] = {};
+    _bullets[row] = nullptr;
     _isLeft[row] = 1;
     ++_empty;
 }
@@ -123,44 +130,63 @@ void BulletFlights::NotePlaced(BulletBase& bullet) {
     bullet._flights->Place(bullet._flights->_rows[bullet._row]);
 }
 
-void BulletFlights::Place(Flight& flight) const {
-    const engine::Node& node = *flight.node;
+void BulletFlights::Place(Flight& flight) {
+    const engine::Node& node = NodeOf(flight);
     flight.state.position = node.Position();
     flight.isUnderParent = node.Parent() == &Node();
     flight.anchor = node.AnchorPoint();
+    Hold(flight);
     KeepPlace(flight);
 }
 
+void BulletFlights::Hold(Flight& flight) {
+    engine::Node& node = NodeOf(flight);
+    // Elsewhere its moves go through the node's own, and a turning bullet's write its whole transform.
+    if (!flight.isUnderParent || IsTurning(flight)) {
+        node.EndHold();
+        return;
+    }
+    flight.isHeld = node.Hold(*this, flight.held);
+}
+
+void BulletFlights::LetGo(HeldPosition& held) {
+    const auto offset = reinterpret_cast<const char*>(&held) - reinterpret_cast<const char*>(_rows.data());
+    _rows[static_cast<std::size_t>(offset) / sizeof(Flight)].isHeld = false;
+}
+
 void BulletFlights::KeepPlace(const Flight& flight) const {
-    Collider* collider = flight.bullet->BulletCollider.Get();
+    Collider* collider = _bullets[RowOf(flight)]->BulletCollider.Get();
     if (!collider) return;
     // A homing bullet that turns with its heading would need its transform for its circle's scale, a
     // collider further down the bullet's own place and its turn.
     const bool isTurning = flight.state.kind == Kind::Homing && _homing[&flight - _rows.data()].Settings.IsRotate;
     auto* circle = dynamic_cast<CircleCollider*>(collider);
-    if (circle && &collider->Node() == flight.node && !isTurning)
+    if (circle && &collider->Node() == &NodeOf(flight) && !isTurning)
         circle->KeepPlaceAt(&flight.state.position);
     else
         collider->MoveKeptPlace(nullptr);
 }
 
-void BulletFlights::MoveKeptPlace(const Flight& flight) {
-    if (!flight.bullet) return;
-    if (Collider* collider = flight.bullet->BulletCollider.Get()) collider->MoveKeptPlace(&flight.state.position);
+void BulletFlights::MoveKeptPlace(const Flight& flight) const {
+    const BulletBase* bullet = _bullets[RowOf(flight)];
+    if (!bullet) return;
+    if (Collider* collider = bullet->BulletCollider.Get()) collider->MoveKeptPlace(&flight.state.position);
 }
 
 void BulletFlights::LateUpdate() {
     // As the tree drops the components that are still idle once the late updates have run.
     for (const std::uint32_t row : std::exchange(_idle, {}))
-        if (Flight& flight = _rows[row]; flight.bullet && !flight.isLive) Leave(*flight.bullet);
+        if (BulletBase* bullet = _bullets[row]; bullet && !_rows[row].isLive) Leave(*bullet);
     if (_empty > _order.size() / 4) CloseUp();
 }
 
 void BulletFlights::OnDestroy() {
-    // The colliders that outlive the rows must not read them.
-    for (const Flight& flight : _rows)
-        if (flight.bullet)
-            if (Collider* collider = flight.bullet->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
+    // The nodes and colliders that outlive the rows must not read them.
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+        if (_rows[row].isHeld) _homing[row].node->EndHold();
+        if (const BulletBase* bullet = _bullets[row])
+            if (Collider* collider = bullet->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
+    }
 }
 
 void BulletFlights::CloseUp() {
@@ -183,8 +209,8 @@ void BulletFlights::RefreshParentPlace() {
     _parent = {world, world.Inverse(), angle, std::bit_cast<std::uint32_t>(angle) == 0, size, pivot};
     // The places in the rows were the nodes' under the parent where it was.
     if (isMoved)
-        for (Flight& flight : _rows)
-            if (flight.bullet) Place(flight);
+        for (std::size_t row = 0; row < _rows.size(); ++row)
+            if (_bullets[row]) Place(_rows[row]);
 }
 
 void BulletFlights::Update() {
@@ -194,7 +220,8 @@ void BulletFlights::Update() {
     for (std::size_t i = 0, count = _order.size(); i < count; ++i) {
         if (i + kFetchAhead < count)
             if (const std::uint32_t ahead = _order[i + kFetchAhead]; !_isLeft[ahead])
-                if (const engine::Node* node = _rows[ahead].node) node->FetchPlace();
+                if (!_rows[ahead].isHeld)
+                    if (const engine::Node* node = _homing[ahead].node) node->FetchPlace();
         const std::uint32_t row = _order[i];
         if (_isLeft[row]) continue;
         const Flight& flight = _rows[row];
@@ -233,10 +260,10 @@ void BulletFlights::AdvanceCreation(std::size_t row, float seconds) {
     state.speed += state.acceleration;
 }
 
-void BulletFlights::CheckBounds(std::size_t row) {
+[[gnu::always_inline]] inline void BulletFlights::CheckBounds(std::size_t row) {
     const FlightState& state = _rows[row].state;
     if (std::abs(state.position.x) > state.bounds.x || std::abs(state.position.y) > state.bounds.y)
-        _rows[row].bullet->Kill();
+        _bullets[row]->Kill();
 }
 
 // A homing bullet's step takes its parts inline, each of which it alone calls, as a call of their own would cost a
@@ -270,7 +297,7 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
         return;
     }
     DropTarget(_rows[row].state, homing);
-    if (homing.Settings.IsReTargeting) static_cast<AutoTargetBullet*>(_rows[row].bullet)->OnRetargeting.Raise();
+    if (homing.Settings.IsReTargeting) static_cast<AutoTargetBullet*>(_bullets[row])->OnRetargeting.Raise();
 }
 
 [[gnu::always_inline]] inline void BulletFlights::CheckApproach(std::size_t row) {
@@ -290,7 +317,7 @@ void BulletFlights::AdvanceHoming(std::size_t row, float seconds) {
         distance = glm::length(offset);
     }
     if (distance <= kArrivalDistance) {
-        if (!_homing[row].Settings.IsCollideDamage) _rows[row].bullet->EndLife();
+        if (!_homing[row].Settings.IsCollideDamage) _bullets[row]->EndLife();
         ContinueAhead(_rows[row].state, _homing[row]);
     }
     if (distance <= kCloseDistance) _homing[row].IsRotateChecking = true;
@@ -330,31 +357,44 @@ void BulletFlights::TurnOneStep(FlightState& state, HomingState& homing) {
     if (std::abs(DeltaAngle(homing.Angle, heading)) < kLimitRotateAngle) SetHeading(state, homing, heading);
 }
 
-[[gnu::always_inline]] inline void BulletFlights::MoveTo(Flight& flight, Vec2 position) const {
-    engine::Node& node = *flight.node;
+[[gnu::always_inline]] inline void BulletFlights::MoveTo(Flight& flight, Vec2 position) {
+    // As `Node::SetPosition` and `Node::Position` work it out, without the parent's inverse each time.
+    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
+    const Vec2 placed = _parent.world.Point(flight.anchor + anchored);
+    // As `Node::SetAnchoredPosition` would have written it, the node's world origin taken when it is read.
+    if (flight.isHeld) [[likely]] {
+        if (anchored == flight.held.anchored) {
+            flight.state.position = KeptPlace(flight, flight.held.anchored);
+        } else {
+            flight.held = {anchored, placed};
+            flight.state.position = placed;
+        }
+        return;
+    }
+    engine::Node& node = NodeOf(flight);
     if (!flight.isUnderParent) {
         node.SetPosition(position);
         flight.state.position = node.Position();
         return;
     }
-    // As `Node::SetPosition` and `Node::Position` work it out, without the parent's inverse each time.
-    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
-    const Vec2 placed = _parent.world.Point(flight.anchor + anchored);
-    flight.state.position = node.SetAnchoredPosition(anchored, placed) ? placed : KeptPlace(flight);
+    flight.state.position =
+        node.SetAnchoredPosition(anchored, placed) ? placed : KeptPlace(flight, node.AnchoredPosition());
+    // Its hold ended when something else wrote its pose, or it could not be held then.
+    Hold(flight);
 }
 
-Vec2 BulletFlights::KeptPlace(const Flight& flight) const {
-    return _parent.world.Point(flight.anchor + flight.node->AnchoredPosition());
+Vec2 BulletFlights::KeptPlace(const Flight& flight, Vec2 anchored) const {
+    return _parent.world.Point(flight.anchor + anchored);
 }
 
 void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
-    engine::Node& node = *flight.node;
+    engine::Node& node = NodeOf(flight);
     if (!flight.isUnderParent) return node.SetAngle(degrees);
     node.SetLocalAngle(degrees - _parent.angle);
 }
 
-[[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) const {
-    engine::Node& node = *flight.node;
+[[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) {
+    engine::Node& node = NodeOf(flight);
     // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
     if (!flight.isUnderParent || !_parent.isUpright) {
         TurnTo(flight, degrees);
@@ -375,5 +415,6 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
         }
     }
     const Transform world = _parent.world * local;
-    flight.state.position = node.SetLocalPose(anchored, degrees, world) ? world.origin : KeptPlace(flight);
+    flight.state.position =
+        node.SetLocalPose(anchored, degrees, world) ? world.origin : KeptPlace(flight, node.AnchoredPosition());
 }

@@ -72,7 +72,12 @@ struct HomingState {
 /// bullets it replaces, so that a homing bullet reads the place that its target has moved to in the same
 /// frame. It does the same float operations in the same order as the updates did, so every place is the
 /// same to the bit.
-class BulletFlights : public engine::Component {
+///
+/// While a bullet flies under the rows' own node, and neither turns with its heading nor has children or
+/// listeners to its moves, its row holds its node's position (`Node::Hold`), and the pass writes the row alone:
+/// the node takes the position from the row when something reads or writes its pose. With the deaths and
+/// births of a step streaming through the caches between two passes, its line would hardly ever be in them.
+class BulletFlights : public engine::Component, private engine::PoseKeeper {
 public:
     /// Once for each bullet of a kind that flies by itself, when it has been made: from then on it flies here.
     void Adopt(BulletBase& bullet);
@@ -117,20 +122,23 @@ private:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void LetGo(engine::HeldPosition& held) override;
 
-    /// A bullet in flight, or idle since the last late update, in one cache line.
+    /// A bullet in flight, or idle since the last late update, in one cache line. Its node and its bullet, which
+    /// only what happens to it and the moves that the row does not hold read, lie beside it.
     struct alignas(64) Flight {
-        engine::Node* node = nullptr;
-        /// For what happens to it; empty once the row is.
-        BulletBase* bullet = nullptr;
         /// What `Node::AnchorPoint` gave for the node when it was last placed, which does not change
         /// in a flight while it stays under the rows' own node.
         engine::Vec2 anchor{0.0f};
+        /// While the row holds the node's position, that position as the moves left it.
+        engine::HeldPosition held;
         FlightState state;
         /// Its component is live, so that the pass steps it.
         bool isLive = false;
         /// Its node is a child of the rows' own, as it was when it was last placed.
         bool isUnderParent = false;
+        /// The row holds the node's position.
+        bool isHeld = false;
     };
 
     /// The place of the bullets' parent, worked out once a pass.
@@ -145,10 +153,18 @@ private:
         engine::Vec2 pivot{0.0f};
     };
 
-    void Place(Flight& flight) const;
+    void Place(Flight& flight);
+    /// Holds the node's pose in its row, where it can, as the node is now.
+    void Hold(Flight& flight);
     /// Tells the bullet's collider where its row keeps its place, where the collider can use it.
     void KeepPlace(const Flight& flight) const;
-    static void MoveKeptPlace(const Flight& flight);
+    void MoveKeptPlace(const Flight& flight) const;
+    std::uint32_t RowOf(const Flight& flight) const { return static_cast<std::uint32_t>(&flight - _rows.data()); }
+    engine::Node& NodeOf(const Flight& flight) const { return *_homing[RowOf(flight)].node; }
+    /// A homing bullet that turns with its heading, whose node the pass writes.
+    bool IsTurning(const Flight& flight) const {
+        return flight.state.kind == FlightState::Kind::Homing && _homing[RowOf(flight)].Settings.IsRotate;
+    }
     void RefreshParentPlace();
     void CloseUp();
     void AdvanceStraight(std::size_t row, float seconds);
@@ -162,13 +178,13 @@ private:
     static float BearingOff(engine::Vec2 offset, float angle, float limit);
     /// Moves the row's node to `position` in the world, as `Node::SetPosition` does, and keeps where
     /// the node then is, as `Node::Position` gives it.
-    void MoveTo(Flight& flight, engine::Vec2 position) const;
-    /// Where the row's node under the rows' own is in the world, by the position that it kept: one equal to
-    /// what it was given, even by a zero of the other sign, leaves the node's as it was.
-    engine::Vec2 KeptPlace(const Flight& flight) const;
+    void MoveTo(Flight& flight, engine::Vec2 position);
+    /// Where the row's node under the rows' own is in the world, by the anchored position that it kept: one
+    /// equal to what it was given, even by a zero of the other sign, leaves the node's as it was.
+    engine::Vec2 KeptPlace(const Flight& flight, engine::Vec2 anchored) const;
     void TurnTo(const Flight& flight, float degrees) const;
     /// `TurnTo` and then `MoveTo`, for a homing flight whose heading the same angle gave.
-    void TurnAndMoveTo(Flight& flight, float degrees, engine::Vec2 position) const;
+    void TurnAndMoveTo(Flight& flight, float degrees, engine::Vec2 position);
 
     // A homing bullet's steering.
     void FollowTarget(std::size_t row);
@@ -178,11 +194,16 @@ private:
     static void TurnOneStep(FlightState& state, HomingState& homing);
     static void AimDirectly(FlightState& state, HomingState& homing);
 
-    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them.
-    struct alignas(64) HomingRow : HomingState {};
+    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them, with the
+    /// node of any bullet in the room left: the moves that the rows do not hold are mostly a homing bullet's.
+    struct alignas(64) HomingRow : HomingState {
+        engine::Node* node = nullptr;
+    };
 
     std::vector<Flight> _rows;
-    /// Beside each row, what a homing bullet steers by; the others leave theirs untouched.
+    /// Beside each row, its bullet, for what happens to it; empty once the row is.
+    std::vector<BulletBase*> _bullets;
+    /// Beside each row, what a homing bullet steers by, which the others leave untouched, and its node.
     std::vector<HomingRow> _homing;
     /// Beside each row, whether it has been left since the order was last closed up, so that the pass skips
     /// its place in the order without reading the row, and it is not taken again while that place is there.

@@ -46,6 +46,8 @@ Node& Node::Create(std::string name, Node* parent) {
 }
 
 Node::~Node() {
+    // Its keeper outlives its holds.
+    if (IsHeld()) _keeper->LetGo(*_held);
     // The components go before the children, while the node's name and signals still stand, whatever
     // the order in which the members lie.
     _sortables.clear();
@@ -134,6 +136,7 @@ Stream<> Node::Frames() {
 void Node::SetParent(Node* parent, Keep keep) {
     if (!parent) parent = &SceneTree::Get().Root();
     if (parent == _parent) return;
+    EndHold();
     if (parent->IsWithin(*this)) throw Error("Cannot put " + FullName() + " inside itself");
 
     const Vec2 position = Position();
@@ -166,6 +169,8 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
+    // A held node's moves would not mark the child.
+    EndHold();
     index = std::min(index, _children.size());
     child->_parent = this;
     child->_siblingHint = index;
@@ -235,6 +240,7 @@ void Node::SetAngle(float degrees) {
 }
 
 void Node::SetLocalAngle(float degrees) {
+    EndHold();
     if (degrees == _angle) return;
     _angle = degrees;
     MarkDirty();
@@ -249,11 +255,11 @@ Vec2 Node::WorldScale() const {
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    if (SetGeometry(_anchoredPosition, position)) OnMoved.Raise();
+    if (SetGeometry(_anchoredPosition, position)) _onMoved.Raise();
 }
 
 void Node::TellMoved() const {
-    OnMoved.Raise();
+    _onMoved.Raise();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
@@ -285,6 +291,7 @@ Vec2 Node::AnchorPoint() const {
 }
 
 bool Node::SetGeometry(Vec2& field, Vec2 value) {
+    EndHold();
     if (value == field) return false;
     field = value;
     MarkDirty();
@@ -293,8 +300,8 @@ bool Node::SetGeometry(Vec2& field, Vec2 value) {
 
 // A node is only ever cleaned after its parent, so below a dirty node all are dirty already.
 void Node::MarkDirty() {
-    if (_isDirty) return;
-    _isDirty = true;
+    if (_stale & kDirty) return;
+    _stale |= kDirty;
     MarkChildrenDirty();
 }
 
@@ -303,10 +310,36 @@ void Node::MarkChildrenDirty() {
     for (const auto& child : _children) child->MarkDirty();
 }
 
+bool Node::Hold(PoseKeeper& keeper, HeldPosition& held) {
+    if (_hasChildren || _onMoved.HasListeners()) return false;
+    EndHold();
+    held = {_anchoredPosition, _world.origin};
+    _keeper = &keeper;
+    _held = &held;
+    _stale |= kHeld;
+    return true;
+}
+
+void Node::LetHoldGo() const {
+    BringUpToDate();
+    _stale &= static_cast<std::uint8_t>(~kHeld);
+    std::exchange(_keeper, nullptr)->LetGo(*std::exchange(_held, nullptr));
+}
+
+void Node::Refresh() const {
+    if (!(_stale & kHeld)) return UpdateWorldTransform();
+    BringUpToDate();
+    if (!(_stale & kDirty)) return;
+    UpdateWorldTransform();
+    // Where the moves that the keeper holds leave it, until the next.
+    _held->origin = _world.origin;
+}
+
 void Node::UpdateWorldTransform() const {
-    const Transform local = Transform::From(LocalPosition(), _angle, _scale);
+    // Brought up to date already, if held.
+    const Transform local = Transform::From(AnchorPoint() + _anchoredPosition, _angle, _scale);
     _world = _parent ? _parent->WorldTransform() * local : local;
-    _isDirty = false;
+    _stale &= static_cast<std::uint8_t>(~kDirty);
 }
 
 }  // namespace engine

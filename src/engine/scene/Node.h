@@ -20,6 +20,24 @@ enum class Search { Active, All };
 /// What stays the same when a node gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
+/// Where a keeper holds a node's position, as the moves that it keeps would have left the node's own.
+struct HeldPosition {
+    Vec2 anchored{0.0f};
+    /// The world transform's origin, which counts only while that is up to date.
+    Vec2 origin{0.0f};
+};
+
+/// Moves nodes in every step by writing their positions into `HeldPosition`s of its own rather than into the
+/// nodes, so that a move touches none of a node's memory (see `Node::Hold`).
+class PoseKeeper {
+public:
+    /// The node has been brought up to date and no longer holds its position in `held`: from now on it is written.
+    virtual void LetGo(HeldPosition& held) = 0;
+
+protected:
+    ~PoseKeeper() = default;
+};
+
 /// An object in the scene tree: a pose, a rectangle, components and children.
 ///
 /// A node hangs from anchors in its parent's rectangle. Outside the interface rectangles are empty,
@@ -33,9 +51,20 @@ public:
     /// Raised just before the components' `OnDestroy`. `OnActiveChanged` is further down, beside the parent,
     /// where a change of activity reads it.
     Signal<> OnDestroying;
+
+private:
+    /// While the node is held, what keeps its position and where. Only bringing a held node up to date reads them.
+    mutable PoseKeeper* _keeper = nullptr;
+    mutable HeldPosition* _held = nullptr;
+
+public:
     /// Raised when its own position is set to another, but not when it moves with its parent. It begins the
-    /// line that a move reads and writes (see the members below).
-    alignas(64) Signal<> OnMoved;
+    /// line that a move reads and writes (see the members below). Asking for it ends a hold, as a held node
+    /// is not told of its moves.
+    const Signal<>& OnMoved() const {
+        EndHold();
+        return _onMoved;
+    }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -192,7 +221,7 @@ public:
 
     Vec2 Position() const { return WorldTransform().origin; }
     void SetPosition(Vec2 position);
-    Vec2 LocalPosition() const { return AnchorPoint() + _anchoredPosition; }
+    Vec2 LocalPosition() const { return AnchorPoint() + AnchoredPosition(); }
     void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
     /// Where the anchored position counts from in the parent, which only the node's anchors and pivot
     /// and the parent's size and pivot change.
@@ -217,7 +246,7 @@ public:
     void SetLocalDepth(float depth);
 
     const Transform& WorldTransform() const {
-        if (_isDirty) UpdateWorldTransform();
+        if (_stale) Refresh();
         return _world;
     }
     Vec2 ToWorld(Vec2 local) const { return WorldTransform().Point(local); }
@@ -225,7 +254,11 @@ public:
 
     // Rectangle. Anchors and the pivot are fractions, from the lower left.
 
-    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    Vec2 AnchoredPosition() const {
+        if (_stale & kHeld) [[unlikely]]
+            _anchoredPosition = _held->anchored;
+        return _anchoredPosition;
+    }
     void SetAnchoredPosition(Vec2 position);
     /// `SetAnchoredPosition`, for a caller that has worked out where in the world that puts the node, as
     /// `Position` would then give it: a node whose world transform is up to date keeps it, with its origin
@@ -251,9 +284,28 @@ public:
     /// Asks the processor ahead of use for what moving the node and reading its place touch, for a walk
     /// over many nodes that lie wherever the heap put them.
     void FetchPlace() const {
-        __builtin_prefetch(&_isDirty);
+        __builtin_prefetch(&_stale);
         __builtin_prefetch(&_parent);
     }
+
+    // Holding. A keeper that moves a node in every step, and so would write a line of memory that is hardly ever
+    // in the caches, can hold the node's position itself instead: every read of the pose through the node first
+    // takes it from there, and every write and change of the node's own geometry, a new parent, a first child or
+    // asking for `OnMoved` ends the hold. So the node reads as it would had every move been written to it. The
+    // keeper's moves are those of `SetAnchoredPosition(position, worldPosition)`: one to an anchored position
+    // that equals the held one leaves all as it is, and another sets both, `worldPosition` as the origin.
+
+    /// Begins to hold the node's position in `held`, which it fills in, for `keeper`, unless the node has
+    /// children, whose transforms a move must mark, or listeners to its moves. Says whether it holds.
+    bool Hold(PoseKeeper& keeper, HeldPosition& held);
+    /// The keeper holds the position in `held` from now on, a copy of where it did.
+    void MoveHold(HeldPosition& held) { _held = &held; }
+    /// Brings the node up to date and ends its hold, if any.
+    void EndHold() const {
+        if (_stale & kHeld) [[unlikely]]
+            LetHoldGo();
+    }
+    bool IsHeld() const { return (_stale & kHeld) != 0; }
 
 private:
     friend class SceneTree;
@@ -275,23 +327,38 @@ private:
     /// Raises `OnMoved` for its listeners, out of line, so that the moves written here do not keep the
     /// registers that telling takes.
     void TellMoved() const;
+    /// `EndHold` for a node that is held, out of line, so that the writes that test for a hold keep no registers
+    /// for it.
+    void LetHoldGo() const;
+    void BringUpToDate() const {
+        _anchoredPosition = _held->anchored;
+        if (!(_stale & kDirty)) _world.origin = _held->origin;
+    }
+    /// Brings a held node up to date, then works out a dirty one's world transform.
+    void Refresh() const;
     void UpdateWorldTransform() const;
 
     // What moving a node and reading its place touch lies together, and what a walk down the tree reads of
     // it lies in a cache line of its own: a step reads them for thousands of nodes, and a frame for every
     // node on the screen, mostly after the renderer has emptied the caches. A move that keeps the world
-    // transform, turned or not, reads and writes only the line from `OnMoved` to `_scale`; working the
+    // transform, turned or not, reads and writes only the line from `_onMoved` to `_scale`; working the
     // transform out again also reads the parent and the anchors, in the line after. A change of activity,
     // which each bullet and effect has as it is handed out and taken back, reads the flags, that line of the
     // parent, and `_drawingStamp` and `_components` in the lines after: not the first line, nor the walk's.
-    mutable bool _isDirty = true;
+    alignas(64) Signal<> _onMoved;
+    /// What is out of date in the pose: the world transform is to be worked out again (`kDirty`), and the pose
+    /// is held by a keeper (`kHeld`). One byte, so that a read of a node that is neither tests it once.
+    static constexpr std::uint8_t kDirty = 1;
+    static constexpr std::uint8_t kHeld = 2;
+    mutable std::uint8_t _stale = kDirty;
     bool _isActive = true;
     bool _isActiveInHierarchy = true;
     /// Whether `_children` has any, so that moving a node does not read another line to find out.
     bool _hasChildren = false;
     float _angle = 0.0f;
     mutable Transform _world;
-    Vec2 _anchoredPosition{0.0f};
+    /// Written by a read while the node is held.
+    mutable Vec2 _anchoredPosition{0.0f};
     Vec2 _scale{1.0f};
     Node* _parent = nullptr;
     Vec2 _anchorMin{0.5f};
@@ -334,31 +401,33 @@ private:
 // The moves that a step makes for thousands of bullets, written here so that each costs no call.
 
 inline bool Node::SetAnchoredPosition(Vec2 position, Vec2 worldPosition) {
+    EndHold();
     if (position == _anchoredPosition) return false;
     _anchoredPosition = position;
     // A node that is to be worked out again takes the new position then.
-    if (!_isDirty) {
+    if (!(_stale & kDirty)) {
         _world.origin = worldPosition;
         if (_hasChildren) MarkChildrenDirty();
     }
-    if (OnMoved.HasListeners()) [[unlikely]]
+    if (_onMoved.HasListeners()) [[unlikely]]
         TellMoved();
     return true;
 }
 
 inline bool Node::SetLocalPose(Vec2 position, float degrees, const Transform& world) {
+    EndHold();
     const bool isTurned = degrees != _angle;
     const bool isMoved = position != _anchoredPosition;
     if (isTurned) _angle = degrees;
     if (isMoved) _anchoredPosition = position;
     // A turn alone keeps the old position, which the caller's transform need not have been worked out from.
-    if (!_isDirty && isMoved) {
+    if (!(_stale & kDirty) && isMoved) {
         _world = world;
         if (_hasChildren) MarkChildrenDirty();
     } else if (isTurned) {
         MarkDirty();
     }
-    if (isMoved && OnMoved.HasListeners()) [[unlikely]]
+    if (isMoved && _onMoved.HasListeners()) [[unlikely]]
         TellMoved();
     return isMoved;
 }

@@ -166,7 +166,7 @@ Rect MainView() {
         watch.listeners.EndAll();
         camera->OnZoomed.Connect(watch.listeners, [] { Canvas::FollowCameraAll(); });
         for (Node* node = &camera->Node(); node; node = node->Parent())
-            node->OnMoved.Connect(watch.listeners, [] { Canvas::FollowCameraAll(); });
+            node->OnMoved().Connect(watch.listeners, [] { Canvas::FollowCameraAll(); });
     }
     return camera->VisibleRect();
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -395,6 +396,100 @@ TEST_F(Bullets, EveryShotsCircleIsWhereItsNodesTransformPutsItAsItFliesIsTakenAg
         Step();
         expectSame("offset");
         collider->SetOffset(engine::Vec2(0.0f));
+        manager->ClearBullet();
+        Step(2);
+    }
+}
+
+/// What every way of reading a node's pose gives, to the bit.
+std::vector<std::uint32_t> PoseBits(const engine::Node& node) {
+    const engine::Transform world = node.WorldTransform();
+    const engine::Rect rect = node.WorldRect();
+    std::vector<std::uint32_t> bits;
+    for (const engine::Vec2 each :
+         {world.x, world.y, world.origin, node.Position(), node.LocalPosition(), node.AnchoredPosition(),
+          node.ToWorld({3.0f, -7.0f}), node.ToLocal({-40.0f, 90.0f}), rect.min, rect.max, node.Up()})
+        for (const float value : {each.x, each.y}) bits.push_back(std::bit_cast<std::uint32_t>(value));
+    bits.push_back(std::bit_cast<std::uint32_t>(node.Angle()));
+    bits.push_back(std::bit_cast<std::uint32_t>(node.LocalAngle()));
+    return bits;
+}
+
+TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrReadsItBetween) {
+    // Of each pair, the second's node has a listener to its moves, and so is written as the shot flies. The first's
+    // is held unless it turns with its heading; the pass then writes only its row.
+    struct Kind {
+        int index;
+        bool isHeld;
+    };
+    for (const Kind kind :
+         {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true}, Kind{kMissile, false}}) {
+        SCOPED_TRACE(kind.index);
+        auto fire = [&] { return &FireHostile(kind.index, {-100, 300}, 200.0f); };
+        BulletBase* held = fire();
+        BulletBase* written = fire();
+        int heldMoves = 0;
+        int writtenMoves = 0;
+        const engine::Subscription listening = written->Node().OnMoved().Connect(*written, [&] { ++writtenMoves; });
+        engine::Node& parent = *held->Node().Parent();
+        auto expectSame = [&](std::string_view when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(PoseBits(held->Node()), PoseBits(written->Node()));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(held->DiePosition()),
+                      std::bit_cast<std::uint64_t>(written->DiePosition()));
+            EXPECT_FALSE(written->Node().IsHeld());
+        };
+        auto both = [&](auto write) {
+            write(*held);
+            write(*written);
+        };
+        for (int frame = 0; frame < 3; ++frame, Step()) expectSame("read in every step");
+        EXPECT_EQ(held->Node().IsHeld(), kind.isHeld);
+        Step(4);
+        expectSame("read after steps unread");
+
+        // Written by another, and read at once and after steps, while time stands still and again as it runs.
+        both([](BulletBase& bullet) { bullet.Node().SetPosition({30, 40}); });
+        expectSame("moved by another");
+        EXPECT_FALSE(held->Node().IsHeld());
+        engine::Time::SetScale(0.0f);
+        Step(2);
+        expectSame("moved by another, with time standing still");
+        engine::Time::SetScale(1.0f);
+        both([](BulletBase& bullet) { bullet.Node().SetLocalScale(1.4f); });
+        Step();
+        both([](BulletBase& bullet) { bullet.Node().SetAngle(35.0f); });
+        Step(2);
+        expectSame("scaled and turned by another");
+        // Its row has taken it again.
+        EXPECT_EQ(held->Node().IsHeld(), kind.isHeld);
+
+        // A turned and scaled parent leaves each node to be worked out again, and the rows take them again.
+        parent.SetLocalScale(1.3f);
+        parent.SetLocalAngle(7.0f);
+        expectSame("under a turned and scaled parent, before the rows have seen it");
+        Step(2);
+        expectSame("under a turned and scaled parent");
+        parent.SetLocalScale(1.0f);
+        parent.SetLocalAngle(0.0f);
+        Step();
+        expectSame("under the parent set back");
+
+        // One that comes to listen in flight hears every move, and what comes to hang from a shot moves with it.
+        engine::Subscription counting = held->Node().OnMoved().Connect(*held, [&] { ++heldMoves; });
+        writtenMoves = 0;
+        Step(3);
+        EXPECT_EQ(heldMoves, writtenMoves);
+        EXPECT_FALSE(held->Node().IsHeld());
+        counting.End();
+        Step();
+        EXPECT_EQ(held->Node().IsHeld(), kind.isHeld);
+        both([](BulletBase& bullet) { engine::Node::Create("Tail", &bullet.Node()).SetLocalPosition({0, -20}); });
+        Step(3);
+        expectSame("with a child");
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(held->Node().FindChild("Tail")->Position()),
+                  std::bit_cast<std::uint64_t>(written->Node().FindChild("Tail")->Position()));
+        EXPECT_FALSE(held->Node().IsHeld());
         manager->ClearBullet();
         Step(2);
     }

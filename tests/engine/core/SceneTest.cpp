@@ -328,7 +328,7 @@ TEST_F(Scenes, EachWayOfMovingANodeTellsItsListenersOfAMoveAndOfNothingElse) {
     Node& node = Node::Create("moved");
     Node& child = Node::Create("child", &node);
     int told = 0;
-    Subscription listening = node.OnMoved.Connect(node, [&told] { ++told; });
+    Subscription listening = node.OnMoved().Connect(node, [&told] { ++told; });
     auto expectTold = [&told](const char* what, int times) { EXPECT_EQ(std::exchange(told, 0), times) << what; };
     const Transform kept = node.WorldTransform();
 
