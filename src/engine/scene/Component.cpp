@@ -30,13 +30,16 @@ void Component::Wake() {
     _isAwake = true;
 }
 
-void Component::RefreshLive() {
+void Component::RefreshLive(bool isDrawingNoted) {
     const bool isLive = _isAwake && _isEnabled && _node->IsActiveInHierarchy();
     if (isLive == _isLive) return;
     _isLive = isLive;
-    if (AsSortable()) _node->NoteDrawingChange();
+    if (!isDrawingNoted && AsSortable()) _node->NoteDrawingChange();
     if (isLive) {
-        SceneTree::Get().Schedule(*this);
+        // Most that come back to life, such as a pool's bullets, have started, and want no calls or are still
+        // listed for those that they want: the tree would find nothing to do.
+        if (!_isStarted || (_hasUpdate && !_isScheduled) || (_hasLateUpdate && !_isScheduledLate))
+            SceneTree::Get().Schedule(*this);
     } else if (_isScheduled || _isScheduledLate) {
         SceneTree::Get().NoteStopped(*this);
     }

@@ -76,7 +76,9 @@ private:
     virtual void LateUpdate() { _hasLateUpdate = false; }
 
     void Wake();
-    void RefreshLive();
+    /// `isDrawingNoted`: the node and each above it have new drawing stamps already, as a change of their
+    /// activity gives them, so that a sortable need not give them others.
+    void RefreshLive(bool isDrawingNoted = false);
 
     engine::Node* _node = nullptr;
     bool _isEnabled = true;

@@ -82,7 +82,8 @@ void Node::RefreshActivity() {
     const bool isActive = _isActiveInHierarchy;
     for (std::size_t place = first; place < end; ++place) {
         Node* node = changed[place];
-        for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive();
+        // Its stamp and those above it are new already.
+        for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive(true);
         if (node->_isActiveInHierarchy == isActive) Guarded([=] { node->OnActiveChanged.Raise(isActive); });
     }
     changed.resize(first);

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include "engine/assets/Assets.h"
@@ -52,6 +53,11 @@ class Ticker : public Component {
 
 /// And each of its late ones.
 class LateTicker : public Ticker {
+    void LateUpdate() override { Global<Calls>().names.push_back(Node().Name() + " late"); }
+};
+
+/// Notes only its late updates.
+class LateOnlyTicker : public Component {
     void LateUpdate() override { Global<Calls>().names.push_back(Node().Name() + " late"); }
 };
 
@@ -192,6 +198,31 @@ TEST_F(Scenes, UpdatesKeepTheirOrderThroughStopsRestartsAndDestructions) {
         Step();
         EXPECT_THAT(TakeCalls(), ElementsAre("b", "f", "h", "c", "e", "a", "b late", "h late"));
     }
+}
+
+// Its lists closed up behind it while it was away, it is listed again for each kind of call that it has.
+TEST_F(Scenes, OneThatComesBackToLifeHasEachCallThatItWantsAgain) {
+    const std::array<Node*, 3> nodes{&Node::Create("a"), &Node::Create("b"), &Node::Create("c")};
+    nodes[0]->Add<Ticker>();
+    nodes[1]->Add<LateTicker>();
+    nodes[2]->Add<LateOnlyTicker>();
+    Step();
+    const std::vector<std::string> calls = TakeCalls();
+    EXPECT_THAT(calls, ElementsAre("a", "b", "b late", "c late"));
+    for (Node* node : nodes) node->SetActive(false);
+    Step();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    for (Node* node : nodes) node->SetActive(true);
+    Step();
+    EXPECT_EQ(TakeCalls(), calls);
+
+    // Back after the frame's first starts, still listed but never started.
+    Node& probe = Build(R"({"name": "p", "Probe": {}})");
+    probe.SetActive(false);
+    After(*nodes[0], 0.0f, [&probe] { probe.SetActive(true); });
+    Step();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("p awake", "p enable", "p disable", "a", "b", "p enable", "p start", "b late", "c late"));
 }
 
 TEST_F(Scenes, FrameWatchesPauseWhileInactiveButTimersGoOnUntilTheOwnerIsDestroyed) {
