@@ -49,7 +49,6 @@ void BulletBase::HandOut() {
 
 void BulletBase::ResetBullet() {
     Node().SetPosition(FireData.StartPosition);
-    Node().SetLocalScale(_defaultLocalScale);
     Node().SetAngle(FireData.StartAngle);
     // After its turn and scale, which its collider's circle reads.
     BulletFlights::NotePlaced(*this);

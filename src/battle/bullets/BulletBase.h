@@ -38,7 +38,7 @@ public:
     virtual void Init();
     /// Listens to the bullet's own life flag.
     virtual void CheckLife(bool isLife);
-    /// Starts it from its `FireData`.
+    /// Starts it from its `FireData`, just after its hand-out, which has given it its template's scale.
     virtual void ResetBullet();
     /// Where its die particle belongs.
     virtual engine::Vec2 DiePosition() const { return Node().Position(); }
@@ -46,6 +46,8 @@ public:
     void FilterContacts(engine::ContactFilter& filter) const override;
 
     void SetParent(engine::Node& parent) { Node().SetParent(&parent); }
+    /// Of a kind whose flight the manager's rows keep, which no laser is.
+    bool FliesByItself() const { return _fliesByItself; }
 
     /// Begins a shot, with no heading and the template's scale.
     void HandOut();

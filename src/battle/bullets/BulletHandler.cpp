@@ -93,7 +93,8 @@ Handle<BulletBase> BulletHandler::Load(int index, Side side, float damage, Vec2 
 
 Handle<BulletBase> BulletHandler::LoadAtMuzzle(int index, float damage, Node& muzzle, float angle) {
     Handle<BulletBase> bullet = Load(index, Side::Airplane, damage, muzzle.Position(), angle);
-    if (bullet && bullet->Type == typeid(LaserBullet)) {
+    // Most shots fly by themselves, and need not have their class's name compared.
+    if (bullet && !bullet->FliesByItself() && bullet->Type == typeid(LaserBullet)) {
         bullet->SetParent(muzzle);
         // Ending moves it back to its pool, where it is safe from being destroyed with the ship.
         muzzle.OnDestroying.Connect(bullet->Shot(), [bullet] { bullet->EndLife(); });

@@ -65,12 +65,16 @@ TEST_F(Bullets, AShotHandedOutAgainFliesFromItsNewStartAlongItsNewHeading) {
     for (auto [index, isLater] : {std::pair{kPellet, false}, {kPellet, true}, {kMissile, false}, {kMissile, true}}) {
         SCOPED_TRACE(testing::Message() << index << (isLater ? " later" : " at once"));
         BulletBase& first = Fire(index, {-200, -300});
+        const Vec2 scale = first.Node().LocalScale();
         Step(3);
+        // Scaled in its flight, as an effect might scale it: the next shot has the template's scale again.
+        first.Node().SetLocalScale(scale * 2.0f);
         manager->ClearBullet();
         if (isLater) Step();
 
         BulletBase& again = Fire(index, {100, 50}, 90.0f);
         ASSERT_EQ(&again, &first);
+        EXPECT_EQ(again.Node().LocalScale(), scale);
         const float speed = again.Speed();
         Step();
         EXPECT_NEAR(again.Node().Position().x, 100.0f - speed, 0.01f);
