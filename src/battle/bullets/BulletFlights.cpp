@@ -79,13 +79,15 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
             _homing[bullet._row] = {bullet._homing, &bullet.Node()};
         }
         _order.push_back(bullet._row);
-        if (_rows.data() != before)
-            for (Flight& other : _rows)
+        // The rows moved: what points into them follows, before anything reads it.
+        if (_rows.data() != before) {
+            for (Flight& other : _rows) {
                 if (other.isHeld) NodeOf(other).MoveHold(other.held);
+                MoveKeptPlace(other);
+            }
+        }
         // It may have been moved while it had no row.
         Place(_rows[bullet._row]);
-        if (_rows.data() != before)
-            for (Flight& other : _rows) MoveKeptPlace(other);
         return;
     }
     Flight& flight = _rows[bullet._row];
@@ -159,9 +161,8 @@ void BulletFlights::KeepPlace(const Flight& flight) const {
     if (!collider) return;
     // A homing bullet that turns with its heading would need its transform for its circle's scale, a
     // collider further down the bullet's own place and its turn.
-    const bool isTurning = flight.state.kind == Kind::Homing && _homing[&flight - _rows.data()].Settings.IsRotate;
     auto* circle = dynamic_cast<CircleCollider*>(collider);
-    if (circle && &collider->Node() == &NodeOf(flight) && !isTurning)
+    if (circle && &collider->Node() == &NodeOf(flight) && !IsTurning(flight))
         circle->KeepPlaceAt(&flight.state.position);
     else
         collider->MoveKeptPlace(nullptr);
