@@ -4,7 +4,8 @@
 
 void HitFlash::Awake() {
     _renderer = Node().Get<engine::Renderer>();
-    Node().Get<Tovren::Object::DamagedObject>()->OnDamaged.Connect(*this, &HitFlash::Flash);
+    // A lambda of one pointer lies within the listener, where a member function would lie apart on the heap.
+    Node().Get<Tovren::Object::DamagedObject>()->OnDamaged.Connect(*this, [this] { Flash(); });
 }
 
 void HitFlash::OnDisable() {

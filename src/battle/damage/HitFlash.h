@@ -17,10 +17,11 @@ private:
     void Flash();
     void Show(engine::Material material, engine::Color tint);
 
+    /// Beside the component's own flags, which a hit reads with it.
+    double _nextFlashTime = 0.0;
     engine::Material _material = engine::Material::Silhouette;
     engine::Color _tint;
     engine::Handle<engine::Renderer> _renderer;
-    double _nextFlashTime = 0.0;
 
     ENGINE_FIELDS(Component, _material, _tint)
 };

@@ -16,6 +16,9 @@ namespace {
 class Watches;
 
 struct Watch : Link, std::enable_shared_from_this<Watch> {
+    static constexpr std::size_t kNoRow = SIZE_MAX;
+
+    /// One that repeats gives it to its row once it has one.
     std::function<void()> action;
     Watches* watches = nullptr;
     /// The order in which the watches were added, which is the order in which they run.
@@ -30,9 +33,30 @@ struct Watch : Link, std::enable_shared_from_this<Watch> {
     /// which it runs if every frame from then on lasts as long as the present one.
     std::uint64_t nextFrame = 0;
     std::uint64_t due = 0;
+    /// For one that repeats, its place among the rows, from its first walk on.
+    std::size_t row = kNoRow;
+    /// For one that runs only while a flag is set: the flag, and whether the object that holds it is
+    /// there, which it too gives to its row.
+    const bool* isRunning = nullptr;
+    SharedFlag alive;
 
 protected:
     void OnEnd() override;
+};
+
+/// What each frame reads of a watch that repeats, in a row of its own: most of them run in every frame, for
+/// nodes and timers here and there, and finding out which to run, and running them, then touches no line
+/// of the watches themselves.
+struct Row {
+    std::function<void()> action;
+    double elapsed = 0.0;
+    std::uint64_t order = 0;
+    Watch* watch = nullptr;
+    const bool* isRunning = nullptr;
+    SharedFlag alive;
+    float period = 0.0f;
+    bool isUnscaled = false;
+    bool isEnded = false;
 };
 
 /// The watches of the clocks. Each frame adds its seconds to every watch that was started before it,
@@ -44,7 +68,8 @@ protected:
 /// when the watch is added, and the watch waits on a wheel of frames, untouched until its frame comes.
 /// When a frame lasts otherwise, as when the game is paused, each that waits has its seconds added up
 /// to then and is placed again. Those that repeat are few and mostly run in every frame; each frame
-/// walks them as it comes to their turn among those of the wheel.
+/// walks their rows as it comes to their turn among those of the wheel. One added during a frame gets
+/// its row in the first walk of a later frame, so that it first runs there.
 class Watches {
 public:
     Watches() = default;
@@ -52,7 +77,9 @@ public:
     Watches& operator=(const Watches&) = delete;
     ~Watches() {
         for (const std::shared_ptr<Watch>& watch : Waiting()) watch->End();
-        for (std::size_t i = 0; i < _repeating.size(); ++i) _repeating[i]->End();
+        for (std::size_t i = 0; i < _rows.size(); ++i) _rows[i].watch->End();
+        for (std::size_t i = 0; i < _starting.size(); ++i) _starting[i]->End();
+        const std::vector<std::function<void()>> actions = TakeEndedActions();
     }
 
     Subscription Add(const Lifetime& owner, std::shared_ptr<Watch> watch, std::uint64_t frame) {
@@ -64,7 +91,7 @@ public:
         Subscription subscription(std::static_pointer_cast<Link>(watch));
         if (!watch->IsActive()) return subscription;
         if (watch->repeats) {
-            _repeating.push_back(std::move(watch));
+            _starting.push_back(std::move(watch));
         } else {
             const std::uint64_t wait = FramesToRun(watch->period, DeltaOf(watch->clock));
             const std::uint64_t due = wait == kNever ? kNever : watch->nextFrame + wait;
@@ -75,7 +102,11 @@ public:
 
     void NoteEnd(Watch& watch) {
         // Its action, and whatever that captured, is let go at the end of the next walk; a waiting one
-        // gives up its place on the wheel only when its frame comes.
+        // gives up its place on the wheel only when its frame comes, and a row goes at the end of a walk.
+        if (watch.row != Watch::kNoRow) {
+            _rows[watch.row].isEnded = true;
+            _hasEndedRows = true;
+        }
         _ended.push_back(watch.shared_from_this());
     }
 
@@ -84,30 +115,24 @@ public:
         _lastFrame = frame;
         if (_horizon <= frame + kWheel / 2) Refill(frame);
 
-        // Those of this frame, in their order, between those that repeat.
+        GiveRows(frame);
+
+        // Those of this frame, in their order, between those that repeat. Whatever runs here adds no rows.
         std::vector<std::shared_ptr<Watch>> due = std::exchange(_wheel[frame % kWheel], {});
         if (!std::ranges::is_sorted(due, {}, &Watch::order)) std::ranges::sort(due, {}, &Watch::order);
-        std::size_t repeating = 0;
-        const std::size_t repeatingCount = _repeating.size();
+        std::size_t row = 0;
+        const std::size_t rowCount = _rows.size();
         for (const std::shared_ptr<Watch>& watch : due) {
-            for (; repeating < repeatingCount && _repeating[repeating]->order < watch->order; ++repeating)
-                Repeat(*_repeating[repeating], frame, gameDelta);
+            for (; row < rowCount && _rows[row].order < watch->order; ++row) Repeat(_rows[row], gameDelta);
             if (watch->IsActive()) RunOnce(*watch);
         }
-        for (; repeating < repeatingCount; ++repeating) Repeat(*_repeating[repeating], frame, gameDelta);
+        for (; row < rowCount; ++row) Repeat(_rows[row], gameDelta);
 
         // What an action captured can run any code as it is destroyed, so the lists are whole by then.
         due.clear();
         if (_wheel[frame % kWheel].empty()) _wheel[frame % kWheel] = std::move(due);
-        std::vector<std::shared_ptr<Watch>> ended;
-        std::erase_if(_repeating, [&ended](std::shared_ptr<Watch>& watch) {
-            if (watch->IsActive()) return false;
-            ended.push_back(std::move(watch));
-            return true;
-        });
-        std::vector<std::function<void()>> actions;
-        for (const std::shared_ptr<Watch>& watch : std::exchange(_ended, {}))
-            actions.push_back(std::move(watch->action));
+        const std::vector<std::function<void()>> actions = TakeEndedActions();
+        if (_hasEndedRows) CloseUpRows();
     }
 
 private:
@@ -194,12 +219,60 @@ private:
         watch.End();
     }
 
-    static void Repeat(Watch& watch, std::uint64_t frame, float gameDelta) {
-        if (!watch.IsActive() || watch.startFrame == frame) return;
-        watch.elapsed += DeltaOf(watch.clock, gameDelta);
-        if (watch.elapsed + Time::kTolerance < watch.period) return;
-        watch.elapsed -= watch.period;
-        Guarded(watch.action);
+    static void Repeat(Row& row, float gameDelta) {
+        if (row.isEnded) return;
+        row.elapsed += DeltaOf(row.isUnscaled ? Clock::Unscaled : Clock::Game, gameDelta);
+        if (row.elapsed + Time::kTolerance < row.period) return;
+        row.elapsed -= row.period;
+        if (row.isRunning) {
+            if (!*row.alive) return row.watch->End();
+            if (!*row.isRunning) return;
+        }
+        Guarded(row.action);
+    }
+
+    /// Gives a row to each watch that repeats and was added before this frame, after the others' rows: it
+    /// was added after them.
+    void GiveRows(std::uint64_t frame) {
+        std::size_t given = 0;
+        for (; given < _starting.size() && _starting[given]->startFrame != frame; ++given) {
+            Watch& watch = *_starting[given];
+            // An ended one has its action let go with the others that ended.
+            if (!watch.IsActive()) continue;
+            watch.row = _rows.size();
+            _rows.push_back({.action = std::move(watch.action),
+                             .elapsed = watch.elapsed,
+                             .order = watch.order,
+                             .watch = &watch,
+                             .isRunning = watch.isRunning,
+                             .alive = std::move(watch.alive),
+                             .period = static_cast<float>(watch.period),
+                             .isUnscaled = watch.clock == Clock::Unscaled});
+        }
+        _starting.erase(_starting.begin(), _starting.begin() + static_cast<std::ptrdiff_t>(given));
+    }
+
+    /// The actions of the watches that have ended since the last walk, in the order they ended.
+    std::vector<std::function<void()>> TakeEndedActions() {
+        std::vector<std::function<void()>> actions;
+        for (const std::shared_ptr<Watch>& watch : std::exchange(_ended, {}))
+            actions.push_back(std::move(watch->row == Watch::kNoRow ? watch->action : _rows[watch->row].action));
+        return actions;
+    }
+
+    /// Takes out the rows of the watches that have ended; their actions have been taken already.
+    void CloseUpRows() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _rows.size(); ++i) {
+            if (_rows[i].isEnded) continue;
+            if (kept != i) {
+                _rows[kept] = std::move(_rows[i]);
+                _rows[kept].watch->row = kept;
+            }
+            ++kept;
+        }
+        _rows.erase(_rows.begin() + static_cast<std::ptrdiff_t>(kept), _rows.end());
+        _hasEndedRows = false;
     }
 
     struct Foreseen {
@@ -213,7 +286,11 @@ private:
     std::vector<std::shared_ptr<Watch>> _aside;
     /// The first frame past the wheel.
     std::uint64_t _horizon = kWheel;
-    std::vector<std::shared_ptr<Watch>> _repeating;
+    /// Those that repeat, in their order, once they have run in a walk; the owners hold the watches.
+    std::vector<Row> _rows;
+    bool _hasEndedRows = false;
+    /// Those that repeat, added since the last walk of an earlier frame, in their order.
+    std::vector<std::shared_ptr<Watch>> _starting;
     std::vector<std::shared_ptr<Watch>> _ended;
     std::uint64_t _added = 0;
     std::uint64_t _lastFrame = 0;
@@ -235,12 +312,15 @@ struct Clocks {
     Watches watches;
 };
 
-Subscription AddWatch(const Lifetime& owner, float period, bool repeats, Clock clock, std::function<void()> action) {
+Subscription AddWatch(const Lifetime& owner, float period, bool repeats, Clock clock, std::function<void()> action,
+                      const bool* isRunning = nullptr, SharedFlag alive = nullptr) {
     auto watch = std::make_shared<Watch>();
     watch->action = std::move(action);
     watch->period = period;
     watch->repeats = repeats;
     watch->clock = clock;
+    watch->isRunning = isRunning;
+    watch->alive = std::move(alive);
     Clocks& clocks = Global<Clocks>();
     return clocks.watches.Add(owner, std::move(watch), clocks.frame);
 }
@@ -302,6 +382,11 @@ Subscription NextFrame(const Lifetime& owner, std::function<void()> action) {
 
 Subscription EveryFrame(const Lifetime& owner, std::function<void()> action) {
     return Every(owner, 0.0f, std::move(action));
+}
+
+Subscription EveryFrameWhile(const Lifetime& owner, SharedFlag alive, const bool& isRunning,
+                             std::function<void()> action) {
+    return AddWatch(owner, 0.0f, true, Clock::Game, std::move(action), &isRunning, std::move(alive));
 }
 
 Stream<> Seconds(float seconds, Clock clock) {

@@ -40,6 +40,10 @@ Subscription After(const Lifetime& owner, float seconds, std::function<void()> a
 Subscription Every(const Lifetime& owner, float seconds, std::function<void()> action, Clock clock = Clock::Game);
 Subscription NextFrame(const Lifetime& owner, std::function<void()> action);
 Subscription EveryFrame(const Lifetime& owner, std::function<void()> action);
+/// `EveryFrame`, in the frames in which `isRunning` reads true, until the first in which `alive`, the flag
+/// of the object that holds `isRunning`, reads false: then it ends.
+Subscription EveryFrameWhile(const Lifetime& owner, SharedFlag alive, const bool& isRunning,
+                             std::function<void()> action);
 
 // The same as streams: `co_await Seconds(0.5f);`, `co_await Frames();`.
 

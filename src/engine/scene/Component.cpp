@@ -16,9 +16,7 @@ void Component::SetEnabled(bool isEnabled) {
 }
 
 Subscription Component::EachFrame(std::function<void()> action) {
-    return EveryFrame(*this, [node = _node, action = std::move(action)] {
-        if (node->IsActiveInHierarchy()) action();
-    });
+    return _node->EachActiveFrame(*this, std::move(action));
 }
 
 void Component::NoteDrawingChange() {

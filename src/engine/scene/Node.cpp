@@ -122,16 +122,12 @@ void Node::KeepAcrossScenes() {
 
 Stream<> Node::Frames() {
     return Stream<>([node = Handle(*this)](Scope& scope, Stream<>::Sink sink) {
-        if (!node) return;
-        auto self = std::make_shared<Subscription>();
-        *self = EveryFrame(scope.Inner(), [node, self, sink = std::move(sink)] {
-            if (!node) {
-                self->End();
-            } else if (node->_isActiveInHierarchy) {
-                sink();
-            }
-        });
+        if (node) node->EachActiveFrame(scope.Inner(), std::move(sink));
     });
+}
+
+Subscription Node::EachActiveFrame(const Lifetime& owner, std::function<void()> action) {
+    return EveryFrameWhile(owner, AliveFlag(), _isActiveInHierarchy, std::move(action));
 }
 
 void Node::SetParent(Node* parent, Keep keep) {

@@ -87,6 +87,9 @@ public:
 
     /// An event in every frame in which the node is active. It ends with the node.
     Stream<> Frames();
+    /// Runs `action` from the next frame on, in every frame in which the node is active, until `owner` or
+    /// the node ends.
+    Subscription EachActiveFrame(const Lifetime& owner, std::function<void()> action);
 
     // Hierarchy
 

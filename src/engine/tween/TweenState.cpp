@@ -31,7 +31,7 @@ void TweenState::GoTo(double time) {
     if (!IsActive() || _isFinished) return;
     _time = time;
     if (time + Time::kTolerance < delay) return;
-    if (_begin && !_show) _show = _begin();
+    if (!_show && _begin) _show = _begin();
 
     // A callback inside a sequence may kill or restart it; either makes the rest of this step stale.
     auto isCurrent = [this, time] { return IsActive() && !_isFinished && _time == time; };

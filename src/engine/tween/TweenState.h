@@ -11,7 +11,11 @@ namespace engine {
 
 /// The animation behind a `Tween`: a delay, then loops of either one eased change or, for a
 /// sequence, of its entries.
-class TweenState : public Scope {
+///
+/// The tween pass reads each animation in every frame, mostly after the rest of the step has emptied the
+/// caches: what it reads lies in the first three lines, the link's in the first and the rest in the two
+/// after, and whatever only starting, ending or setting one up reads comes after them.
+class alignas(64) TweenState : public Scope {
 public:
     using Begin = std::function<std::function<void(float)>()>;
 
@@ -20,14 +24,35 @@ public:
     /// Every animation, in the order they were made.
     static ListenerList& All();
 
-    Signal<> OnComplete;
+private:
+    // First what each frame reads.
+    double _time = 0.0;
+    double _duration = 0.0;
+    std::function<void(float)> _show;
+
+public:
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     Clock clock = Clock::Game;
     float delay = 0.0f;
     int loops = 1;
-    bool isKept = false;
     bool isPaused = false;
+
+private:
+    int _loop = 0;
+    bool _isNested = false;
+    bool _isFinished = false;
+
+    struct Entry {
+        double at;
+        std::shared_ptr<TweenState> tween;
+    };
+
+    std::vector<Entry> _entries;
+
+public:
+    bool isKept = false;
+    Signal<> OnComplete;
 
     bool IsNested() const { return _isNested; }
     bool IsPlaying() const { return IsActive() && !isPaused && !_isFinished; }
@@ -45,25 +70,13 @@ protected:
     void OnEnd() override;
 
 private:
-    struct Entry {
-        double at;
-        std::shared_ptr<TweenState> tween;
-    };
-
     void GoTo(double time);
     void ShowLoop(double time, bool isAtEnd);
     void ResetLoop();
     double Length() const;
 
     Begin _begin;
-    std::function<void(float)> _show;
-    std::vector<Entry> _entries;
-    double _duration = 0.0;
     double _lastAppendAt = 0.0;
-    double _time = 0.0;
-    int _loop = 0;
-    bool _isNested = false;
-    bool _isFinished = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 void Timer::SetTimerUpdateObservable(const engine::Stream<>& updates, std::function<void()> onComplete) {
     if (onComplete) OnComplete.Connect(*this, std::move(onComplete));
-    _updateDisposable = updates.Connect(*this, &Timer::Tick);
+    // A lambda of one pointer lies within the function that holds it, where a member function would
+    // lie apart on the heap, a line more to read in every frame.
+    _updateDisposable = updates.Connect(*this, [this] { Tick(); });
 }
 
 void Timer::Tick() {

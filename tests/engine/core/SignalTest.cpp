@@ -1,4 +1,7 @@
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "support/EngineTest.h"
 
@@ -233,6 +236,70 @@ TEST_F(Signals, WhatAnEndedTimerHeldGoesWithTheNextFrame) {
     EXPECT_FALSE(watched.expired());
     Step();
     EXPECT_TRUE(watched.expired());
+}
+
+/// Runs `onUpdate` in each of its updates, which come before the frame's watches.
+class Updater : public Component {
+public:
+    std::function<void()> onUpdate;
+
+private:
+    void Update() override { onUpdate(); }
+};
+
+// Watches started in a frame, before its walk or by others in it, first run in the next frame, in the order
+// they were added; an ended one never runs again, nor does ending one end another, however those that
+// repeat have closed up around those that went before.
+TEST_F(Signals, WatchesStartedOrEndedInAFrameKeepTheirTurns) {
+    std::vector<std::string> ran;
+    const std::uint64_t first = Time::Frame();
+    auto frame = [first] { return Time::Frame() - first; };
+    auto note = [&ran, frame](const char* name) { ran.push_back(std::to_string(frame()) + name); };
+    Node::Create("Updater").Add<Updater>().onUpdate = [&] {
+        if (frame() != 2) return;
+        EveryFrame(*this, [&] { note("early"); });
+        NextFrame(*this, [&] { note("soon"); });
+    };
+    Subscription b;
+    Subscription d;
+    EveryFrame(*this, [&] {
+        note("a");
+        if (frame() != 2) return;
+        b.End();
+        EveryFrame(*this, [&] { note("new"); });
+        NextFrame(*this, [&] { note("next"); });
+    });
+    b = EveryFrame(*this, [&] { note("b"); });
+    After(*this, 2.0f / Time::kFramesPerSecond, [&] { note("t"); });
+    EveryFrame(*this, [&] {
+        note("c");
+        if (frame() == 3) d.End();
+    });
+    d = EveryFrame(*this, [&] { note("d"); });
+    Step(4);
+    EXPECT_THAT(ran, ElementsAre("1a", "1b", "1c", "1d", "2a", "2t", "2c", "2d", "3a", "3c", "3early", "3soon", "3new",
+                                 "3next", "4a", "4c", "4early", "4new"));
+}
+
+// A node's frames pass over those in which it is idle, as when its parent is, and end with the node, though
+// their owner lives on.
+TEST_F(Signals, ANodesFramesSkipItsIdleOnesAndEndWithIt) {
+    Node& parent = Node::Create("Parent");
+    Node& node = Node::Create("Child", &parent);
+    const std::uint64_t first = Time::Frame();
+    std::vector<int> frames;
+    const Subscription heard =
+        node.Frames().Connect(*this, [&] { frames.push_back(static_cast<int>(Time::Frame() - first)); });
+    EveryFrame(*this, [&] {
+        const std::uint64_t frame = Time::Frame() - first;
+        if (frame == 2 || frame == 4) parent.SetActive(frame == 4);
+        if (frame == 6) node.Destroy();
+    });
+    Step(6);
+    EXPECT_THAT(frames, ElementsAre(1, 2, 5, 6));
+    EXPECT_TRUE(heard.IsActive());
+    Step();
+    EXPECT_FALSE(heard.IsActive());
 }
 
 TEST_F(Signals, AFailingWatchIsLoggedAndTheOthersStillRun) {
