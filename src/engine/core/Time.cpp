@@ -18,9 +18,12 @@ class Watches;
 struct Watch : Link, std::enable_shared_from_this<Watch> {
     static constexpr std::size_t kNoRow = SIZE_MAX;
 
+    // Ending reads the first two, and letting the action go the second, beside which they lie.
+    Watches* watches = nullptr;
+    /// For one that repeats, its place among the rows, from its first walk on.
+    std::size_t row = kNoRow;
     /// One that repeats gives it to its row once it has one.
     std::function<void()> action;
-    Watches* watches = nullptr;
     /// The order in which the watches were added, which is the order in which they run.
     std::uint64_t order = 0;
     std::uint64_t startFrame = 0;
@@ -33,8 +36,6 @@ struct Watch : Link, std::enable_shared_from_this<Watch> {
     /// which it runs if every frame from then on lasts as long as the present one.
     std::uint64_t nextFrame = 0;
     std::uint64_t due = 0;
-    /// For one that repeats, its place among the rows, from its first walk on.
-    std::size_t row = kNoRow;
     /// For one that runs only while a flag is set: the flag, and whether the object that holds it is
     /// there, which it too gives to its row.
     const bool* isRunning = nullptr;
@@ -54,6 +55,7 @@ struct Row {
     Watch* watch = nullptr;
     const bool* isRunning = nullptr;
     SharedFlag alive;
+    /// As the watch was given it, which widens to the watch's own exactly.
     float period = 0.0f;
     bool isUnscaled = false;
     bool isEnded = false;

@@ -1,6 +1,5 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneTree.h"
 

@@ -13,9 +13,9 @@ namespace engine {
 /// sequence, of its entries.
 ///
 /// The tween pass reads each animation in every frame, mostly after the rest of the step has emptied the
-/// caches: what it reads lies in the first three lines, the link's in the first and the rest in the two
-/// after, and whatever only starting, ending or setting one up reads comes after them.
-class alignas(64) TweenState : public Scope {
+/// caches: what it reads lies together just after the link, and whatever only starting, ending or setting
+/// one up reads comes after that.
+class TweenState : public Scope {
 public:
     using Begin = std::function<std::function<void(float)>()>;
 
