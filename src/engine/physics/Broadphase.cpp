@@ -148,6 +148,56 @@ public:
             return distance < _cornerReach ? 1 : distance > _apartReach ? 0 : -1;
         }
 
+        /// Four boxes' centres and half sizes in metres, lane by lane, and the lanes of those that are upright.
+        struct Four {
+            alignas(16) float x[4];
+            alignas(16) float y[4];
+            alignas(16) float halfX[4];
+            alignas(16) float halfY[4];
+            int upright;
+        };
+
+        /// `Tell` for four boxes at once, lane by lane in the same operations, with what it reads of the circle
+        /// in every lane.
+        class Lanes {
+        public:
+            explicit Lanes(const Beside& beside)
+                : _x(_mm_shuffle_ps(beside._centres, beside._centres, 0)),
+                  _y(_mm_shuffle_ps(beside._centres, beside._centres, 0x55)),
+                  _reachOut(_mm_shuffle_ps(beside._widths, beside._widths, 0x55)),
+                  _cornerReach(_mm_set1_ps(beside._cornerReach)),
+                  _apartReach(_mm_set1_ps(beside._apartReach)) {}
+
+            /// Of the lanes in `asked`, those in which the exact test would find the circle touching, and in
+            /// `unknown` those that only it can tell, as every lane of a box that is not upright.
+            [[gnu::always_inline]] int Tell(const Four& boxes, int asked, int& unknown) const {
+                const __m128 sign = _mm_set1_ps(-0.0f);
+                const __m128 halfX = _mm_load_ps(boxes.halfX);
+                const __m128 halfY = _mm_load_ps(boxes.halfY);
+                const __m128 apartX = _mm_andnot_ps(sign, _mm_sub_ps(_x, _mm_load_ps(boxes.x)));
+                const __m128 apartY = _mm_andnot_ps(sign, _mm_sub_ps(_y, _mm_load_ps(boxes.y)));
+                const __m128 inside = _mm_or_ps(
+                    _mm_and_ps(_mm_cmple_ps(apartX, halfX), _mm_cmple_ps(apartY, _mm_add_ps(halfY, _reachOut))),
+                    _mm_and_ps(_mm_cmple_ps(apartX, _mm_add_ps(halfX, _reachOut)), _mm_cmple_ps(apartY, halfY)));
+                const __m128 beyondX = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apartX, halfX));
+                const __m128 beyondY = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apartY, halfY));
+                const __m128 distance = _mm_add_ps(_mm_mul_ps(beyondX, beyondX), _mm_mul_ps(beyondY, beyondY));
+                const int touching =
+                    boxes.upright & asked & _mm_movemask_ps(_mm_or_ps(inside, _mm_cmplt_ps(distance, _cornerReach)));
+                unknown = asked & ~touching;
+                // Mostly none, as most that meet touch.
+                if (unknown != 0) unknown &= ~boxes.upright | ~_mm_movemask_ps(_mm_cmpgt_ps(distance, _apartReach));
+                return touching;
+            }
+
+        private:
+            __m128 _x;
+            __m128 _y;
+            __m128 _reachOut;
+            __m128 _cornerReach;
+            __m128 _apartReach;
+        };
+
     private:
         __m128 _centres;
         __m128 _widths;
@@ -156,6 +206,15 @@ public:
         float _cornerReach;
         float _apartReach;
     };
+
+    /// Puts its centre and half size in a lane of `four`, marked upright where it is.
+    void Place(Beside::Four& four, int lane) const {
+        four.x[lane] = _pose.p.x;
+        four.y[lane] = _pose.p.y;
+        four.halfX[lane] = _half.x;
+        four.halfY[lane] = _half.y;
+        if (_isUpright) four.upright |= 1 << lane;
+    }
 
     /// Inlined in the search, which tests thousands of pairs in each step.
     [[gnu::always_inline]] bool Overlaps(const TestShape& other) const {
@@ -205,6 +264,19 @@ struct Broadphase::View::Candidate {
     }
     static __m128 Upper(const Rect& reach) { return _mm_setr_ps(reach.max.x, reach.max.y, -reach.min.x, -reach.min.y); }
     [[gnu::always_inline]] bool Meets(__m128 upper) const { return _mm_movemask_ps(_mm_cmple_ps(lower, upper)) == 15; }
+};
+
+/// Four members' bounds and measures, lane by lane, for a search with many candidates, which tests four at once:
+/// the lanes whose bounds meet the reach as `Candidate::Meets` tells it.
+struct Broadphase::View::Quad {
+    alignas(16) float lower[4][4];
+    TestShape::Beside::Four boxes;
+
+    /// For the reach's `Candidate::Upper`, each of its lanes in all four.
+    [[gnu::always_inline]] int Meets(const __m128 (&upper)[4]) const {
+        auto meets = [&](int side) { return _mm_cmple_ps(_mm_load_ps(lower[side]), upper[side]); };
+        return _mm_movemask_ps(_mm_and_ps(_mm_and_ps(meets(0), meets(1)), _mm_and_ps(meets(2), meets(3))));
+    }
 };
 
 Broadphase::Broadphase() = default;
@@ -352,6 +424,19 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     }
 }
 
+void Broadphase::View::BuildQuads() {
+    quadsIn = builtIn;
+    quads.assign((candidates.size() + 3) / 4, {});
+    for (std::size_t member = 0; member < candidates.size(); ++member) {
+        Quad& quad = quads[member / 4];
+        const int lane = static_cast<int>(member % 4);
+        alignas(16) float lower[4];
+        _mm_store_ps(lower, candidates[member].lower);
+        for (int side = 0; side < 4; ++side) quad.lower[side][lane] = lower[side];
+        candidates[member].test.Place(quad.boxes, lane);
+    }
+}
+
 template <class F>
 void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
     // The same rounding for members and for those that look for them, so that two that meet share a cell.
@@ -422,7 +507,7 @@ void Broadphase::Carry(Row<T>& row, int view, std::size_t words, const std::vect
     }
 }
 
-void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found) {
+void Broadphase::Search(View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found) {
     // The members up to `after` are the first ones, as they lie in the row's order, and are left out by their bits.
     const std::size_t first =
         after < 0 ? 0 : static_cast<std::size_t>(std::ranges::upper_bound(view.members, after) - view.members.begin());
@@ -447,11 +532,57 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach
         }
         return touching;
     };
+    // A reach over many cells meets many of the members in them, which are tested four at a time.
+    auto testFours = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
+        const __m128 uppers[4] = {_mm_set1_ps(reach.max.x), _mm_set1_ps(reach.max.y), _mm_set1_ps(-reach.min.x),
+                                  _mm_set1_ps(-reach.min.y)};
+        const TestShape::Beside::Lanes lanes(beside);
+        std::uint64_t touching = 0;
+        while (bits != 0) {
+            const int shift = std::countr_zero(bits) & ~3;
+            const int asked = static_cast<int>(bits >> shift) & 15;
+            bits &= ~(std::uint64_t{15} << shift);
+            const std::size_t quad = word * 16 + static_cast<std::size_t>(shift / 4);
+            const View::Quad& four = view.quads[quad];
+            const int meets = four.Meets(uppers) & asked;
+            if (meets == 0) continue;
+            int unknown = 0;
+            int touches = lanes.Tell(four.boxes, meets, unknown);
+            for (int rest = unknown; rest != 0; rest &= rest - 1) {
+                const std::size_t member =
+                    quad * 4 + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(rest)));
+                if (self.Overlaps(view.candidates[member].test)) touches |= rest & -rest;
+            }
+            touching |= static_cast<std::uint64_t>(touches) << shift;
+        }
+        return touching;
+    };
     // Most views have at most 64 members, whose bits are gathered in a register.
     if (view.words == 1) {
         std::uint64_t met = 0;
-        view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
-        found[0] = test(0, met & from(0));
+        int cells = 0;
+        view.ForEachCell(reach, [&](int cell) {
+            met |= view.cells[static_cast<std::size_t>(cell)];
+            ++cells;
+        });
+        if (cells <= 4) {
+            found[0] = test(0, met & from(0));
+            return;
+        }
+        if (view.quadsIn != view.builtIn) view.BuildQuads();
+        found[0] = testFours(0, met & from(0));
+        return;
+    }
+    // Those of up to 128, as those that bullets search, in two.
+    if (view.words == 2) {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        view.ForEachCell(reach, [&](int cell) {
+            low |= view.cells[static_cast<std::size_t>(cell) * 2];
+            high |= view.cells[static_cast<std::size_t>(cell) * 2 + 1];
+        });
+        found[0] = test(0, low & from(0));
+        found[1] = test(1, high & from(1));
         return;
     }
     // The bits of the cells are gathered where those found are then left.
@@ -507,7 +638,7 @@ void Broadphase::FindOfBodies() {
         const Body& body = _bodies.entries[slot];
         if (body.serial == 0) continue;
         if (_views[body.view].builtIn != _step) Build(body.view);
-        const View& view = _views[body.view];
+        View& view = _views[body.view];
         std::fill_n(_found.begin(), view.words, 0);
         const Rect reach = Widened(body.extent, kApartUnits);
         if (!view.members.empty() && Meet(reach, view.bounds) && body.hasArea)
@@ -547,7 +678,7 @@ void Broadphase::FindOfSensors() {
             isNear = Meet(reach, _reachable[sensor.view]);
         }
         if (isNear && HasArea(shape)) {
-            const View& view = _views[sensor.view];
+            View& view = _views[sensor.view];
             Search(view, shape, reach, -1, _found.data());
             sensor.mayTouch = Note(_sensors, slot, view, _found.data(), _ofSensors);
         } else if (sensor.mayTouch) {

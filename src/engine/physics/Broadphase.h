@@ -118,6 +118,12 @@ private:
         /// What the search reads of each member, in the members' order, so that a candidate is read in one place.
         struct Candidate;
         std::vector<Candidate> candidates;
+        /// Their bounds and measures, four members to each, for searches whose reach covers many cells and so
+        /// meets many members, which are tested four at once. They are made in the first such search of the step
+        /// in which the view was built, whose `builtIn` they keep, as most views have none.
+        struct Quad;
+        std::vector<Quad> quads;
+        std::uint64_t quadsIn = 0;
         Rect bounds;
         Vec2 cellSize{1.0f};
         int columns = 1;
@@ -127,6 +133,7 @@ private:
         std::vector<std::uint64_t> cells;
 
         void Build(const std::vector<Body>& bodies);
+        void BuildQuads();
         template <class F>
         void ForEachCell(const Rect& extent, F visit) const;
     };
@@ -155,7 +162,7 @@ private:
     /// Sets `found`'s `words` words to the bits of the view's members after the one in `after` that touch the
     /// shape, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
     /// bounds of the view's members.
-    void Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found);
+    void Search(View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found);
     /// The shape of a sensor that is not a kept circle as it is now, from its collider only where it is not a
     /// circle.
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;
