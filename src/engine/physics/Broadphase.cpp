@@ -71,6 +71,12 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 const Rect kEverything{Vec2(-kInfinity), Vec2(kInfinity)};
 const Rect kNothing{Vec2(kInfinity), Vec2(-kInfinity)};
 
+/// The bits of a word of members' bits, `word`, that are of the members from `first` on.
+std::uint64_t BitsFrom(std::size_t first, std::size_t word) {
+    const std::size_t bit = word * 64;
+    return first <= bit ? ~std::uint64_t{0} : first - bit >= 64 ? 0 : ~std::uint64_t{0} << (first - bit);
+}
+
 /// A circle and a box touch where the general test would find them touching: it is spared wherever the
 /// answer is clear by more than the errors of both, which are far below this.
 constexpr float kClearMetres = kApartUnits * kMetresPerUnit;
@@ -414,6 +420,7 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     columns = along(size.x);
     rows = along(size.y);
     cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
+    lastCell = {static_cast<float>(columns - 1), static_cast<float>(rows - 1)};
 
     words = (members.size() + 63) / 64;
     cells.assign(static_cast<std::size_t>(columns * rows) * words, 0);
@@ -438,17 +445,18 @@ void Broadphase::View::BuildQuads() {
 }
 
 template <class F>
-void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
+int Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
     // The same rounding for members and for those that look for them, so that two that meet share a cell.
-    auto index = [](float at, float from, float cell, int count) {
-        return static_cast<int>(std::clamp((at - from) / cell, 0.0f, static_cast<float>(count - 1)));
+    auto index = [](float at, float from, float cell, float last) {
+        return static_cast<int>(std::clamp((at - from) / cell, 0.0f, last));
     };
-    const int left = index(extent.min.x, bounds.min.x, cellSize.x, columns);
-    const int right = index(extent.max.x, bounds.min.x, cellSize.x, columns);
-    const int bottom = index(extent.min.y, bounds.min.y, cellSize.y, rows);
-    const int top = index(extent.max.y, bounds.min.y, cellSize.y, rows);
+    const int left = index(extent.min.x, bounds.min.x, cellSize.x, lastCell.x);
+    const int right = index(extent.max.x, bounds.min.x, cellSize.x, lastCell.x);
+    const int bottom = index(extent.min.y, bounds.min.y, cellSize.y, lastCell.y);
+    const int top = index(extent.max.y, bounds.min.y, cellSize.y, lastCell.y);
     for (int row = bottom; row <= top; ++row)
         for (int column = left; column <= right; ++column) visit(row * columns + column);
+    return (right - left + 1) * (top - bottom + 1);
 }
 
 void Broadphase::Build(int index) {
@@ -507,70 +515,74 @@ void Broadphase::Carry(Row<T>& row, int view, std::size_t words, const std::vect
     }
 }
 
+/// What a search tests each candidate against: the shape, made once for the exact tests, which are only made where
+/// a member's bounds meet the reach; all inlined, as a step tests thousands of pairs.
+struct Broadphase::Probe {
+    explicit Probe(const ColliderShape& shape, const Rect& reach)
+        : self(shape), beside(self), upper(View::Candidate::Upper(reach)) {}
+
+    TestShape self;
+    TestShape::Beside beside;
+    __m128 upper;
+};
+
+[[gnu::always_inline]] inline std::uint64_t Broadphase::View::Touching(const Probe& probe, std::size_t word,
+                                                                       std::uint64_t bits) const {
+    std::uint64_t touching = 0;
+    for (; bits != 0; bits &= bits - 1) {
+        const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        const Candidate& candidate = candidates[member];
+        if (!candidate.Meets(probe.upper)) continue;
+        const TestShape& other = candidate.test;
+        const int verdict = probe.beside.Tell(other);
+        if (verdict > 0 || (verdict < 0 && probe.self.Overlaps(other))) touching |= bits & -bits;
+    }
+    return touching;
+}
+
+[[gnu::always_inline]] inline std::uint64_t Broadphase::View::TouchingFours(const Probe& probe,
+                                                                            std::uint64_t bits) const {
+    const __m128 upper = probe.upper;
+    const __m128 uppers[4] = {_mm_shuffle_ps(upper, upper, 0), _mm_shuffle_ps(upper, upper, 0x55),
+                              _mm_shuffle_ps(upper, upper, 0xaa), _mm_shuffle_ps(upper, upper, 0xff)};
+    const TestShape::Beside::Lanes lanes(probe.beside);
+    std::uint64_t touching = 0;
+    while (bits != 0) {
+        const int shift = std::countr_zero(bits) & ~3;
+        const int asked = static_cast<int>(bits >> shift) & 15;
+        bits &= ~(std::uint64_t{15} << shift);
+        const std::size_t quad = static_cast<std::size_t>(shift / 4);
+        const Quad& four = quads[quad];
+        const int meets = four.Meets(uppers) & asked;
+        if (meets == 0) continue;
+        int unknown = 0;
+        int touches = lanes.Tell(four.boxes, meets, unknown);
+        for (int rest = unknown; rest != 0; rest &= rest - 1) {
+            const std::size_t member =
+                quad * 4 + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(rest)));
+            if (probe.self.Overlaps(candidates[member].test)) touches |= rest & -rest;
+        }
+        touching |= static_cast<std::uint64_t>(touches) << shift;
+    }
+    return touching;
+}
+
 void Broadphase::Search(View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found) {
     // The members up to `after` are the first ones, as they lie in the row's order, and are left out by their bits.
     const std::size_t first =
         after < 0 ? 0 : static_cast<std::size_t>(std::ranges::upper_bound(view.members, after) - view.members.begin());
-    auto from = [first](std::size_t word) {
-        const std::size_t bit = word * 64;
-        return first <= bit ? ~std::uint64_t{0} : first - bit >= 64 ? 0 : ~std::uint64_t{0} << (first - bit);
-    };
-    // The shape is made once for the exact tests, which are only made where a member's bounds meet the reach;
-    // both inlined, as a step tests thousands of pairs.
-    const TestShape self(shape);
-    const TestShape::Beside beside(self);
-    const __m128 upper = View::Candidate::Upper(reach);
-    auto test = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
-        std::uint64_t touching = 0;
-        for (; bits != 0; bits &= bits - 1) {
-            const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            const View::Candidate& candidate = view.candidates[member];
-            if (!candidate.Meets(upper)) continue;
-            const TestShape& other = candidate.test;
-            const int verdict = beside.Tell(other);
-            if (verdict > 0 || (verdict < 0 && self.Overlaps(other))) touching |= bits & -bits;
-        }
-        return touching;
-    };
-    // A reach over many cells meets many of the members in them, which are tested four at a time.
-    auto testFours = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
-        const __m128 uppers[4] = {_mm_set1_ps(reach.max.x), _mm_set1_ps(reach.max.y), _mm_set1_ps(-reach.min.x),
-                                  _mm_set1_ps(-reach.min.y)};
-        const TestShape::Beside::Lanes lanes(beside);
-        std::uint64_t touching = 0;
-        while (bits != 0) {
-            const int shift = std::countr_zero(bits) & ~3;
-            const int asked = static_cast<int>(bits >> shift) & 15;
-            bits &= ~(std::uint64_t{15} << shift);
-            const std::size_t quad = word * 16 + static_cast<std::size_t>(shift / 4);
-            const View::Quad& four = view.quads[quad];
-            const int meets = four.Meets(uppers) & asked;
-            if (meets == 0) continue;
-            int unknown = 0;
-            int touches = lanes.Tell(four.boxes, meets, unknown);
-            for (int rest = unknown; rest != 0; rest &= rest - 1) {
-                const std::size_t member =
-                    quad * 4 + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(rest)));
-                if (self.Overlaps(view.candidates[member].test)) touches |= rest & -rest;
-            }
-            touching |= static_cast<std::uint64_t>(touches) << shift;
-        }
-        return touching;
-    };
-    // Most views have at most 64 members, whose bits are gathered in a register.
+    const Probe probe(shape, reach);
+    // Most views have at most 64 members, whose bits are gathered in a register. A reach over many cells meets many
+    // of the members in them, which are then tested four at a time.
     if (view.words == 1) {
         std::uint64_t met = 0;
-        int cells = 0;
-        view.ForEachCell(reach, [&](int cell) {
-            met |= view.cells[static_cast<std::size_t>(cell)];
-            ++cells;
-        });
+        const int cells = view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
         if (cells <= 4) {
-            found[0] = test(0, met & from(0));
+            found[0] = view.Touching(probe, 0, met & BitsFrom(first, 0));
             return;
         }
         if (view.quadsIn != view.builtIn) view.BuildQuads();
-        found[0] = testFours(0, met & from(0));
+        found[0] = view.TouchingFours(probe, met & BitsFrom(first, 0));
         return;
     }
     // Those of up to 128, as those that bullets search, in two.
@@ -581,8 +593,8 @@ void Broadphase::Search(View& view, const ColliderShape& shape, Rect reach, int 
             low |= view.cells[static_cast<std::size_t>(cell) * 2];
             high |= view.cells[static_cast<std::size_t>(cell) * 2 + 1];
         });
-        found[0] = test(0, low & from(0));
-        found[1] = test(1, high & from(1));
+        found[0] = view.Touching(probe, 0, low & BitsFrom(first, 0));
+        found[1] = view.Touching(probe, 1, high & BitsFrom(first, 1));
         return;
     }
     // The bits of the cells are gathered where those found are then left.
@@ -591,7 +603,8 @@ void Broadphase::Search(View& view, const ColliderShape& shape, Rect reach, int 
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
         for (std::size_t word = 0; word < view.words; ++word) found[word] |= bits[word];
     });
-    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, found[word] & from(word));
+    for (std::size_t word = 0; word < view.words; ++word)
+        found[word] = view.Touching(probe, word, found[word] & BitsFrom(first, word));
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {

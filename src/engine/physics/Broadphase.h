@@ -103,6 +103,9 @@ private:
         std::uint64_t* TouchedBy(int slot) { return &touched[static_cast<std::size_t>(slot) * stride]; }
     };
 
+    /// What a search tests each candidate against.
+    struct Probe;
+
     /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
     /// about a member's size. Each cell holds a bit for each member that it meets, so that a look-up over
     /// several cells finds each member once, and in order.
@@ -126,6 +129,8 @@ private:
         std::uint64_t quadsIn = 0;
         Rect bounds;
         Vec2 cellSize{1.0f};
+        /// The last column's and row's indices, which a cell's index is clamped to.
+        Vec2 lastCell{0.0f};
         int columns = 1;
         int rows = 1;
         /// The words of members' bits that each cell takes in `cells`.
@@ -134,8 +139,13 @@ private:
 
         void Build(const std::vector<Body>& bodies);
         void BuildQuads();
+        /// The members among `bits`, those of word `word`, that touch the probe's shape, tested one by one; or in
+        /// the first word, four at a time.
+        std::uint64_t Touching(const Probe& probe, std::size_t word, std::uint64_t bits) const;
+        std::uint64_t TouchingFours(const Probe& probe, std::uint64_t bits) const;
+        /// Their count.
         template <class F>
-        void ForEachCell(const Rect& extent, F visit) const;
+        int ForEachCell(const Rect& extent, F visit) const;
     };
 
     /// A new contact, of a body or a sensor, and a body.
