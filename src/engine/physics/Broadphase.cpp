@@ -154,13 +154,13 @@ public:
             return distance < _cornerReach ? 1 : distance > _apartReach ? 0 : -1;
         }
 
-        /// Four boxes' centres and half sizes in metres, lane by lane, and the lanes of those that are upright.
+        /// Four boxes' centres and half sizes in metres, lane by lane. A box that is not upright
+        /// has a width that is not a number, which meets nothing and leaves every distance not a number.
         struct Four {
             alignas(16) float x[4];
             alignas(16) float y[4];
             alignas(16) float halfX[4];
             alignas(16) float halfY[4];
-            int upright;
         };
 
         /// `Tell` for four boxes at once, lane by lane in the same operations, with what it reads of the circle
@@ -188,11 +188,10 @@ public:
                 const __m128 beyondX = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apartX, halfX));
                 const __m128 beyondY = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apartY, halfY));
                 const __m128 distance = _mm_add_ps(_mm_mul_ps(beyondX, beyondX), _mm_mul_ps(beyondY, beyondY));
-                const int touching =
-                    boxes.upright & asked & _mm_movemask_ps(_mm_or_ps(inside, _mm_cmplt_ps(distance, _cornerReach)));
+                const int touching = asked & _mm_movemask_ps(_mm_or_ps(inside, _mm_cmplt_ps(distance, _cornerReach)));
                 unknown = asked & ~touching;
                 // Mostly none, as most that meet touch.
-                if (unknown != 0) unknown &= ~boxes.upright | ~_mm_movemask_ps(_mm_cmpgt_ps(distance, _apartReach));
+                if (unknown != 0) unknown &= ~_mm_movemask_ps(_mm_cmpgt_ps(distance, _apartReach));
                 return touching;
             }
 
@@ -213,13 +212,12 @@ public:
         float _apartReach;
     };
 
-    /// Puts its centre and half size in a lane of `four`, marked upright where it is.
+    /// Puts its centre and half size in a lane of `four`, its width not a number where it is not upright.
     void Place(Beside::Four& four, int lane) const {
         four.x[lane] = _pose.p.x;
         four.y[lane] = _pose.p.y;
-        four.halfX[lane] = _half.x;
+        four.halfX[lane] = _isUpright ? _half.x : std::numeric_limits<float>::quiet_NaN();
         four.halfY[lane] = _half.y;
-        if (_isUpright) four.upright |= 1 << lane;
     }
 
     /// Inlined in the search, which tests thousands of pairs in each step.
