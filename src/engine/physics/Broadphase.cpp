@@ -71,6 +71,12 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 const Rect kEverything{Vec2(-kInfinity), Vec2(kInfinity)};
 const Rect kNothing{Vec2(kInfinity), Vec2(-kInfinity)};
 
+/// The bits of a word of members' bits, `word`, that are of the members from `first` on.
+std::uint64_t BitsFrom(std::size_t first, std::size_t word) {
+    const std::size_t bit = word * 64;
+    return first <= bit ? ~std::uint64_t{0} : first - bit >= 64 ? 0 : ~std::uint64_t{0} << (first - bit);
+}
+
 /// A circle and a box touch where the general test would find them touching: it is spared wherever the
 /// answer is clear by more than the errors of both, which are far below this.
 constexpr float kClearMetres = kApartUnits * kMetresPerUnit;
@@ -148,6 +154,55 @@ public:
             return distance < _cornerReach ? 1 : distance > _apartReach ? 0 : -1;
         }
 
+        /// Four boxes' centres and half sizes in metres, lane by lane. A box that is not upright
+        /// has a width that is not a number, which meets nothing and leaves every distance not a number.
+        struct Four {
+            alignas(16) float x[4];
+            alignas(16) float y[4];
+            alignas(16) float halfX[4];
+            alignas(16) float halfY[4];
+        };
+
+        /// `Tell` for four boxes at once, lane by lane in the same operations, with what it reads of the circle
+        /// in every lane.
+        class Lanes {
+        public:
+            explicit Lanes(const Beside& beside)
+                : _x(_mm_shuffle_ps(beside._centres, beside._centres, 0)),
+                  _y(_mm_shuffle_ps(beside._centres, beside._centres, 0x55)),
+                  _reachOut(_mm_shuffle_ps(beside._widths, beside._widths, 0x55)),
+                  _cornerReach(_mm_set1_ps(beside._cornerReach)),
+                  _apartReach(_mm_set1_ps(beside._apartReach)) {}
+
+            /// Of the lanes in `asked`, those in which the exact test would find the circle touching, and in
+            /// `unknown` those that only it can tell, as every lane of a box that is not upright.
+            [[gnu::always_inline]] int Tell(const Four& boxes, int asked, int& unknown) const {
+                const __m128 sign = _mm_set1_ps(-0.0f);
+                const __m128 halfX = _mm_load_ps(boxes.halfX);
+                const __m128 halfY = _mm_load_ps(boxes.halfY);
+                const __m128 apartX = _mm_andnot_ps(sign, _mm_sub_ps(_x, _mm_load_ps(boxes.x)));
+                const __m128 apartY = _mm_andnot_ps(sign, _mm_sub_ps(_y, _mm_load_ps(boxes.y)));
+                const __m128 inside = _mm_or_ps(
+                    _mm_and_ps(_mm_cmple_ps(apartX, halfX), _mm_cmple_ps(apartY, _mm_add_ps(halfY, _reachOut))),
+                    _mm_and_ps(_mm_cmple_ps(apartX, _mm_add_ps(halfX, _reachOut)), _mm_cmple_ps(apartY, halfY)));
+                const __m128 beyondX = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apartX, halfX));
+                const __m128 beyondY = _mm_max_ps(_mm_setzero_ps(), _mm_sub_ps(apartY, halfY));
+                const __m128 distance = _mm_add_ps(_mm_mul_ps(beyondX, beyondX), _mm_mul_ps(beyondY, beyondY));
+                const int touching = asked & _mm_movemask_ps(_mm_or_ps(inside, _mm_cmplt_ps(distance, _cornerReach)));
+                unknown = asked & ~touching;
+                // Mostly none, as most that meet touch.
+                if (unknown != 0) unknown &= ~_mm_movemask_ps(_mm_cmpgt_ps(distance, _apartReach));
+                return touching;
+            }
+
+        private:
+            __m128 _x;
+            __m128 _y;
+            __m128 _reachOut;
+            __m128 _cornerReach;
+            __m128 _apartReach;
+        };
+
     private:
         __m128 _centres;
         __m128 _widths;
@@ -156,6 +211,14 @@ public:
         float _cornerReach;
         float _apartReach;
     };
+
+    /// Puts its centre and half size in a lane of `four`, its width not a number where it is not upright.
+    void Place(Beside::Four& four, int lane) const {
+        four.x[lane] = _pose.p.x;
+        four.y[lane] = _pose.p.y;
+        four.halfX[lane] = _isUpright ? _half.x : std::numeric_limits<float>::quiet_NaN();
+        four.halfY[lane] = _half.y;
+    }
 
     /// Inlined in the search, which tests thousands of pairs in each step.
     [[gnu::always_inline]] bool Overlaps(const TestShape& other) const {
@@ -205,6 +268,19 @@ struct Broadphase::View::Candidate {
     }
     static __m128 Upper(const Rect& reach) { return _mm_setr_ps(reach.max.x, reach.max.y, -reach.min.x, -reach.min.y); }
     [[gnu::always_inline]] bool Meets(__m128 upper) const { return _mm_movemask_ps(_mm_cmple_ps(lower, upper)) == 15; }
+};
+
+/// Four members' bounds and measures, lane by lane, for a search with many candidates, which tests four at once:
+/// the lanes whose bounds meet the reach as `Candidate::Meets` tells it.
+struct Broadphase::View::Quad {
+    alignas(16) float lower[4][4];
+    TestShape::Beside::Four boxes;
+
+    /// For the reach's `Candidate::Upper`, each of its lanes in all four.
+    [[gnu::always_inline]] int Meets(const __m128 (&upper)[4]) const {
+        auto meets = [&](int side) { return _mm_cmple_ps(_mm_load_ps(lower[side]), upper[side]); };
+        return _mm_movemask_ps(_mm_and_ps(_mm_and_ps(meets(0), meets(1)), _mm_and_ps(meets(2), meets(3))));
+    }
 };
 
 Broadphase::Broadphase() = default;
@@ -342,6 +418,7 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     columns = along(size.x);
     rows = along(size.y);
     cellSize = size / Vec2(static_cast<float>(columns), static_cast<float>(rows));
+    lastCell = {static_cast<float>(columns - 1), static_cast<float>(rows - 1)};
 
     words = (members.size() + 63) / 64;
     cells.assign(static_cast<std::size_t>(columns * rows) * words, 0);
@@ -352,18 +429,32 @@ void Broadphase::View::Build(const std::vector<Body>& bodies) {
     }
 }
 
+void Broadphase::View::BuildQuads() {
+    quadsIn = builtIn;
+    quads.assign((candidates.size() + 3) / 4, {});
+    for (std::size_t member = 0; member < candidates.size(); ++member) {
+        Quad& quad = quads[member / 4];
+        const int lane = static_cast<int>(member % 4);
+        alignas(16) float lower[4];
+        _mm_store_ps(lower, candidates[member].lower);
+        for (int side = 0; side < 4; ++side) quad.lower[side][lane] = lower[side];
+        candidates[member].test.Place(quad.boxes, lane);
+    }
+}
+
 template <class F>
-void Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
+int Broadphase::View::ForEachCell(const Rect& extent, F visit) const {
     // The same rounding for members and for those that look for them, so that two that meet share a cell.
-    auto index = [](float at, float from, float cell, int count) {
-        return static_cast<int>(std::clamp((at - from) / cell, 0.0f, static_cast<float>(count - 1)));
+    auto index = [](float at, float from, float cell, float last) {
+        return static_cast<int>(std::clamp((at - from) / cell, 0.0f, last));
     };
-    const int left = index(extent.min.x, bounds.min.x, cellSize.x, columns);
-    const int right = index(extent.max.x, bounds.min.x, cellSize.x, columns);
-    const int bottom = index(extent.min.y, bounds.min.y, cellSize.y, rows);
-    const int top = index(extent.max.y, bounds.min.y, cellSize.y, rows);
+    const int left = index(extent.min.x, bounds.min.x, cellSize.x, lastCell.x);
+    const int right = index(extent.max.x, bounds.min.x, cellSize.x, lastCell.x);
+    const int bottom = index(extent.min.y, bounds.min.y, cellSize.y, lastCell.y);
+    const int top = index(extent.max.y, bounds.min.y, cellSize.y, lastCell.y);
     for (int row = bottom; row <= top; ++row)
         for (int column = left; column <= right; ++column) visit(row * columns + column);
+    return (right - left + 1) * (top - bottom + 1);
 }
 
 void Broadphase::Build(int index) {
@@ -422,36 +513,86 @@ void Broadphase::Carry(Row<T>& row, int view, std::size_t words, const std::vect
     }
 }
 
-void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found) {
+/// What a search tests each candidate against: the shape, made once for the exact tests, which are only made where
+/// a member's bounds meet the reach; all inlined, as a step tests thousands of pairs.
+struct Broadphase::Probe {
+    explicit Probe(const ColliderShape& shape, const Rect& reach)
+        : self(shape), beside(self), upper(View::Candidate::Upper(reach)) {}
+
+    TestShape self;
+    TestShape::Beside beside;
+    __m128 upper;
+};
+
+[[gnu::always_inline]] inline std::uint64_t Broadphase::View::Touching(const Probe& probe, std::size_t word,
+                                                                       std::uint64_t bits) const {
+    std::uint64_t touching = 0;
+    for (; bits != 0; bits &= bits - 1) {
+        const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        const Candidate& candidate = candidates[member];
+        if (!candidate.Meets(probe.upper)) continue;
+        const TestShape& other = candidate.test;
+        const int verdict = probe.beside.Tell(other);
+        if (verdict > 0 || (verdict < 0 && probe.self.Overlaps(other))) touching |= bits & -bits;
+    }
+    return touching;
+}
+
+[[gnu::always_inline]] inline std::uint64_t Broadphase::View::TouchingFours(const Probe& probe,
+                                                                            std::uint64_t bits) const {
+    const __m128 upper = probe.upper;
+    const __m128 uppers[4] = {_mm_shuffle_ps(upper, upper, 0), _mm_shuffle_ps(upper, upper, 0x55),
+                              _mm_shuffle_ps(upper, upper, 0xaa), _mm_shuffle_ps(upper, upper, 0xff)};
+    const TestShape::Beside::Lanes lanes(probe.beside);
+    std::uint64_t touching = 0;
+    while (bits != 0) {
+        const int shift = std::countr_zero(bits) & ~3;
+        const int asked = static_cast<int>(bits >> shift) & 15;
+        bits &= ~(std::uint64_t{15} << shift);
+        const std::size_t quad = static_cast<std::size_t>(shift / 4);
+        const Quad& four = quads[quad];
+        const int meets = four.Meets(uppers) & asked;
+        if (meets == 0) continue;
+        int unknown = 0;
+        int touches = lanes.Tell(four.boxes, meets, unknown);
+        for (int rest = unknown; rest != 0; rest &= rest - 1) {
+            const std::size_t member =
+                quad * 4 + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(rest)));
+            if (probe.self.Overlaps(candidates[member].test)) touches |= rest & -rest;
+        }
+        touching |= static_cast<std::uint64_t>(touches) << shift;
+    }
+    return touching;
+}
+
+void Broadphase::Search(View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found) {
     // The members up to `after` are the first ones, as they lie in the row's order, and are left out by their bits.
     const std::size_t first =
         after < 0 ? 0 : static_cast<std::size_t>(std::ranges::upper_bound(view.members, after) - view.members.begin());
-    auto from = [first](std::size_t word) {
-        const std::size_t bit = word * 64;
-        return first <= bit ? ~std::uint64_t{0} : first - bit >= 64 ? 0 : ~std::uint64_t{0} << (first - bit);
-    };
-    // The shape is made once for the exact tests, which are only made where a member's bounds meet the reach;
-    // both inlined, as a step tests thousands of pairs.
-    const TestShape self(shape);
-    const TestShape::Beside beside(self);
-    const __m128 upper = View::Candidate::Upper(reach);
-    auto test = [&](std::size_t word, std::uint64_t bits) __attribute__((always_inline)) {
-        std::uint64_t touching = 0;
-        for (; bits != 0; bits &= bits - 1) {
-            const std::size_t member = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            const View::Candidate& candidate = view.candidates[member];
-            if (!candidate.Meets(upper)) continue;
-            const TestShape& other = candidate.test;
-            const int verdict = beside.Tell(other);
-            if (verdict > 0 || (verdict < 0 && self.Overlaps(other))) touching |= bits & -bits;
-        }
-        return touching;
-    };
-    // Most views have at most 64 members, whose bits are gathered in a register.
+    const Probe probe(shape, reach);
+    // Most views have at most 64 members, whose bits are gathered in a register. A reach over many cells meets many
+    // of the members in them, which are then tested four at a time.
     if (view.words == 1) {
         std::uint64_t met = 0;
-        view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
-        found[0] = test(0, met & from(0));
+        const int cells = view.ForEachCell(reach, [&](int cell) { met |= view.cells[static_cast<std::size_t>(cell)]; });
+        if (cells <= 4) {
+            found[0] = view.Touching(probe, 0, met & BitsFrom(first, 0));
+            return;
+        }
+        if (view.quadsIn != view.builtIn) view.BuildQuads();
+        found[0] = view.TouchingFours(probe, met & BitsFrom(first, 0));
+        return;
+    }
+    // Those of up to 128, as those that bullets search, in two.
+    if (view.words == 2) {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        view.ForEachCell(reach, [&](int cell) {
+            low |= view.cells[static_cast<std::size_t>(cell) * 2];
+            high |= view.cells[static_cast<std::size_t>(cell) * 2 + 1];
+        });
+        found[0] = view.Touching(probe, 0, low & BitsFrom(first, 0));
+        found[1] = view.Touching(probe, 1, high & BitsFrom(first, 1));
         return;
     }
     // The bits of the cells are gathered where those found are then left.
@@ -460,7 +601,8 @@ void Broadphase::Search(const View& view, const ColliderShape& shape, Rect reach
         const std::uint64_t* bits = &view.cells[static_cast<std::size_t>(cell) * view.words];
         for (std::size_t word = 0; word < view.words; ++word) found[word] |= bits[word];
     });
-    for (std::size_t word = 0; word < view.words; ++word) found[word] = test(word, found[word] & from(word));
+    for (std::size_t word = 0; word < view.words; ++word)
+        found[word] = view.Touching(probe, word, found[word] & BitsFrom(first, word));
 }
 
 std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
@@ -507,7 +649,7 @@ void Broadphase::FindOfBodies() {
         const Body& body = _bodies.entries[slot];
         if (body.serial == 0) continue;
         if (_views[body.view].builtIn != _step) Build(body.view);
-        const View& view = _views[body.view];
+        View& view = _views[body.view];
         std::fill_n(_found.begin(), view.words, 0);
         const Rect reach = Widened(body.extent, kApartUnits);
         if (!view.members.empty() && Meet(reach, view.bounds) && body.hasArea)
@@ -547,7 +689,7 @@ void Broadphase::FindOfSensors() {
             isNear = Meet(reach, _reachable[sensor.view]);
         }
         if (isNear && HasArea(shape)) {
-            const View& view = _views[sensor.view];
+            View& view = _views[sensor.view];
             Search(view, shape, reach, -1, _found.data());
             sensor.mayTouch = Note(_sensors, slot, view, _found.data(), _ofSensors);
         } else if (sensor.mayTouch) {

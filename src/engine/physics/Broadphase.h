@@ -103,6 +103,9 @@ private:
         std::uint64_t* TouchedBy(int slot) { return &touched[static_cast<std::size_t>(slot) * stride]; }
     };
 
+    /// What a search tests each candidate against.
+    struct Probe;
+
     /// The bodies that colliders with one filter pair with, found once a step for all of them, in cells of
     /// about a member's size. Each cell holds a bit for each member that it meets, so that a look-up over
     /// several cells finds each member once, and in order.
@@ -118,8 +121,16 @@ private:
         /// What the search reads of each member, in the members' order, so that a candidate is read in one place.
         struct Candidate;
         std::vector<Candidate> candidates;
+        /// Their bounds and measures, four members to each, for searches whose reach covers many cells and so
+        /// meets many members, which are tested four at once. They are made in the first such search of the step
+        /// in which the view was built, whose `builtIn` they keep, as most views have none.
+        struct Quad;
+        std::vector<Quad> quads;
+        std::uint64_t quadsIn = 0;
         Rect bounds;
         Vec2 cellSize{1.0f};
+        /// The last column's and row's indices, which a cell's index is clamped to.
+        Vec2 lastCell{0.0f};
         int columns = 1;
         int rows = 1;
         /// The words of members' bits that each cell takes in `cells`.
@@ -127,8 +138,14 @@ private:
         std::vector<std::uint64_t> cells;
 
         void Build(const std::vector<Body>& bodies);
+        void BuildQuads();
+        /// The members among `bits`, those of word `word`, that touch the probe's shape, tested one by one; or in
+        /// the first word, four at a time.
+        std::uint64_t Touching(const Probe& probe, std::size_t word, std::uint64_t bits) const;
+        std::uint64_t TouchingFours(const Probe& probe, std::uint64_t bits) const;
+        /// Their count.
         template <class F>
-        void ForEachCell(const Rect& extent, F visit) const;
+        int ForEachCell(const Rect& extent, F visit) const;
     };
 
     /// A new contact, of a body or a sensor, and a body.
@@ -155,7 +172,7 @@ private:
     /// Sets `found`'s `words` words to the bits of the view's members after the one in `after` that touch the
     /// shape, for a shape whose reach, its bounds widened by the least that keeps shapes apart, meets the
     /// bounds of the view's members.
-    void Search(const View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found);
+    void Search(View& view, const ColliderShape& shape, Rect reach, int after, std::uint64_t* found);
     /// The shape of a sensor that is not a kept circle as it is now, from its collider only where it is not a
     /// circle.
     ColliderShape ShapeOf(const Sensor& sensor, int slot) const;

@@ -240,7 +240,7 @@ TEST_F(ContactSearch, FindsEveryPairThatMeetsAndThatTheFiltersAllowAndNoOther) {
 // exact test, and must touch exactly where that test says: about the edges and corners of boxes upright and
 // turned, up to a few tenths of a unit from touching and from lying beside the box, tiny and wide. Rows of small
 // boxes make the grid's cells smaller than the large boxes, with few members and with more than 64, whose bits
-// take two words.
+// take two words; the widest circles reach over many cells, whose members are tested four at a time.
 TEST_F(ContactSearch, ACircleBesideABoxTouchesItExactlyWhereTheTestSays) {
     struct Box {
         Vec2 at;
@@ -250,7 +250,7 @@ TEST_F(ContactSearch, ACircleBesideABoxTouchesItExactlyWhereTheTestSays) {
     const std::vector<Box> large = {{{0.0f, 0.0f}, {400.0f, 300.0f}, 0.0f},
                                     {{700.0f, 100.0f}, {500.0f, 200.0f}, 180.0f},
                                     {{200.0f, 600.0f}, {300.0f, 300.0f}, 30.0f}};
-    const std::vector<float> radii = {0.05f, 0.15f, 0.3f, 3.0f, 40.0f};
+    const std::vector<float> radii = {0.05f, 0.15f, 0.3f, 3.0f, 40.0f, 150.0f};
     std::mt19937 random(55);
     auto uniform = [&random](float from, float to) { return std::uniform_real_distribution(from, to)(random); };
     // Inside, or up to a few tenths of a unit from where the circle meets an edge or a corner, or from where
