@@ -29,6 +29,7 @@ Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
         if (rented.end == kUnknown) --_unknownEnds;
         rented.end = end;
         rented.shrinkRevision = particle->Node().ShrinkRevision();
+        rented.drawingStamp = particle->Node().DrawingStamp();
         // The last one rented, ending no sooner than the one before it, keeps the order.
         if (_isInOrder && i + 1 == _rented.size()) {
             std::size_t before = i;
@@ -52,7 +53,8 @@ Handle<ParticleSystem> ParticlePooling::CreateInstance() {
 void ParticlePooling::OnBeforeRent(ParticleSystem& instance) {
     ObjectPooling::OnBeforeRent(instance);
     // Looked at in the next frame, whatever its end says, unless `PlayAt` gives it its end at once.
-    _rented.push_back({instance, &instance.Node(), instance.PlayClock(), kUnknown, instance.Node().ShrinkRevision()});
+    const Node& node = instance.Node();
+    _rented.push_back({instance, &node, kUnknown, instance.PlayClock(), node.ShrinkRevision(), node.DrawingStamp()});
     ++_unknownEnds;
     instance.Node().CountShrinksIn(&_shrinks);
     if (!_watch.IsActive()) _watch = EveryFrame(*this, [this] { ReturnFinished(); });
@@ -137,13 +139,21 @@ void ParticlePooling::Empty() {
     _isInOrder = true;
 }
 
-// What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while its end is ahead
-// and nothing below it has shrunk; a return before it may have shrunk it too.
+// What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while nothing below it has
+// shrunk and either its end is ahead, or nothing below it has begun or come since the end was found (a
+// return before it may have shrunk it too). Walking them reads a few lines of each of its systems, and
+// most go back at the end that playing gave.
 bool ParticlePooling::IsPlaying(Rented& rented, double now) {
-    const unsigned revision = rented.node->ShrinkRevision();
-    if (revision == rented.shrinkRevision && now < rented.end) return true;
+    const Node& node = *rented.node;
+    const unsigned revision = node.ShrinkRevision();
+    const std::uint32_t stamp = node.DrawingStamp();
+    if (revision == rented.shrinkRevision) {
+        if (now < rented.end) return true;
+        if (stamp == rented.drawingStamp && rented.end != kUnknown) return false;
+    }
     rented.end = rented.instance->PlayEnd();
     rented.shrinkRevision = revision;
+    rented.drawingStamp = stamp;
     return now < rented.end;
 }
 

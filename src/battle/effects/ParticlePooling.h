@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/particles/ParticleSystem.h"
@@ -24,14 +25,17 @@ protected:
 
 private:
     /// A rented one, and when it ends as it was when last looked at: until then it is only looked at
-    /// again where something below it has shrunk.
+    /// again where something below it has shrunk, and then its systems are walked again only where
+    /// something below it has shrunk or begun since (`ParticleSystem::PlayEnd`).
     struct Rented {
         engine::Handle<engine::ParticleSystem> instance;
         /// The instance's, which lives as long as it does.
         const engine::Node* node;
-        engine::Clock clock;
         double end;
+        engine::Clock clock;
+        /// The node's as `end` was found.
         unsigned shrinkRevision;
+        std::uint32_t drawingStamp;
     };
 
     void ReturnFinished();

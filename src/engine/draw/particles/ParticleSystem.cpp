@@ -135,6 +135,7 @@ void ParticleSystem::ReadFields(FieldReader& reader) {
 
 void ParticleSystem::Prepare() {
     _longestLife = LongestLife();
+    _isBornToTheEnd = _rate > 0.0f;
     _sprite = _style.sprite;
     _look = ParticleLook(_style);
 }
@@ -145,8 +146,12 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     if (!_playOnEnable) return;
-    _particles.clear();
-    _anchors.clear();
+    // One that went back to its pool with nothing out, as most do, has nothing to clear, and its anchors
+    // are empty with its particles.
+    if (!_particles.empty()) {
+        _particles.clear();
+        _anchors.clear();
+    }
     Begin();
 }
 
@@ -158,11 +163,17 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Begin() {
-    SetDrawsNothing(false);
+    // Beginning renews the drawing stamps of the node and those above it, as coming back into the drawing
+    // order does: so an end comes later only with a new stamp (see `PlayEnd`).
+    if (DrawsNothing()) {
+        SetDrawsNothing(false);
+    } else {
+        NoteDrawingChange();
+    }
     _emitStart = Now() + _delay;
     _emitEnd = _loop ? kNever : _emitStart + _duration;
     _emittedUntil = -kNever;
-    double lastBirth = _loop || _rate > 0.0f ? _emitEnd : _emitStart;
+    double lastBirth = _loop || _isBornToTheEnd ? _emitEnd : _emitStart;
     SetPlayEnd(std::max(_emitEnd, lastBirth + _longestLife));
 }
 
