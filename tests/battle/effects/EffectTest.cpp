@@ -129,6 +129,45 @@ TEST_F(Effects, AnEffectPlayedAgainDoesNotHoldBackThoseRentedAfterIt) {
     EXPECT_EQ(pool.Rent(), second);
 }
 
+// A pool takes an effect back at the end that playing gave, without walking its systems again, while nothing
+// below it has shrunk, begun or come since: so an end that a system below moves later, by beginning again, by
+// being shown or by being put there, keeps the effect out until that end.
+TEST_F(Effects, AnEffectWhoseEndMovesLaterWhileOutGoesBackAtThatEnd) {
+    // The coins outlive the rest of the effect.
+    auto coins = [](ParticleSystem& effect) -> Node& { return *effect.Node().FindChild("Coins"); };
+    using Action = std::function<void(ParticleSystem&)>;
+    const Action nothing = [](ParticleSystem&) {};
+    const struct {
+        const char* name;
+        Action atOnce;
+        Action later;
+    } cases[] = {
+        {"the whole effect played again", nothing, [](ParticleSystem& effect) { effect.Play(); }},
+        {"one of its systems played again", nothing,
+         [&](ParticleSystem& effect) { coins(effect).Get<ParticleSystem>()->Play(); }},
+        {"one of its systems hidden and shown", [&](ParticleSystem& effect) { coins(effect).SetActive(false); },
+         [&](ParticleSystem& effect) { coins(effect).SetActive(true); }},
+        {"another effect put below it", nothing,
+         [&](ParticleSystem& effect) {
+             loader->GetParticle("coin").Instantiate<ParticleSystem>()->Node().SetParent(&effect.Node());
+         }},
+    };
+    for (const auto& [name, atOnce, later] : cases) {
+        ParticlePooling pool(home, loader->GetParticle("coin"));
+        Handle<ParticleSystem> effect = pool.PlayAt({0, 0});
+        const double end = effect->PlayEnd();
+        atOnce(*effect);
+        Wait(0.3f);
+        later(*effect);
+        ASSERT_GT(effect->PlayEnd(), end + 0.2) << name;
+        for (int frame = 0; frame < 120 && pool.IdleCount() == 0; ++frame) {
+            Step();
+            EXPECT_EQ(effect->Node().IsActive(), effect->IsPlaying()) << name << ", frame " << frame;
+        }
+        EXPECT_EQ(pool.IdleCount(), 1) << name;
+    }
+}
+
 TEST_F(Effects, PoolsWithoutATemplateGiveNothing) {
     EXPECT_FALSE(ParticlePooling(home, loader->GetParticle("Nothing")).PlayAt({0, 0}));
     EXPECT_FALSE(EffectPooling(home, Template()).Rent());
