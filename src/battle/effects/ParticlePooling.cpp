@@ -33,9 +33,9 @@ Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
         // The last one rented, ending no sooner than the one before it, keeps the order.
         if (_isInOrder && i + 1 == _rented.size()) {
             std::size_t before = i;
-            while (before > 0 && !_rented[before - 1].node) --before;
-            _isInOrder =
-                before == 0 || (_rented[before - 1].clock == rented.clock && _rented[before - 1].end <= rented.end);
+            while (before > _firstLive && !_rented[before - 1].node) --before;
+            _isInOrder = before == _firstLive ||
+                         (_rented[before - 1].clock == rented.clock && _rented[before - 1].end <= rented.end);
         } else {
             _isInOrder = false;
         }
@@ -87,9 +87,12 @@ void ParticlePooling::ReturnFinished() {
     const bool isQuiet = _isInOrder && _unknownEnds == 0 && shrinks == _seenShrinks;
     const std::size_t count = _rented.size();
     _seenShrinks = shrinks;
-    for (std::size_t i = 0; i < _rented.size(); ++i) {
+    for (std::size_t i = _firstLive; i < _rented.size(); ++i) {
         Rented& rented = _rented[i];
-        if (!rented.node) continue;
+        if (!rented.node) {
+            if (i == _firstLive) ++_firstLive;
+            continue;
+        }
         const double now = rented.clock == Clock::Game ? gameNow : unscaledNow;
         if (isQuiet && i < count && now < rented.end && _shrinks == shrinks) {
             i = count - 1;
@@ -105,6 +108,7 @@ void ParticlePooling::ReturnFinished() {
         _returning = std::exchange(rented.instance, nullptr);
         rented.node = nullptr;
         ++_gone;
+        if (i == _firstLive) ++_firstLive;
         // Renting one while this goes back may move the list.
         Return(*_returning);
         _returning = nullptr;
@@ -123,6 +127,7 @@ void ParticlePooling::CloseUp(bool isWholeWalk) {
         // costs nothing of the hundreds still out and the walk passes over few.
         std::erase_if(_rented, [](const Rented& rented) { return !rented.node; });
         _gone = 0;
+        _firstLive = 0;
     }
     // A walk that looked at every one has brought each end up to date.
     if (isWholeWalk) {
@@ -135,6 +140,7 @@ void ParticlePooling::Empty() {
     for (const Rented& rented : _rented) Forget(rented);
     _rented.clear();
     _gone = 0;
+    _firstLive = 0;
     _unknownEnds = 0;
     _isInOrder = true;
 }

@@ -54,6 +54,9 @@ private:
     /// `node` is null there.
     std::vector<Rented> _rented;
     std::size_t _gone = 0;
+    /// The places before it are empty, as those that end first leave them: the walk begins there, rather
+    /// than reading each of them again in every frame until the list is closed up.
+    std::size_t _firstLive = 0;
     /// The shrinks of the rented ones so far, which their nodes count here, and that count as the last walk
     /// began: while it has not grown since, each one's end is as it was when last looked at.
     unsigned _shrinks = 0;

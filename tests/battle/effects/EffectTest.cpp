@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/BattleComponents.h"
 #include "battle/effects/EffectLoader.h"
 #include "battle/effects/EffectPooling.h"
@@ -108,6 +110,28 @@ TEST_F(Effects, EffectsOutTogetherEachReturnInTheFrameTheyStop) {
 
     ASSERT_EQ(pool.IdleCount(), 5);
     for (std::size_t i : {3, 1, 4, 0, 2}) EXPECT_EQ(pool.Rent(), effects[i]) << "effect " << i;
+}
+
+// Those rented one after another end in that order, and each goes back in the frame in which it stops, also
+// once the places of those gone before it have been closed up.
+TEST_F(Effects, EffectsRentedOneAfterAnotherEachReturnInTheFrameTheyStop) {
+    ParticlePooling pool(home, loader->GetParticle("coin"));
+    std::vector<Handle<ParticleSystem>> effects;
+    auto step = [&] {
+        Step();
+        for (std::size_t i = 0; i < effects.size(); ++i)
+            EXPECT_EQ(effects[i]->Node().IsActive(), effects[i]->IsPlaying()) << "effect " << i;
+    };
+    // Some come back in time to be rented again.
+    std::set<const ParticleSystem*> distinct;
+    for (int i = 0; i < 16; ++i) {
+        effects.push_back(pool.PlayAt({0, 0}));
+        distinct.insert(effects.back().Get());
+        for (int frame = 0; frame < 6; ++frame) step();
+    }
+    for (int frame = 0; frame < 120 && pool.IdleCount() < std::ssize(distinct); ++frame) step();
+    EXPECT_EQ(pool.IdleCount(), std::ssize(distinct));
+    EXPECT_LT(std::ssize(distinct), 16);
 }
 
 // The pool waits for the first of them to end; one played again while it is out ends later than those rented

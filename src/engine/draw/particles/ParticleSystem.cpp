@@ -19,13 +19,16 @@ struct EffectSeeds {
     RandomGenerator random;
 };
 
-/// Calls `action` with the first particle system of `node` and of each active node below it. Pools
-/// ask this of every effect that they have lent out in every frame, so it looks only at the drawn
-/// components and goes without the general walk.
+/// Calls `action` with the first particle system of `node` and of each active node below it. A pool
+/// asks this of an effect as it plays it, just after handing it out, and at times as it ends, just
+/// before taking it back: so it goes without the general walk, and finds the systems among the
+/// components, whose list and first lines a change of activity reads too, rather than among the
+/// sortables, which would cost two more lines of each node.
 template <class F>
 void ForEachSystemFrom(const Node& node, F& action) {
-    for (Sortable* sortable : node.Sortables()) {
-        if (ParticleSystem* system = sortable->AsParticleSystem()) {
+    for (const auto& component : node.Components()) {
+        Sortable* sortable = component->AsSortable();
+        if (ParticleSystem* system = sortable ? sortable->AsParticleSystem() : nullptr) {
             action(*system);
             break;
         }
