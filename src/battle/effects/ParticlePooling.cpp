@@ -29,12 +29,13 @@ Handle<ParticleSystem> ParticlePooling::PlayAt(Vec2 position) {
         if (rented.end == kUnknown) --_unknownEnds;
         rented.end = end;
         rented.shrinkRevision = particle->Node().ShrinkRevision();
+        rented.drawingStamp = particle->Node().DrawingStamp();
         // The last one rented, ending no sooner than the one before it, keeps the order.
         if (_isInOrder && i + 1 == _rented.size()) {
             std::size_t before = i;
-            while (before > 0 && !_rented[before - 1].node) --before;
-            _isInOrder =
-                before == 0 || (_rented[before - 1].clock == rented.clock && _rented[before - 1].end <= rented.end);
+            while (before > _firstLive && !_rented[before - 1].node) --before;
+            _isInOrder = before == _firstLive ||
+                         (_rented[before - 1].clock == rented.clock && _rented[before - 1].end <= rented.end);
         } else {
             _isInOrder = false;
         }
@@ -52,7 +53,8 @@ Handle<ParticleSystem> ParticlePooling::CreateInstance() {
 void ParticlePooling::OnBeforeRent(ParticleSystem& instance) {
     ObjectPooling::OnBeforeRent(instance);
     // Looked at in the next frame, whatever its end says, unless `PlayAt` gives it its end at once.
-    _rented.push_back({instance, &instance.Node(), instance.PlayClock(), kUnknown, instance.Node().ShrinkRevision()});
+    const Node& node = instance.Node();
+    _rented.push_back({instance, &node, kUnknown, instance.PlayClock(), node.ShrinkRevision(), node.DrawingStamp()});
     ++_unknownEnds;
     instance.Node().CountShrinksIn(&_shrinks);
     if (!_watch.IsActive()) _watch = EveryFrame(*this, [this] { ReturnFinished(); });
@@ -85,9 +87,12 @@ void ParticlePooling::ReturnFinished() {
     const bool isQuiet = _isInOrder && _unknownEnds == 0 && shrinks == _seenShrinks;
     const std::size_t count = _rented.size();
     _seenShrinks = shrinks;
-    for (std::size_t i = 0; i < _rented.size(); ++i) {
+    for (std::size_t i = _firstLive; i < _rented.size(); ++i) {
         Rented& rented = _rented[i];
-        if (!rented.node) continue;
+        if (!rented.node) {
+            if (i == _firstLive) ++_firstLive;
+            continue;
+        }
         const double now = rented.clock == Clock::Game ? gameNow : unscaledNow;
         if (isQuiet && i < count && now < rented.end && _shrinks == shrinks) {
             i = count - 1;
@@ -103,6 +108,7 @@ void ParticlePooling::ReturnFinished() {
         _returning = std::exchange(rented.instance, nullptr);
         rented.node = nullptr;
         ++_gone;
+        if (i == _firstLive) ++_firstLive;
         // Renting one while this goes back may move the list.
         Return(*_returning);
         _returning = nullptr;
@@ -121,6 +127,7 @@ void ParticlePooling::CloseUp(bool isWholeWalk) {
         // costs nothing of the hundreds still out and the walk passes over few.
         std::erase_if(_rented, [](const Rented& rented) { return !rented.node; });
         _gone = 0;
+        _firstLive = 0;
     }
     // A walk that looked at every one has brought each end up to date.
     if (isWholeWalk) {
@@ -133,17 +140,26 @@ void ParticlePooling::Empty() {
     for (const Rented& rented : _rented) Forget(rented);
     _rented.clear();
     _gone = 0;
+    _firstLive = 0;
     _unknownEnds = 0;
     _isInOrder = true;
 }
 
-// What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while its end is ahead
-// and nothing below it has shrunk; a return before it may have shrunk it too.
+// What `ParticleSystem::IsPlaying` says, without walking the effect's nodes while nothing below it has
+// shrunk and either its end is ahead, or nothing below it has begun or come since the end was found (a
+// return before it may have shrunk it too). Walking them reads a few lines of each of its systems, and
+// most go back at the end that playing gave.
 bool ParticlePooling::IsPlaying(Rented& rented, double now) {
-    const unsigned revision = rented.node->ShrinkRevision();
-    if (revision == rented.shrinkRevision && now < rented.end) return true;
+    const Node& node = *rented.node;
+    const unsigned revision = node.ShrinkRevision();
+    const std::uint32_t stamp = node.DrawingStamp();
+    if (revision == rented.shrinkRevision) {
+        if (now < rented.end) return true;
+        if (stamp == rented.drawingStamp && rented.end != kUnknown) return false;
+    }
     rented.end = rented.instance->PlayEnd();
     rented.shrinkRevision = revision;
+    rented.drawingStamp = stamp;
     return now < rented.end;
 }
 

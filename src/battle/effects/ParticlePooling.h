@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/particles/ParticleSystem.h"
@@ -24,14 +25,17 @@ protected:
 
 private:
     /// A rented one, and when it ends as it was when last looked at: until then it is only looked at
-    /// again where something below it has shrunk.
+    /// again where something below it has shrunk, and then its systems are walked again only where
+    /// something below it has shrunk or begun since (`ParticleSystem::PlayEnd`).
     struct Rented {
         engine::Handle<engine::ParticleSystem> instance;
         /// The instance's, which lives as long as it does.
         const engine::Node* node;
-        engine::Clock clock;
         double end;
+        engine::Clock clock;
+        /// The node's as `end` was found.
         unsigned shrinkRevision;
+        std::uint32_t drawingStamp;
     };
 
     void ReturnFinished();
@@ -50,6 +54,9 @@ private:
     /// `node` is null there.
     std::vector<Rented> _rented;
     std::size_t _gone = 0;
+    /// The places before it are empty, as those that end first leave them: the walk begins there, rather
+    /// than reading each of them again in every frame until the list is closed up.
+    std::size_t _firstLive = 0;
     /// The shrinks of the rented ones so far, which their nodes count here, and that count as the last walk
     /// began: while it has not grown since, each one's end is as it was when last looked at.
     unsigned _shrinks = 0;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/BattleComponents.h"
 #include "battle/effects/EffectLoader.h"
 #include "battle/effects/EffectPooling.h"
@@ -110,6 +112,28 @@ TEST_F(Effects, EffectsOutTogetherEachReturnInTheFrameTheyStop) {
     for (std::size_t i : {3, 1, 4, 0, 2}) EXPECT_EQ(pool.Rent(), effects[i]) << "effect " << i;
 }
 
+// Those rented one after another end in that order, and each goes back in the frame in which it stops, also
+// once the places of those gone before it have been closed up.
+TEST_F(Effects, EffectsRentedOneAfterAnotherEachReturnInTheFrameTheyStop) {
+    ParticlePooling pool(home, loader->GetParticle("coin"));
+    std::vector<Handle<ParticleSystem>> effects;
+    auto step = [&] {
+        Step();
+        for (std::size_t i = 0; i < effects.size(); ++i)
+            EXPECT_EQ(effects[i]->Node().IsActive(), effects[i]->IsPlaying()) << "effect " << i;
+    };
+    // Some come back in time to be rented again.
+    std::set<const ParticleSystem*> distinct;
+    for (int i = 0; i < 16; ++i) {
+        effects.push_back(pool.PlayAt({0, 0}));
+        distinct.insert(effects.back().Get());
+        for (int frame = 0; frame < 6; ++frame) step();
+    }
+    for (int frame = 0; frame < 120 && pool.IdleCount() < std::ssize(distinct); ++frame) step();
+    EXPECT_EQ(pool.IdleCount(), std::ssize(distinct));
+    EXPECT_LT(std::ssize(distinct), 16);
+}
+
 // The pool waits for the first of them to end; one played again while it is out ends later than those rented
 // after it, which still go back in the frame in which they stop.
 TEST_F(Effects, AnEffectPlayedAgainDoesNotHoldBackThoseRentedAfterIt) {
@@ -127,6 +151,45 @@ TEST_F(Effects, AnEffectPlayedAgainDoesNotHoldBackThoseRentedAfterIt) {
     }
     EXPECT_EQ(pool.IdleCount(), 2);
     EXPECT_EQ(pool.Rent(), second);
+}
+
+// A pool takes an effect back at the end that playing gave, without walking its systems again, while nothing
+// below it has shrunk, begun or come since: so an end that a system below moves later, by beginning again, by
+// being shown or by being put there, keeps the effect out until that end.
+TEST_F(Effects, AnEffectWhoseEndMovesLaterWhileOutGoesBackAtThatEnd) {
+    // The coins outlive the rest of the effect.
+    auto coins = [](ParticleSystem& effect) -> Node& { return *effect.Node().FindChild("Coins"); };
+    using Action = std::function<void(ParticleSystem&)>;
+    const Action nothing = [](ParticleSystem&) {};
+    const struct {
+        const char* name;
+        Action atOnce;
+        Action later;
+    } cases[] = {
+        {"the whole effect played again", nothing, [](ParticleSystem& effect) { effect.Play(); }},
+        {"one of its systems played again", nothing,
+         [&](ParticleSystem& effect) { coins(effect).Get<ParticleSystem>()->Play(); }},
+        {"one of its systems hidden and shown", [&](ParticleSystem& effect) { coins(effect).SetActive(false); },
+         [&](ParticleSystem& effect) { coins(effect).SetActive(true); }},
+        {"another effect put below it", nothing,
+         [&](ParticleSystem& effect) {
+             loader->GetParticle("coin").Instantiate<ParticleSystem>()->Node().SetParent(&effect.Node());
+         }},
+    };
+    for (const auto& [name, atOnce, later] : cases) {
+        ParticlePooling pool(home, loader->GetParticle("coin"));
+        Handle<ParticleSystem> effect = pool.PlayAt({0, 0});
+        const double end = effect->PlayEnd();
+        atOnce(*effect);
+        Wait(0.3f);
+        later(*effect);
+        ASSERT_GT(effect->PlayEnd(), end + 0.2) << name;
+        for (int frame = 0; frame < 120 && pool.IdleCount() == 0; ++frame) {
+            Step();
+            EXPECT_EQ(effect->Node().IsActive(), effect->IsPlaying()) << name << ", frame " << frame;
+        }
+        EXPECT_EQ(pool.IdleCount(), 1) << name;
+    }
 }
 
 TEST_F(Effects, PoolsWithoutATemplateGiveNothing) {

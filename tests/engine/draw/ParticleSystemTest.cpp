@@ -97,6 +97,46 @@ TEST_F(ParticleSystemTest, CamerasLeaveOutASystemThatHasEndedUntilItPlaysAgain) 
     }
 }
 
+// Its end is its delay, then its emitting or, where later, the longest life of one born at its start, or at
+// the end of its emitting where it is born at a rate.
+TEST_F(ParticleSystemTest, EndsOnceTheLastThatItCanBearHasLived) {
+    const std::pair<const char*, double> cases[] = {
+        {R"("burst": 3, "life": 0.2)", 0.6},
+        {R"("burst": 3, "life": 0.7)", 0.8},
+        {R"("rate": 4, "life": 0.2)", 0.8},
+        {R"("burst": 1, "rate": 4, "life": [0.1, 0.3])", 0.9},
+        {R"("life": 0.7)", 0.6},
+    };
+    for (const auto& [fields, seconds] : cases) {
+        auto system =
+            Build(std::string(R"({"ParticleSystem": {"delay": 0.1, "duration": 0.5, "playOnEnable": false, )") +
+                  fields + "}}")
+                .Get<ParticleSystem>();
+        const double start = Time::Now(system->PlayClock());
+        EXPECT_NEAR(system->Play() - start, seconds, 1e-5) << fields;
+    }
+}
+
+// Shown again, it starts afresh: what was out is gone, whether it lies in world space or not.
+TEST_F(ParticleSystemTest, ShownAgainItDrawsNothingOfWhatWasOut) {
+    for (bool isWorldSpace : {false, true}) {
+        Node& node = Build(R"({"ParticleSystem": {"sprite": "red", "burst": 1, "delay": 0.5, "life": 2,
+                                                  "alphaOverLife": 1, "worldSpace": )" +
+                           std::string(isWorldSpace ? "true" : "false") + "}}");
+        Wait(0.6f);
+        Shoot();
+        EXPECT_EQ(At(0, 0), kRed) << isWorldSpace;
+        node.SetActive(false);
+        node.SetActive(true);
+        Shoot();
+        EXPECT_EQ(At(0, 0), kBlack) << isWorldSpace;
+        Wait(0.6f);
+        Shoot();
+        EXPECT_EQ(At(0, 0), kRed) << isWorldSpace;
+        node.SetActive(false);
+    }
+}
+
 TEST(LifeCurveTest, ItsShortCopyReadsAsItDoes) {
     // Of one point, of several, of as many as are kept, and longer.
     const std::vector<LifeCurve> curves{

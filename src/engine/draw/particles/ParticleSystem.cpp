@@ -19,13 +19,16 @@ struct EffectSeeds {
     RandomGenerator random;
 };
 
-/// Calls `action` with the first particle system of `node` and of each active node below it. Pools
-/// ask this of every effect that they have lent out in every frame, so it looks only at the drawn
-/// components and goes without the general walk.
+/// Calls `action` with the first particle system of `node` and of each active node below it. A pool
+/// asks this of an effect as it plays it, just after handing it out, and at times as it ends, just
+/// before taking it back: so it goes without the general walk, and finds the systems among the
+/// components, whose list and first lines a change of activity reads too, rather than among the
+/// sortables, which would cost two more lines of each node.
 template <class F>
 void ForEachSystemFrom(const Node& node, F& action) {
-    for (Sortable* sortable : node.Sortables()) {
-        if (ParticleSystem* system = sortable->AsParticleSystem()) {
+    for (const auto& component : node.Components()) {
+        Sortable* sortable = component->AsSortable();
+        if (ParticleSystem* system = sortable ? sortable->AsParticleSystem() : nullptr) {
             action(*system);
             break;
         }
@@ -135,6 +138,7 @@ void ParticleSystem::ReadFields(FieldReader& reader) {
 
 void ParticleSystem::Prepare() {
     _longestLife = LongestLife();
+    _isBornToTheEnd = _rate > 0.0f;
     _sprite = _style.sprite;
     _look = ParticleLook(_style);
 }
@@ -145,8 +149,12 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     if (!_playOnEnable) return;
-    _particles.clear();
-    _anchors.clear();
+    // One that went back to its pool with nothing out, as most do, has nothing to clear, and its anchors
+    // are empty with its particles.
+    if (!_particles.empty()) {
+        _particles.clear();
+        _anchors.clear();
+    }
     Begin();
 }
 
@@ -158,11 +166,17 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Begin() {
-    SetDrawsNothing(false);
+    // Beginning renews the drawing stamps of the node and those above it, as coming back into the drawing
+    // order does: so an end comes later only with a new stamp (see `PlayEnd`).
+    if (DrawsNothing()) {
+        SetDrawsNothing(false);
+    } else {
+        NoteDrawingChange();
+    }
     _emitStart = Now() + _delay;
     _emitEnd = _loop ? kNever : _emitStart + _duration;
     _emittedUntil = -kNever;
-    double lastBirth = _loop || _rate > 0.0f ? _emitEnd : _emitStart;
+    double lastBirth = _loop || _isBornToTheEnd ? _emitEnd : _emitStart;
     SetPlayEnd(std::max(_emitEnd, lastBirth + _longestLife));
 }
 

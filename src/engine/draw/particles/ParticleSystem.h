@@ -28,7 +28,8 @@ public:
     bool IsPlaying() const;
     /// When, on `PlayClock`'s time, it stops playing as it is now. It comes sooner only where the
     /// `ShrinkRevision` of its node grows: a system below it that ends sooner, is hidden or is taken
-    /// away grows it. Playing again may make it later.
+    /// away grows it. It moves to a time still ahead only where the `DrawingStamp` of its node is renewed: a
+    /// system below it that begins, is shown or is put there renews it.
     double PlayEnd() const;
     Clock PlayClock() const { return _clock; }
     /// The seconds for which one run of this system emits.
@@ -64,8 +65,16 @@ private:
     /// Brings the style's copy that placing reads up to date with it.
     void Prepare();
 
+    // What beginning and `PlayEnd` read beyond the front line fills the end of the renderer's line, which
+    // beginning reads anyway: a pool's effect, cold when it is handed out and when it goes back, costs each
+    // of its systems those two lines and the component's.
+    double _playEnd = 0.0;
+    float _delay = 0.0f;
+    float _duration = 0.1f;
+
     // What `Draw` and `CatchUp` read in every frame comes first, together, on cache lines of its own;
-    // a system with nothing out reads only the first line. The moments are of its clock's time.
+    // a system with nothing out reads only the first line, which holds all else that beginning reads.
+    // The moments are of its clock's time.
     alignas(64) double _emitStart = 0.0;
     double _emitEnd = 0.0;
     double _emittedUntil = 0.0;
@@ -73,20 +82,19 @@ private:
     Clock _clock = Clock::Game;
     /// `LongestLife()`, which follows from the fields alone.
     float _longestLife = 0.0f;
+    bool _loop = false;
+    bool _playOnEnable = true;
+    /// Whether it is born until its emitting ends, rather than all at its start: `_rate > 0`.
+    bool _isBornToTheEnd = false;
+    bool _worldSpace = false;
     /// The style's.
     Sprite _sprite;
     int _burst = 0;
     float _rate = 0.0f;
-    float _duration = 0.1f;
-    bool _worldSpace = false;
     ParticleLook _look{ParticleStyle()};
-    /// One for each particle in world space, and none otherwise.
+    /// One for each particle in world space, and none otherwise, so empty whenever `_particles` is.
     std::vector<ParticleAnchor> _anchors;
 
-    double _playEnd = 0.0;
-    float _delay = 0.0f;
-    bool _loop = false;
-    bool _playOnEnable = true;
     RandomGenerator _random;
     ParticleStyle _style;
 };
