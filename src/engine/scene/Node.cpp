@@ -60,13 +60,16 @@ std::string Node::FullName() const {
     return Parent() ? Parent()->FullName() + "/" + _name : _name;
 }
 
+// A node that comes on has no stamp of its own, nor do those below it that come on with it: a walk takes the
+// pieces of the last one only for a node that it reached then, and one that has gone off since has a stamp
+// newer than that walk from going off. Those above it, whose children have changed, do.
 void Node::SetActive(bool isActive) {
     if (isActive == _isActive) return;
     if (!isActive) NoteShrink();
     _isActive = isActive;
     _parent->_childIsActive[SiblingIndex()] = isActive;
     ++_parent->_childRevision;
-    NoteDrawingChange();
+    isActive ? _parent->NoteDrawingChange() : NoteDrawingChange();
     RefreshActivity();
 }
 
@@ -94,7 +97,7 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
     if (isActive == _isActiveInHierarchy) return;
     _isActiveInHierarchy = isActive;
     // Its parent has changed as well, or is where the change began.
-    _drawingStamp = ++gDrawingChanges;
+    if (!isActive) _drawingStamp = ++gDrawingChanges;
     changed.push_back(this);
     // Most have none, and the list of children lies in a line that nothing else here reads.
     if (!_hasChildren) return;
@@ -166,6 +169,7 @@ std::unique_ptr<Node> Node::Detach() {
     _parent->_childIsActive.erase(_parent->_childIsActive.begin() + place);
     _parent->_hasChildren = !siblings.empty();
     ++_parent->_childRevision;
+    ++_parent->_childOrder;
     return self;
 }
 
@@ -174,7 +178,8 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
     EndHold();
     index = std::min(index, _children.size());
     child->_parent = this;
-    child->_siblingHint = index;
+    child->_siblingHint = static_cast<std::uint32_t>(index);
+    child->_siblingOrder = ++_childOrder;
     child->_drawingPlace.placedIn = 0;
     child->NoteDrawingChange();
     _childIsActive.insert(_childIsActive.begin() + static_cast<std::ptrdiff_t>(index), child->_isActive);
@@ -184,10 +189,13 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
 }
 
 int Node::SiblingIndex() const {
-    const auto& siblings = _parent->_children;
-    if (_siblingHint >= siblings.size() || siblings[_siblingHint].get() != this)
-        _siblingHint =
-            static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    if (_siblingOrder != _parent->_childOrder) {
+        const auto& siblings = _parent->_children;
+        if (_siblingHint >= siblings.size() || siblings[_siblingHint].get() != this)
+            _siblingHint = static_cast<std::uint32_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                                                      siblings.begin());
+        _siblingOrder = _parent->_childOrder;
+    }
     return static_cast<int>(_siblingHint);
 }
 
