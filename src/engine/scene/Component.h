@@ -80,8 +80,8 @@ private:
     virtual void LateUpdate() { _hasLateUpdate = false; }
 
     void Wake();
-    /// `isDrawingNoted`: the node and each above it have new drawing stamps already, as a change of their
-    /// activity gives them, so that a sortable need not give them others.
+    /// `isDrawingNoted`: those above the node have new drawing stamps already, and the node has one if it needs
+    /// one, as a change of their activity gives them, so that a sortable need not give them others.
     void RefreshLive(bool isDrawingNoted = false);
 
     engine::Node* _node = nullptr;

@@ -60,16 +60,16 @@ std::string Node::FullName() const {
     return Parent() ? Parent()->FullName() + "/" + _name : _name;
 }
 
-// A node that comes on has no stamp of its own, nor do those below it that come on with it: a walk takes the
-// pieces of the last one only for a node that it reached then, and one that has gone off since has a stamp
-// newer than that walk from going off. Those above it, whose children have changed, do.
+// Those above the node get new stamps, as their children have changed. The node and those below it get theirs as
+// they go off (`CollectActivityChanges`), and none as they come on: a walk takes a node's pieces from the last walk
+// only if that reached it, and one that has gone off since has a stamp newer than that walk.
 void Node::SetActive(bool isActive) {
     if (isActive == _isActive) return;
     if (!isActive) NoteShrink();
     _isActive = isActive;
     _parent->_childIsActive[SiblingIndex()] = isActive;
     ++_parent->_childRevision;
-    isActive ? _parent->NoteDrawingChange() : NoteDrawingChange();
+    _parent->NoteDrawingChange();
     RefreshActivity();
 }
 
@@ -85,7 +85,7 @@ void Node::RefreshActivity() {
     const bool isActive = _isActiveInHierarchy;
     for (std::size_t place = first; place < end; ++place) {
         Node* node = changed[place];
-        // Its stamp and those above it are new already.
+        // Those above it have new stamps already, and it has one if it needs one (see `SetActive`).
         for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive(true);
         if (node->_isActiveInHierarchy == isActive) Guarded([=] { node->OnActiveChanged.Raise(isActive); });
     }
@@ -96,7 +96,7 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
     const bool isActive = _isActive && _parent->_isActiveInHierarchy;
     if (isActive == _isActiveInHierarchy) return;
     _isActiveInHierarchy = isActive;
-    // Its parent has changed as well, or is where the change began.
+    // Its parent has a new stamp as well, or is where the change began.
     if (!isActive) _drawingStamp = ++gDrawingChanges;
     changed.push_back(this);
     // Most have none, and the list of children lies in a line that nothing else here reads.
