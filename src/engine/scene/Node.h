@@ -383,8 +383,8 @@ private:
     std::uint32_t _drawingStamp;
     mutable DrawingPlace _drawingPlace;
 
-    // What a change of activity reads of the node beyond its flags and its parent lies in this line, with what
-    // holding it writes and letting it go reads: a bullet's birth and death touch no other.
+    // What a change of activity reads of the node beyond its flags and the line of its parent lies in this line,
+    // with what holding it writes and letting it go reads, which a bullet's birth and death do as well.
     alignas(64) std::vector<std::unique_ptr<Component>> _components;
     unsigned _childRevision = 0;
     unsigned _shrinkRevision = 0;
@@ -396,7 +396,8 @@ private:
     mutable PoseKeeper* _keeper = nullptr;
     mutable HeldPosition* _held = nullptr;
 
-    /// Grows whenever a child comes or goes, which may move the others.
+    /// Grows whenever a child comes or goes, which may move the others. A child that looked at its place
+    /// last some four billion of these ago could take a wrapped count for its own.
     std::uint32_t _childOrder = 0;
     std::string _name;
     std::string _tag;
