@@ -12,7 +12,6 @@ void AutoTargetBullet::Init() {
                          .IsCollideDamage = _isCollideDamage,
                          .IsTargeting = _isTargeting,
                          .IsReTargeting = _isReTargeting};
-    OnBulletKill.Connect(*this, [this] { SetTargetTransform(nullptr); });
 }
 
 void AutoTargetBullet::ResetBullet() {

@@ -34,6 +34,10 @@ public:
     /// the other side of straight down counts as far off.
     float AngleOff(engine::Vec2 point) const;
 
+protected:
+    /// Lets go of its target.
+    void OnEnding() override { SetTargetTransform(nullptr); }
+
 private:
     HomingState& Homing() { return BulletFlights::HomingOf(*this); }
     const HomingState& Homing() const { return BulletFlights::HomingOf(*this); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/bullets/BulletManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 
@@ -20,13 +21,19 @@ void BulletBase::Init() {
     BulletCollider = Node().FindInChildren<Collider>();
     _defaultLocalScale = Node().LocalScale();
     _flight.isLife = LifeComp->IsLife();
-    LifeComp->OnChangeLife.Connect(*this, [this](bool isLife) {
-        Flight().isLife = isLife;
-        CheckLife(isLife);
-    });
+    LifeComp->SetWatch([this](bool isLife) { OnLifeChanged(isLife); });
     Type = typeid(*this);
     // Not the present size: a bullet made while the player is zoomed in keeps its bounds for good.
     _flight.bounds = Camera::Main()->StartingSize() / kScreenSize.y * kScreenSize + kBoundsMargin;
+}
+
+BulletBase::~BulletBase() {
+    if (LifeComponent* life = LifeComp.Get()) life->SetWatch(nullptr);
+}
+
+void BulletBase::OnLifeChanged(bool isLife) {
+    Flight().isLife = isLife;
+    CheckLife(isLife);
 }
 
 void BulletBase::OnEnable() {
@@ -72,13 +79,23 @@ void BulletBase::FlyStraight() {
 void BulletBase::CheckLife(bool isLife) {
     if (isLife) return;
     Land();
-    if (_isHandedOut) OnBulletDie.Raise();
+    if (_isHandedOut) Die();
+}
+
+void BulletBase::Die() {
+    if (BulletManager* manager = _manager.Get()) manager->PlayDeath(*this);
+    OnBulletDie.Raise();
 }
 
 void BulletBase::Kill() {
     if (!std::exchange(_isHandedOut, false)) return;
+    OnEnding();
+    if (BulletPool* pool = _pool.Get()) pool->TakeBack(*this);
+    if (BulletManager* manager = _manager.Get()) manager->Unlist(*this);
     OnBulletKill.Raise();
     _shot.EndAll();
+    // Lets go of the ended timer now, while its memory is in the caches, rather than at the next shot.
+    _dieTimer = {};
 }
 
 void BulletBase::FilterContacts(ContactFilter& filter) const {

@@ -53,7 +53,7 @@ void BulletManager::ClearBullet() {
     for (const Handle<BulletBase>& bullet : std::vector(Bullets.begin(), Bullets.end())) {
         bullet->EndLife();
         // One that bursts would go on to fire its children into the cleared field.
-        if (bullet->Type == typeid(CreationBullet) && bullet->IsHandedOut()) bullet->OnBulletDie.Raise();
+        if (bullet->Type == typeid(CreationBullet) && bullet->IsHandedOut()) bullet->Die();
         Unlist(*bullet);
     }
 }
@@ -67,11 +67,7 @@ void BulletManager::CreateBulletInstance(int bulletIdx, BulletBase& bullet) {
     // Found once, rather than by hashing the class's name at each hand-out.
     bullet._onHandedOut = &OnCreateBullet[bullet.Type];
     if (bullet._fliesByItself) _flights->Adopt(bullet);
-    bullet.OnBulletDie.Connect(*this, [this, &bullet] {
-        _effectSpawner->PlayDieParticle(bullet);
-        bullet.Kill();
-    });
-    bullet.OnBulletKill.Connect(*this, [this, &bullet] { Unlist(bullet); });
+    bullet._manager = *this;
     OnCreateBulletInstance[bullet.Type].Raise(bullet);
 }
 
@@ -88,6 +84,11 @@ void BulletManager::CreateChildBullet(const BulletBase& parent, int index, float
     child->FireData.StartPosition = parent.Node().Position();
     child->FireData.Damage = parent.FireData.Damage;
     child->ResetBullet();
+}
+
+void BulletManager::PlayDeath(BulletBase& bullet) {
+    _effectSpawner->PlayDieParticle(bullet);
+    bullet.Kill();
 }
 
 void BulletManager::Unlist(BulletBase& bullet) {

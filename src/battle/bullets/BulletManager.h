@@ -35,7 +35,11 @@ public:
     void CreateLaserBullet(BulletBase& bullet);
 
 private:
+    friend class BulletBase;
+
     void CreateChildBullet(const BulletBase& parent, int index, float angle);
+    /// What a bullet's death and its being taken off do here, called by the bullet.
+    void PlayDeath(BulletBase& bullet);
     void Unlist(BulletBase& bullet);
 
     engine::Handle<BulletEffectSpawner> _effectSpawner;

@@ -9,10 +9,7 @@ Handle<BulletBase> BulletPool::CreateInstance() {
     }
     BulletBase& bullet = *PoolPrefab.Instantiate<BulletBase>(&*ParentTransform);
     bullet.Init();
-    bullet.OnBulletKill.Connect(*this, [this, &bullet] {
-        Return(bullet);
-        bullet.SetParent(*ParentTransform);
-    });
+    bullet._pool = *this;
     OnCreateInstance.Raise(bullet);
     return bullet;
 }
@@ -20,4 +17,9 @@ Handle<BulletBase> BulletPool::CreateInstance() {
 void BulletPool::OnBeforeRent(BulletBase& instance) {
     ObjectPooling::OnBeforeRent(instance);
     instance.HandOut();
+}
+
+void BulletPool::TakeBack(BulletBase& bullet) {
+    Return(bullet);
+    bullet.SetParent(*ParentTransform);
 }

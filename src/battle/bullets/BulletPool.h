@@ -12,6 +12,9 @@ public:
     /// The speed of its index's table row, which each of its shots starts with.
     float Speed = 0.0f;
 
+    /// Takes a bullet of its own back as it is taken off the field.
+    void TakeBack(BulletBase& bullet);
+
 protected:
     engine::Handle<BulletBase> CreateInstance() override;
     void OnBeforeRent(BulletBase& instance) override;

@@ -19,11 +19,11 @@ void CreationBullet::OnTriggerEnter(Collider& other) {
 void CreationBullet::CheckLife(bool isLife) {
     if (isLife || !IsHandedOut()) return;
     Land();
-    if (CreateCount <= 0) return OnBulletDie.Raise();
+    if (CreateCount <= 0) return Die();
 
     // Dying ends the shot, and this timer with it.
     Every(Shot(), IntervalTime, [this, child = 0]() mutable {
         OnCreateBullet.Raise(CreateBulletIndex, StartAngle + IntervalAngle * static_cast<float>(child));
-        if (++child == CreateCount) OnBulletDie.Raise();
+        if (++child == CreateCount) Die();
     });
 }

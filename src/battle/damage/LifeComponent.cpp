@@ -10,5 +10,7 @@ void LifeComponent::InitLife() {
 void LifeComponent::SetIsLife(bool isLife) {
     if (isLife == _isLife) return;
     _isLife = isLife;
-    if (_isTelling) OnChangeLife.Raise(isLife);
+    if (!_isTelling) return;
+    if (_watch) _watch(isLife);
+    OnChangeLife.Raise(isLife);
 }

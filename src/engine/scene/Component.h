@@ -25,7 +25,11 @@ class Node;
 class Sortable;
 
 /// A piece of behaviour on a node. It lives as long as the node, and owns what it starts.
-class Component : public Lifetime {
+///
+/// Each begins a cache line, so that what a change of its node's activity reads of it, from its table of
+/// calls to its flags, lies in that one line: thousands of bullets and effects are handed out and taken back
+/// in a step, each with a few components that have not been touched since their last use.
+class alignas(64) Component : public Lifetime {
 public:
     /// Leaves the tree's lists at once, so that they never hold one that is gone.
     virtual ~Component();
@@ -76,8 +80,8 @@ private:
     virtual void LateUpdate() { _hasLateUpdate = false; }
 
     void Wake();
-    /// `isDrawingNoted`: the node and each above it have new drawing stamps already, as a change of their
-    /// activity gives them, so that a sortable need not give them others.
+    /// `isDrawingNoted`: those above the node have new drawing stamps already, and the node has one if it needs
+    /// one, as a change of their activity gives them, so that a sortable need not give them others.
     void RefreshLive(bool isDrawingNoted = false);
 
     engine::Node* _node = nullptr;

@@ -60,13 +60,16 @@ std::string Node::FullName() const {
     return Parent() ? Parent()->FullName() + "/" + _name : _name;
 }
 
+// Those above the node get new stamps, as their children have changed. The node and those below it get theirs as
+// they go off (`CollectActivityChanges`), and none as they come on: a walk takes a node's pieces from the last walk
+// only if that reached it, and one that has gone off since has a stamp newer than that walk.
 void Node::SetActive(bool isActive) {
     if (isActive == _isActive) return;
     if (!isActive) NoteShrink();
     _isActive = isActive;
     _parent->_childIsActive[SiblingIndex()] = isActive;
     ++_parent->_childRevision;
-    NoteDrawingChange();
+    _parent->NoteDrawingChange();
     RefreshActivity();
 }
 
@@ -82,7 +85,7 @@ void Node::RefreshActivity() {
     const bool isActive = _isActiveInHierarchy;
     for (std::size_t place = first; place < end; ++place) {
         Node* node = changed[place];
-        // Its stamp and those above it are new already.
+        // Those above it have new stamps already, and it has one if it needs one (see `SetActive`).
         for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshLive(true);
         if (node->_isActiveInHierarchy == isActive) Guarded([=] { node->OnActiveChanged.Raise(isActive); });
     }
@@ -93,8 +96,8 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
     const bool isActive = _isActive && _parent->_isActiveInHierarchy;
     if (isActive == _isActiveInHierarchy) return;
     _isActiveInHierarchy = isActive;
-    // Its parent has changed as well, or is where the change began.
-    _drawingStamp = ++gDrawingChanges;
+    // Its parent has a new stamp as well, or is where the change began.
+    if (!isActive) _drawingStamp = ++gDrawingChanges;
     changed.push_back(this);
     // Most have none, and the list of children lies in a line that nothing else here reads.
     if (!_hasChildren) return;
@@ -162,6 +165,7 @@ std::unique_ptr<Node> Node::Detach() {
     _parent->_childIsActive.erase(_parent->_childIsActive.begin() + place);
     _parent->_hasChildren = !siblings.empty();
     ++_parent->_childRevision;
+    ++_parent->_childOrder;
     return self;
 }
 
@@ -170,7 +174,8 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
     EndHold();
     index = std::min(index, _children.size());
     child->_parent = this;
-    child->_siblingHint = index;
+    child->_siblingHint = static_cast<std::uint32_t>(index);
+    child->_siblingOrder = ++_childOrder;
     child->_drawingPlace.placedIn = 0;
     child->NoteDrawingChange();
     _childIsActive.insert(_childIsActive.begin() + static_cast<std::ptrdiff_t>(index), child->_isActive);
@@ -180,10 +185,13 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
 }
 
 int Node::SiblingIndex() const {
-    const auto& siblings = _parent->_children;
-    if (_siblingHint >= siblings.size() || siblings[_siblingHint].get() != this)
-        _siblingHint =
-            static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    if (_siblingOrder != _parent->_childOrder) {
+        const auto& siblings = _parent->_children;
+        if (_siblingHint >= siblings.size() || siblings[_siblingHint].get() != this)
+            _siblingHint = static_cast<std::uint32_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                                                      siblings.begin());
+        _siblingOrder = _parent->_childOrder;
+    }
     return static_cast<int>(_siblingHint);
 }
 

@@ -52,12 +52,6 @@ public:
     /// where a change of activity reads it.
     Signal<> OnDestroying;
 
-private:
-    /// While the node is held, what keeps its position and where. Only bringing a held node up to date reads them.
-    mutable PoseKeeper* _keeper = nullptr;
-    mutable HeldPosition* _held = nullptr;
-
-public:
     /// Raised when its own position is set to another, but not when it moves with its parent. It begins the
     /// line that a move reads and writes (see the members below). Asking for it ends a hold, as a held node
     /// is not told of its moves.
@@ -347,7 +341,8 @@ private:
     // transform, turned or not, reads and writes only the line from `_onMoved` to `_scale`; working the
     // transform out again also reads the parent and the anchors, in the line after. A change of activity,
     // which each bullet and effect has as it is handed out and taken back, reads the flags, that line of the
-    // parent, and `_drawingStamp` and `_components` in the lines after: not the first line, nor the walk's.
+    // parent, and the line of `_components`, and an end of activity also writes `_drawingStamp`: not the first
+    // line, nor the walk's.
     alignas(64) Signal<> _onMoved;
     /// What is out of date in the pose: the world transform is to be worked out again (`kDirty`), and the pose
     /// is held by a keeper (`kHeld`). One byte, so that a read of a node that is neither tests it once.
@@ -368,8 +363,11 @@ private:
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0.0f};
-    /// Where it last was among its siblings, which is mostly where it still is.
-    mutable std::size_t _siblingHint = 0;
+    /// Where it last was among its siblings, which is mostly where it still is, and the parent's `_childOrder`
+    /// when it was found there: while that stands, the place is sure, and a change of activity need not read the
+    /// parent's list to make sure of it.
+    mutable std::uint32_t _siblingHint = 0;
+    mutable std::uint32_t _siblingOrder = 0;
 
 public:
     /// Raised when `IsActiveInHierarchy` changes.
@@ -388,13 +386,22 @@ private:
     std::uint32_t _drawingStamp;
     mutable DrawingPlace _drawingPlace;
 
-    std::vector<std::unique_ptr<Component>> _components;
+    // What a change of activity reads of the node beyond its flags and the line of its parent lies in this line,
+    // with what holding it writes and letting it go reads, which a bullet's birth and death do as well.
+    alignas(64) std::vector<std::unique_ptr<Component>> _components;
     unsigned _childRevision = 0;
     unsigned _shrinkRevision = 0;
     unsigned* _shrinkCounter = nullptr;
     /// A bit for each of the first `kContactBits` components, set for those whose class acts on contacts.
     static constexpr std::size_t kContactBits = 63;
     std::uint64_t _onContacts = 0;
+    /// While the node is held, what keeps its position and where. Only bringing a held node up to date reads them.
+    mutable PoseKeeper* _keeper = nullptr;
+    mutable HeldPosition* _held = nullptr;
+
+    /// Grows whenever a child comes or goes, which may move the others. A child that looked at its place
+    /// last some four billion of these ago could take a wrapped count for its own.
+    std::uint32_t _childOrder = 0;
     std::string _name;
     std::string _tag;
     std::string _layer;

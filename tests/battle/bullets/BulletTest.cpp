@@ -150,6 +150,38 @@ TEST_F(Bullets, DyingAndLeavingTheBoundsInOneFramePoolsItOnce) {
     EXPECT_NE(&Fire(kAtom), &atom);
 }
 
+TEST_F(Bullets, ThoseWhoHearOfAShotsDeathOrEndFindItBackInItsPoolOffTheListAndItsParticlePlaying) {
+    // Its pool, its manager and the shot itself act first, as their listeners did, connected as it was made.
+    struct Case {
+        int index;
+        Vec2 from;
+        const char* particle;
+        const char* told;
+    };
+    auto& target = Dummy(Side::Enemy, {0, 400});
+    for (const Case& shot : {Case{kMintBolt, Vec2(0.0f), "EffectGas", "kill die life"},
+                             Case{kMintBolt, Vec2(0, 1500), "EffectGas", "kill"},
+                             Case{kMissile, Vec2(0.0f), "OrangeExplosion", "kill die life"},
+                             Case{kMissile, Vec2(0, 1500), "OrangeExplosion", "kill"}}) {
+        SCOPED_TRACE(testing::Message() << shot.index << " from " << shot.from.y);
+        BulletBase& bullet = Fire(shot.index, shot.from);
+        engine::Lifetime listening;
+        std::string heard;
+        auto note = [&](const std::string& what) {
+            const bool isBack =
+                !bullet.Node().IsActive() && !std::ranges::count(manager->Bullets, engine::Handle<BulletBase>(bullet));
+            heard += (heard.empty() ? "" : " ") + (isBack ? what : what + " early");
+        };
+        bullet.OnBulletKill.Connect(listening, [&] { note("kill"); });
+        bullet.OnBulletDie.Connect(listening, [&] { note(Showing(shot.particle).empty() ? "die unseen" : "die"); });
+        bullet.LifeComp->OnChangeLife.Connect(listening, [&](bool isLife) { note(isLife ? "born" : "life"); });
+        Wait(1.0f);
+        EXPECT_EQ(heard, shot.told);
+        Wait(2.0f);
+    }
+    EXPECT_EQ(Lost(target), 2.0f);
+}
+
 TEST_F(Bullets, ExplosionHurtsEveryOpponentInItOnce) {
     auto& aimedAt = Dummy(Side::Enemy, {0, 500});
     auto& beside = Dummy(Side::Enemy, {140, 450});

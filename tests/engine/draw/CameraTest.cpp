@@ -179,6 +179,25 @@ TEST_F(CameraTest, TakesWhatDidNotChangeFromTheLastFrameAndStillGivesTheWholeWal
     }
 }
 
+TEST_F(CameraTest, ANodeSwitchedOffAndOnBetweenTwoWalksShowsWhatChangedBelowItMeanwhile) {
+    // A renderer that is not live changes without a word to the walk, which must not take the node, nor a child
+    // of it, for one that has not changed since the last walk once it comes on again.
+    for (const char* changed : {"b", "c"}) {
+        SCOPED_TRACE(changed);
+        Node& root = Build(R"({"children": [{"name": "a", "SpriteRenderer": {}},
+            {"name": "b", "SpriteRenderer": {}, "children": [{"name": "c", "SpriteRenderer": {}}]}]})");
+        ASSERT_THAT(Order(), ElementsAre("a", "b", "c"));
+        Node& b = *root.FindChild("b");
+        Node& renderer = b.Name() == changed ? b : *b.FindChild("c");
+        b.SetActive(false);
+        renderer.Get<SpriteRenderer>()->SetEnabled(false);
+        b.SetActive(true);
+        EXPECT_THAT(Order(), ElementsAre("a", std::string(b.Name() == changed ? "c" : "b")));
+        root.Destroy();
+        Step();
+    }
+}
+
 TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
     EXPECT_EQ(Camera::Main(), camera);
     camera->SetOrthographicSize(1400);
