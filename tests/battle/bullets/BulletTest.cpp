@@ -427,7 +427,7 @@ TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrRe
         bool isHeld;
     };
     for (const Kind kind :
-         {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true}, Kind{kMissile, false}}) {
+         {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true}, Kind{kMissile, true}}) {
         SCOPED_TRACE(kind.index);
         auto fire = [&] { return &FireHostile(kind.index, {-100, 300}, 200.0f); };
         BulletBase* held = fire();
