@@ -350,8 +350,15 @@ void Node::Release() const {
 
 void Node::Refresh() const {
     if (!(_stale & kHeld)) return UpdateWorldTransform();
+    // Only the transform is read here: what else is held is taken when it is read.
+    if (!(_stale & kDirty)) {
+        if (_stale & kTurned)
+            _world = {_axes->x, _axes->y, *_origin};
+        else
+            _world.origin = _held->origin;
+        return;
+    }
     BringUpToDate();
-    if (!(_stale & kDirty)) return;
     UpdateWorldTransform();
     // Where the moves that the keeper holds leave it, until the next. The transform of one held turning is no longer
     // the keeper's, whose moves would write all of it: it is written from now on.

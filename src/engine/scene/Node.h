@@ -375,7 +375,7 @@ private:
         _anchoredPosition = _held->anchored;
         if (!(_stale & kDirty)) _world.origin = _held->origin;
     }
-    /// Brings a held node up to date, then works out a dirty one's world transform.
+    /// Brings a held node's world transform up to date, and works out a dirty one's.
     void Refresh() const;
     void UpdateWorldTransform() const;
 
