@@ -191,11 +191,10 @@ void BulletFlights::KeepPlace(const Flight& flight) const {
     // A collider further down would need the bullet's own place and its turn, and a turning bullet's circle its
     // transform, which its row keeps only while it holds the node.
     auto* circle = dynamic_cast<CircleCollider*>(collider);
-    if (!circle || &collider->Node() != &NodeOf(flight))
-        collider->MoveKeptPlace(nullptr);
-    else if (!IsTurning(flight))
+    const bool isOwn = circle && &collider->Node() == &NodeOf(flight);
+    if (isOwn && !IsTurning(flight))
         circle->KeepPlaceAt(&flight.state.position);
-    else if (flight.isHeld)
+    else if (isOwn && flight.isHeld)
         circle->KeepTurningAt(&flight.state.position, &flight.axes);
     else
         collider->MoveKeptPlace(nullptr);

@@ -513,10 +513,12 @@ TEST_F(Bullets, AShotHeldTurningTouchesWhatItsNodesShapeWouldInTheSameStep) {
     // circle is read from its node. A circle scaled otherwise than by the node's whole transform, or placed or
     // turned as in an earlier step, would reach its first target in another step, or another target.
     std::vector<const engine::Node*> targets;
-    for (int i = 0; i < 48; ++i)
-        targets.push_back(&Dummy(Side::Airplane, {-420.0f + 70.0f * static_cast<float>(i % 12),
-                                                  -450.0f + 150.0f * static_cast<float>(i / 12)})
-                               .Node());
+    targets.reserve(48);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 12; ++column)
+            targets.push_back(&Dummy(Side::Airplane, {-420.0f + 70.0f * static_cast<float>(column),
+                                                      -450.0f + 150.0f * static_cast<float>(row)})
+                                   .Node());
     int step = 0;
     std::map<const engine::Collider*, std::vector<std::pair<int, std::ptrdiff_t>>> touched;
     engine::Physics::WatchContacts(
