@@ -168,8 +168,6 @@ void BulletFlights::Hold(Flight& flight) {
     HomingRow& homing = _homing[RowOf(flight)];
     flight.isHeld = node.HoldTurning(*this, homing.turn, flight.axes, flight.state.position);
     homing.scale = scale.x;
-    // Its circle is read from the row from now on.
-    if (flight.isHeld) KeepPlace(flight);
 }
 
 void BulletFlights::LetGo(HeldPosition& held) {
@@ -179,10 +177,10 @@ void BulletFlights::LetGo(HeldPosition& held) {
 
 void BulletFlights::LetGo(HeldTurn& turn) {
     const auto offset = reinterpret_cast<const char*>(&turn) - reinterpret_cast<const char*>(_homing.data());
-    Flight& flight = _rows[static_cast<std::size_t>(offset) / sizeof(HomingRow)];
-    flight.isHeld = false;
-    // The row no longer follows its transform.
-    KeepPlace(flight);
+    const std::size_t row = static_cast<std::size_t>(offset) / sizeof(HomingRow);
+    _rows[row].isHeld = false;
+    // The row no longer follows its transform, which its circle is read from again.
+    if (Collider* collider = _bullets[row]->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
 }
 
 void BulletFlights::KeepPlace(const Flight& flight) const {
@@ -472,6 +470,9 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
     const bool isMoved = node.SetLocalPose(anchored, degrees, world);
     flight.state.position = isMoved ? world.origin : KeptPlace(flight, node.AnchoredPosition());
     // Its hold ended when something else wrote its pose, or it could not be held then. A node that stayed put may be
-    // left to be worked out again.
-    if (isMoved) Hold(flight);
+    // left to be worked out again. Once held, its circle is read from the row.
+    if (isMoved) {
+        Hold(flight);
+        if (flight.isHeld) KeepPlace(flight);
+    }
 }

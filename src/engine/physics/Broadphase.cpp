@@ -487,7 +487,7 @@ inline ColliderShape Broadphase::ShapeOf(const Sensor& sensor, int slot) const {
     if (sensor.kind == Sensor::Kind::Circle)
         return CircleCollider::ShapeAt(sensor.node->WorldTransform(), sensor.offset, sensor.radius);
     if (sensor.kind == Sensor::Kind::Turned)
-        return CircleCollider::ShapeAt({sensor.axes->x, sensor.axes->y, *sensor.place}, Vec2(0.0f), sensor.radius);
+        return CircleCollider::ShapeAt(sensor.axes->x, sensor.axes->y, *sensor.place, Vec2(0.0f), sensor.radius);
     return _sensors.colliders[slot]->Shape();
 }
 

@@ -132,8 +132,12 @@ public:
     bool KeepTurningAt(const Vec2* place, const HeldAxes* axes);
     /// The circle of `radius` at `offset` from a node whose world transform is `world`.
     static ColliderShape ShapeAt(const Transform& world, Vec2 offset, float radius) {
-        const float scale = std::max(glm::length(world.x), glm::length(world.y));
-        return {.center = world.Point(offset), .halfSize = Vec2(radius * scale), .isCircle = true};
+        return ShapeAt(world.x, world.y, world.origin, offset, radius);
+    }
+    /// `ShapeAt` for the transform of axes `x` and `y` and origin `origin`, as `Transform::Point` takes them.
+    static ColliderShape ShapeAt(Vec2 x, Vec2 y, Vec2 origin, Vec2 offset, float radius) {
+        const float scale = std::max(glm::length(x), glm::length(y));
+        return {.center = x * offset.x + y * offset.y + origin, .halfSize = Vec2(radius * scale), .isCircle = true};
     }
 
 private:
@@ -143,7 +147,7 @@ private:
 };
 
 inline ColliderShape KeptCircle::Shape() const {
-    if (axes) return CircleCollider::ShapeAt({axes->x, axes->y, *place}, Vec2(0.0f), radius);
+    if (axes) return CircleCollider::ShapeAt(axes->x, axes->y, *place, Vec2(0.0f), radius);
     return {.center = offset + *place, .halfSize = Vec2(radius), .isCircle = true};
 }
 
