@@ -65,24 +65,30 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
         if (!isLive) return;
         const Flight taken{.state = bullet._flight, .isLive = true};
         const Flight* before = _rows.data();
+        const HomingRow* homingBefore = _homing.data();
         if (_free.empty()) {
             bullet._row = static_cast<std::uint32_t>(_rows.size());
             _rows.push_back(taken);
             _bullets.push_back(&bullet);
-            _homing.push_back({bullet._homing, &bullet.Node()});
+            _homing.push_back({bullet._homing});
+            _nodes.push_back(&bullet.Node());
             _isLeft.push_back(0);
         } else {
             bullet._row = _free.back();
             _free.pop_back();
             _rows[bullet._row] = taken;
             _bullets[bullet._row] = &bullet;
-            _homing[bullet._row] = {bullet._homing, &bullet.Node()};
+            _homing[bullet._row] = {bullet._homing};
+            _nodes[bullet._row] = &bullet.Node();
         }
         _order.push_back(bullet._row);
         // The rows moved: what points into them follows, before anything reads it.
-        if (_rows.data() != before) {
+        if (_rows.data() != before || _homing.data() != homingBefore) {
             for (Flight& other : _rows) {
-                if (other.isHeld) NodeOf(other).MoveHold(other.held);
+                if (other.isHeld && IsTurning(other))
+                    NodeOf(other).MoveHold(_homing[RowOf(other)].turn, other.axes, other.state.position);
+                else if (other.isHeld)
+                    NodeOf(other).MoveHold(other.held);
                 MoveKeptPlace(other);
             }
         }
@@ -98,12 +104,13 @@ void BulletFlights::NoteLive(BulletBase& bullet, bool isLive) {
 void BulletFlights::Leave(BulletBase& bullet) {
     const std::uint32_t row = std::exchange(bullet._row, kNoRow);
     if (row == kNoRow) return;
-    if (_rows[row].isHeld) _homing[row].node->EndHold();
+    if (_rows[row].isHeld) _nodes[row]->EndHold();
     bullet._flight = _rows[row].state;
     bullet._homing = std::exchange(_homing[row], {});
     if (Collider* collider = bullet.BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     _rows[row] = {};
     _bullets[row] = nullptr;
+    _nodes[row] = nullptr;
     _isLeft[row] = 1;
     ++_empty;
 }
@@ -143,12 +150,24 @@ void BulletFlights::Place(Flight& flight) {
 
 void BulletFlights::Hold(Flight& flight) {
     engine::Node& node = NodeOf(flight);
-    // Elsewhere its moves go through the node's own, and a turning bullet's write its whole transform.
-    if (!flight.isUnderParent || IsTurning(flight)) {
+    // Elsewhere its moves go through the node's own.
+    if (!flight.isUnderParent) {
         node.EndHold();
         return;
     }
-    flight.isHeld = node.Hold(*this, flight.held);
+    if (!IsTurning(flight)) {
+        flight.isHeld = node.Hold(*this, flight.held);
+        return;
+    }
+    // Only there is the transform that the pass works out the node's own, and the row keeps a single scale.
+    const Vec2 scale = node.LocalScale();
+    if (!_parent.isUpright || std::bit_cast<std::uint32_t>(scale.x) != std::bit_cast<std::uint32_t>(scale.y)) {
+        node.EndHold();
+        return;
+    }
+    HomingRow& homing = _homing[RowOf(flight)];
+    flight.isHeld = node.HoldTurning(*this, homing.turn, flight.axes, flight.state.position);
+    homing.scale = scale.x;
 }
 
 void BulletFlights::LetGo(HeldPosition& held) {
@@ -156,14 +175,25 @@ void BulletFlights::LetGo(HeldPosition& held) {
     _rows[static_cast<std::size_t>(offset) / sizeof(Flight)].isHeld = false;
 }
 
+void BulletFlights::LetGo(HeldTurn& turn) {
+    const auto offset = reinterpret_cast<const char*>(&turn) - reinterpret_cast<const char*>(_homing.data());
+    const std::size_t row = static_cast<std::size_t>(offset) / sizeof(HomingRow);
+    _rows[row].isHeld = false;
+    // The row no longer follows its transform, which its circle is read from again.
+    if (Collider* collider = _bullets[row]->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
+}
+
 void BulletFlights::KeepPlace(const Flight& flight) const {
     Collider* collider = _bullets[RowOf(flight)]->BulletCollider.Get();
     if (!collider) return;
-    // A homing bullet that turns with its heading would need its transform for its circle's scale, a
-    // collider further down the bullet's own place and its turn.
+    // A collider further down would need the bullet's own place and its turn, and a turning bullet's circle its
+    // transform, which its row keeps only while it holds the node.
     auto* circle = dynamic_cast<CircleCollider*>(collider);
-    if (circle && &collider->Node() == &NodeOf(flight) && !IsTurning(flight))
+    const bool isOwn = circle && &collider->Node() == &NodeOf(flight);
+    if (isOwn && !IsTurning(flight))
         circle->KeepPlaceAt(&flight.state.position);
+    else if (isOwn && flight.isHeld)
+        circle->KeepTurningAt(&flight.state.position, &flight.axes);
     else
         collider->MoveKeptPlace(nullptr);
 }
@@ -171,7 +201,8 @@ void BulletFlights::KeepPlace(const Flight& flight) const {
 void BulletFlights::MoveKeptPlace(const Flight& flight) const {
     const BulletBase* bullet = _bullets[RowOf(flight)];
     if (!bullet) return;
-    if (Collider* collider = bullet->BulletCollider.Get()) collider->MoveKeptPlace(&flight.state.position);
+    if (Collider* collider = bullet->BulletCollider.Get())
+        collider->MoveKeptPlace(&flight.state.position, flight.isHeld && IsTurning(flight) ? &flight.axes : nullptr);
 }
 
 void BulletFlights::LateUpdate() {
@@ -184,7 +215,7 @@ void BulletFlights::LateUpdate() {
 void BulletFlights::OnDestroy() {
     // The nodes and colliders that outlive the rows must not read them.
     for (std::size_t row = 0; row < _rows.size(); ++row) {
-        if (_rows[row].isHeld) _homing[row].node->EndHold();
+        if (_rows[row].isHeld) _nodes[row]->EndHold();
         if (const BulletBase* bullet = _bullets[row])
             if (Collider* collider = bullet->BulletCollider.Get()) collider->MoveKeptPlace(nullptr);
     }
@@ -222,7 +253,7 @@ void BulletFlights::Update() {
         if (i + kFetchAhead < count)
             if (const std::uint32_t ahead = _order[i + kFetchAhead]; !_isLeft[ahead])
                 if (!_rows[ahead].isHeld)
-                    if (const engine::Node* node = _homing[ahead].node) node->FetchPlace();
+                    if (const engine::Node* node = _nodes[ahead]) node->FetchPlace();
         const std::uint32_t row = _order[i];
         if (_isLeft[row]) continue;
         const Flight& flight = _rows[row];
@@ -394,17 +425,9 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
     node.SetLocalAngle(degrees - _parent.angle);
 }
 
-[[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) {
-    engine::Node& node = NodeOf(flight);
-    // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
-    if (!flight.isUnderParent || !_parent.isUpright) {
-        TurnTo(flight, degrees);
-        return MoveTo(flight, position);
-    }
-    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
-    const Vec2 scale = node.LocalScale();
-    // The node's transform as `Node` works it out, with the sine and cosine of its turn read from the heading
-    // that the same angle gave, which holds them exactly unless the sine is 0 or not a number.
+[[gnu::always_inline]] inline Transform BulletFlights::TurnedWorld(const Flight& flight, float degrees, Vec2 anchored,
+                                                                   Vec2 scale) const {
+    // The sine and cosine that the heading holds are the angle's exactly, unless the sine is 0 or not a number.
     Transform local = Transform::From(flight.anchor + anchored, 0.0f, scale);
     const Vec2 heading = flight.state.heading;
     if (degrees != 0.0f) {
@@ -415,7 +438,41 @@ void BulletFlights::TurnTo(const Flight& flight, float degrees) const {
             local = Transform::From(local.origin, degrees, scale);
         }
     }
-    const Transform world = _parent.world * local;
-    flight.state.position =
-        node.SetLocalPose(anchored, degrees, world) ? world.origin : KeptPlace(flight, node.AnchoredPosition());
+    return _parent.world * local;
+}
+
+[[gnu::always_inline]] inline void BulletFlights::TurnAndMoveTo(Flight& flight, float degrees, Vec2 position) {
+    // Only under the rows' own node, while it is upright, is the node's turn the heading's own angle, to the bit.
+    if (!flight.isUnderParent || !_parent.isUpright) {
+        TurnTo(flight, degrees);
+        return MoveTo(flight, position);
+    }
+    const Vec2 anchored = _parent.inverse.Point(position) - flight.anchor;
+    // As `Node::SetLocalPose` would have written it: a move writes the angle, the position and the whole transform.
+    if (flight.isHeld) [[likely]] {
+        HomingRow& homing = _homing[RowOf(flight)];
+        if (anchored != homing.turn.anchored) {
+            const Transform world = TurnedWorld(flight, degrees, anchored, Vec2(homing.scale));
+            homing.turn = {anchored, degrees};
+            flight.axes = {world.x, world.y};
+            flight.state.position = world.origin;
+            return;
+        }
+        if (degrees == homing.turn.angle) {
+            flight.state.position = KeptPlace(flight, homing.turn.anchored);
+            return;
+        }
+        // A turn in place leaves the transform to be worked out again, which only the node does.
+        NodeOf(flight).EndHold();
+    }
+    engine::Node& node = NodeOf(flight);
+    const Transform world = TurnedWorld(flight, degrees, anchored, node.LocalScale());
+    const bool isMoved = node.SetLocalPose(anchored, degrees, world);
+    flight.state.position = isMoved ? world.origin : KeptPlace(flight, node.AnchoredPosition());
+    // Its hold ended when something else wrote its pose, or it could not be held then. A node that stayed put may be
+    // left to be worked out again. Once held, its circle is read from the row.
+    if (isMoved) {
+        Hold(flight);
+        if (flight.isHeld) KeepPlace(flight);
+    }
 }

@@ -73,10 +73,13 @@ struct HomingState {
 /// frame. It does the same float operations in the same order as the updates did, so every place is the
 /// same to the bit.
 ///
-/// While a bullet flies under the rows' own node, and neither turns with its heading nor has children or
-/// listeners to its moves, its row holds its node's position (`Node::Hold`), and the pass writes the row alone:
-/// the node takes the position from the row when something reads or writes its pose. With the deaths and
-/// births of a step streaming through the caches between two passes, its line would hardly ever be in them.
+/// While a bullet flies under the rows' own node, and has neither children nor listeners to its moves, its row holds
+/// its node's position (`Node::Hold`), and the pass writes the row alone: the node takes the position from the row
+/// when something reads or writes its pose. With the deaths and births of a step streaming through the caches between
+/// two passes, its line would hardly ever be in them. One that turns with its heading is held turning while the
+/// parent is upright and its scale the same along both axes (`Node::HoldTurning`): its row keeps the axes of the
+/// world transform that the pass works out, and its homing row the anchored position, the angle and the scale, so
+/// that its circle too is read from the row.
 class BulletFlights : public engine::Component, private engine::PoseKeeper {
 public:
     /// Once for each bullet of a kind that flies by itself, when it has been made: from then on it flies here.
@@ -123,6 +126,7 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
     void LetGo(engine::HeldPosition& held) override;
+    void LetGo(engine::HeldTurn& turn) override;
 
     /// A bullet in flight, or idle since the last late update, in one cache line. Its node and its bullet, which
     /// only what happens to it and the moves that the row does not hold read, lie beside it.
@@ -130,8 +134,12 @@ private:
         /// What `Node::AnchorPoint` gave for the node when it was last placed, which does not change
         /// in a flight while it stays under the rows' own node.
         engine::Vec2 anchor{0.0f};
-        /// While the row holds the node's position, that position as the moves left it.
-        engine::HeldPosition held;
+        union {
+            /// While the row holds the node's position, that position as the moves left it.
+            engine::HeldPosition held{};
+            /// While it holds a turning node, the axes of its world transform, whose origin is `state.position`.
+            engine::HeldAxes axes;
+        };
         FlightState state;
         /// Its component is live, so that the pass steps it.
         bool isLive = false;
@@ -156,11 +164,12 @@ private:
     void Place(Flight& flight);
     /// Holds the node's pose in its row, where it can, as the node is now.
     void Hold(Flight& flight);
-    /// Tells the bullet's collider where its row keeps its place, where the collider can use it.
+    /// Tells the bullet's collider where its row keeps its place, or its transform while it holds a turning node,
+    /// where the collider can use it.
     void KeepPlace(const Flight& flight) const;
     void MoveKeptPlace(const Flight& flight) const;
     std::uint32_t RowOf(const Flight& flight) const { return static_cast<std::uint32_t>(&flight - _rows.data()); }
-    engine::Node& NodeOf(const Flight& flight) const { return *_homing[RowOf(flight)].node; }
+    engine::Node& NodeOf(const Flight& flight) const { return *_nodes[RowOf(flight)]; }
     /// A homing bullet that turns with its heading, whose node the pass writes.
     bool IsTurning(const Flight& flight) const {
         return flight.state.kind == FlightState::Kind::Homing && _homing[RowOf(flight)].Settings.IsRotate;
@@ -185,6 +194,9 @@ private:
     void TurnTo(const Flight& flight, float degrees) const;
     /// `TurnTo` and then `MoveTo`, for a homing flight whose heading the same angle gave.
     void TurnAndMoveTo(Flight& flight, float degrees, engine::Vec2 position);
+    /// The world transform of the row's node under the upright rows' own, turned by `degrees` and scaled by `scale`
+    /// at `anchored`, as `Node` works it out, with the sine and cosine of its turn read from the heading.
+    engine::Transform TurnedWorld(const Flight& flight, float degrees, engine::Vec2 anchored, engine::Vec2 scale) const;
 
     // A homing bullet's steering.
     void FollowTarget(std::size_t row);
@@ -194,17 +206,22 @@ private:
     static void TurnOneStep(FlightState& state, HomingState& homing);
     static void AimDirectly(FlightState& state, HomingState& homing);
 
-    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them, with the
-    /// node of any bullet in the room left: the moves that the rows do not hold are mostly a homing bullet's.
+    /// A homing bullet's steering in a cache line of its own, rather than across two for half of them, with what its
+    /// row holds of a node held turning in the room left.
     struct alignas(64) HomingRow : HomingState {
-        engine::Node* node = nullptr;
+        engine::HeldTurn turn;
+        /// The node's scale along both axes, as it was when the hold began.
+        float scale = 1.0f;
     };
+    static_assert(sizeof(Flight) == 64 && sizeof(HomingRow) == 64);
 
     std::vector<Flight> _rows;
     /// Beside each row, its bullet, for what happens to it; empty once the row is.
     std::vector<BulletBase*> _bullets;
-    /// Beside each row, what a homing bullet steers by, which the others leave untouched, and its node.
+    /// Beside each row, what a homing bullet steers by, which the others leave untouched.
     std::vector<HomingRow> _homing;
+    /// Beside each row, its bullet's node, which only the moves that the rows do not hold read.
+    std::vector<engine::Node*> _nodes;
     /// Beside each row, whether it has been left since the order was last closed up, so that the pass skips
     /// its place in the order without reading the row, and it is not taken again while that place is there.
     std::vector<std::uint8_t> _isLeft;

@@ -319,7 +319,12 @@ void Broadphase::NoteKept(const Collider& collider) {
 
 void Broadphase::Sensor::Read(const CircleCollider& circle) {
     const KeptCircle& kept = static_cast<const Collider&>(circle)._kept;
-    if (kept.place) {
+    if (kept.place && kept.axes) {
+        kind = Kind::Turned;
+        place = kept.place;
+        axes = kept.axes;
+        radius = kept.radius;
+    } else if (kept.place) {
         kind = Kind::Kept;
         place = kept.place;
         offset = kept.offset;
@@ -623,6 +628,8 @@ std::vector<Handle<Collider>> Broadphase::Query(const ColliderShape& shape) {
 inline ColliderShape Broadphase::ShapeOf(const Sensor& sensor, int slot) const {
     if (sensor.kind == Sensor::Kind::Circle)
         return CircleCollider::ShapeAt(sensor.node->WorldTransform(), sensor.offset, sensor.radius);
+    if (sensor.kind == Sensor::Kind::Turned)
+        return CircleCollider::ShapeAt(sensor.axes->x, sensor.axes->y, *sensor.place, Vec2(0.0f), sensor.radius);
     return _sensors.colliders[slot]->Shape();
 }
 

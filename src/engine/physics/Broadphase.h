@@ -55,19 +55,25 @@ private:
     /// One spell of a sensor being live, with what the search reads of it in each step, so that a crowd of
     /// sensors is read in few lines. Its collider is read only for a shape that is not a circle.
     struct Sensor {
-        /// A circle whose place its owner keeps, one that its node's world transform places, or another shape.
-        enum class Kind : std::uint8_t { Kept, Circle, Other };
+        /// A circle whose place its owner keeps, one whose transform its owner keeps as it turns it, one that its
+        /// node's world transform places, or another shape.
+        enum class Kind : std::uint8_t { Kept, Turned, Circle, Other };
 
         std::uint64_t serial = 0;
         union {
-            /// Where a kept circle's place is kept (`KeptCircle`).
+            /// Where a kept circle's place is kept (`KeptCircle`), or a turned one's origin.
             const Vec2* place = nullptr;
             /// Another circle's node.
             const Node* node;
         };
-        /// A kept circle's offset and radius, as the node's transform turned and scaled them; another
-        /// circle's own, whose radius its fields gave it before it was first live.
-        Vec2 offset{0.0f};
+        union {
+            /// A kept circle's offset, as the node's transform turned and scaled it; another circle's own.
+            Vec2 offset{0.0f};
+            /// Where a turned circle's axes are kept; its offset is nought.
+            const HeldAxes* axes;
+        };
+        /// A kept circle's radius, as the node's transform scaled it; a turned or another circle's own, whose radius
+        /// its fields gave it before it was first live.
         float radius = 0.0f;
         std::int16_t view = -1;
         Kind kind = Kind::Other;

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Global.h"
 #include "engine/physics/Broadphase.h"
@@ -22,13 +24,14 @@ void Collider::OnDestroy() {
 
 void Collider::SetOffset(Vec2 offset) {
     _offset = offset;
-    _kept.place = nullptr;
+    _kept = {};
     NoteKept();
 }
 
-void Collider::MoveKeptPlace(const Vec2* place) {
+void Collider::MoveKeptPlace(const Vec2* place, const HeldAxes* axes) {
     if (!_kept.place) return;
     _kept.place = place;
+    _kept.axes = place ? axes : nullptr;
     NoteKept();
 }
 
@@ -42,6 +45,14 @@ void CircleCollider::KeepPlaceAt(const Vec2* place) {
              .offset = world.Vector(Offset()),
              .radius = _radius * std::max(glm::length(world.x), glm::length(world.y))};
     NoteKept();
+}
+
+bool CircleCollider::KeepTurningAt(const Vec2* place, const HeldAxes* axes) {
+    // Only an offset of two positive zeros is, to the bit, the nought that the broad phase turns for it.
+    const bool isKept = std::bit_cast<std::uint64_t>(Offset()) == 0;
+    _kept = isKept ? KeptCircle{.place = place, .axes = axes, .radius = _radius} : KeptCircle{};
+    NoteKept();
+    return isKept;
 }
 
 ContactFilter Collider::Filter() const {

@@ -35,16 +35,20 @@ struct ColliderShape {
 };
 
 /// A circle whose node's place in the world its owner keeps (`CircleCollider::KeepPlaceAt`), with what
-/// the node's world transform gave the rest of it.
+/// the node's world transform gave the rest of it; or, for one whose owner keeps turning it, the axes of the
+/// transform beside its place (`CircleCollider::KeepTurningAt`).
 struct KeptCircle {
     /// Null where nobody keeps it.
     const Vec2* place = nullptr;
-    /// The collider's offset, as the transform turns and scales it.
+    /// Null unless its owner keeps it turning.
+    const HeldAxes* axes = nullptr;
+    /// The collider's offset, as the transform turns and scales it; nought for one kept turning.
     Vec2 offset{0.0f};
+    /// As the transform scales it; the collider's own for one kept turning.
     float radius = 0.0f;
 
     /// The same float operations as `CircleCollider::ShapeAt` does on the transform.
-    ColliderShape Shape() const { return {.center = offset + *place, .halfSize = Vec2(radius), .isCircle = true}; }
+    ColliderShape Shape() const;
 };
 
 /// An area that follows its node while it is live. When two that are paired by their filters begin to
@@ -56,9 +60,9 @@ public:
     /// Forgets a kept place, whose circle was read for the old offset.
     void SetOffset(Vec2 offset);
 
-    /// The place kept for a circle (`CircleCollider::KeepPlaceAt`) has moved in memory to `place`; null
-    /// when it is no longer kept.
-    void MoveKeptPlace(const Vec2* place);
+    /// The place kept for a circle (`CircleCollider::KeepPlaceAt`) has moved in memory to `place`, and for one
+    /// kept turning, its axes to `axes`; null when it is no longer kept.
+    void MoveKeptPlace(const Vec2* place, const HeldAxes* axes = nullptr);
 
     /// A sensor touches ordinary colliders but not other sensors, and queries do not find it.
     /// That keeps crowds, such as bullets, cheap.
@@ -121,10 +125,19 @@ public:
     /// each step for a crowd of sensors. The rest of the circle is read from the transform now, so the
     /// keeper calls this again whenever the node or one above it is turned or scaled, or the parent moves.
     void KeepPlaceAt(const Vec2* place);
+    /// `KeepPlaceAt` for a node that its keeper also turns and scales in each step, whose world transform's axes it
+    /// keeps at `axes`, beside the origin at `place`, exactly as `Node::WorldTransform` gives them, for as long as
+    /// it keeps them. Only a circle whose offset is nought, so that the broad phase need not turn it, is kept so:
+    /// another is read from its node. Says whether it is kept.
+    bool KeepTurningAt(const Vec2* place, const HeldAxes* axes);
     /// The circle of `radius` at `offset` from a node whose world transform is `world`.
     static ColliderShape ShapeAt(const Transform& world, Vec2 offset, float radius) {
-        const float scale = std::max(glm::length(world.x), glm::length(world.y));
-        return {.center = world.Point(offset), .halfSize = Vec2(radius * scale), .isCircle = true};
+        return ShapeAt(world.x, world.y, world.origin, offset, radius);
+    }
+    /// `ShapeAt` for the transform of axes `x` and `y` and origin `origin`, as `Transform::Point` takes them.
+    static ColliderShape ShapeAt(Vec2 x, Vec2 y, Vec2 origin, Vec2 offset, float radius) {
+        const float scale = std::max(glm::length(x), glm::length(y));
+        return {.center = x * offset.x + y * offset.y + origin, .halfSize = Vec2(radius * scale), .isCircle = true};
     }
 
 private:
@@ -132,5 +145,10 @@ private:
 
     ENGINE_FIELDS(Collider, _radius)
 };
+
+inline ColliderShape KeptCircle::Shape() const {
+    if (axes) return CircleCollider::ShapeAt(axes->x, axes->y, *place, Vec2(0.0f), radius);
+    return {.center = offset + *place, .halfSize = Vec2(radius), .isCircle = true};
+}
 
 }  // namespace engine

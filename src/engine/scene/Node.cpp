@@ -47,7 +47,7 @@ Node& Node::Create(std::string name, Node* parent) {
 
 Node::~Node() {
     // Its keeper outlives its holds.
-    if (IsHeld()) _keeper->LetGo(*_held);
+    if (IsHeld()) LetHoldGo();
     // The components go before the children, while the node's name and signals still stand, whatever
     // the order in which the members lie.
     _sortables.clear();
@@ -236,7 +236,7 @@ void Node::SetPosition(Vec2 position) {
 }
 
 float Node::Angle() const {
-    const float angle = std::fmod(_angle + (_parent ? _parent->Angle() : 0.0f), 360.0f);
+    const float angle = std::fmod(LocalAngle() + (_parent ? _parent->Angle() : 0.0f), 360.0f);
     return angle < 0.0f ? std::fmod(angle + 360.0f, 360.0f) : angle;
 }
 
@@ -325,18 +325,48 @@ bool Node::Hold(PoseKeeper& keeper, HeldPosition& held) {
     return true;
 }
 
+bool Node::HoldTurning(PoseKeeper& keeper, HeldTurn& turn, HeldAxes& axes, Vec2& origin) {
+    if (_hasChildren || _onMoved.HasListeners()) return false;
+    EndHold();
+    if (_stale & kDirty) return false;
+    turn = {_anchoredPosition, _angle};
+    axes = {_world.x, _world.y};
+    origin = _world.origin;
+    _keeper = &keeper;
+    MoveHold(turn, axes, origin);
+    _stale |= kHeld | kTurned;
+    return true;
+}
+
 void Node::LetHoldGo() const {
     BringUpToDate();
-    _stale &= static_cast<std::uint8_t>(~kHeld);
-    std::exchange(_keeper, nullptr)->LetGo(*std::exchange(_held, nullptr));
+    Release();
+}
+
+void Node::Release() const {
+    const bool isTurned = (_stale & kTurned) != 0;
+    _stale &= static_cast<std::uint8_t>(~(kHeld | kTurned));
+    if (isTurned)
+        _keeper->LetGo(*_turn);
+    else
+        _keeper->LetGo(*_held);
 }
 
 void Node::Refresh() const {
     if (!(_stale & kHeld)) return UpdateWorldTransform();
+    // Only the transform is read here: what else is held is taken when it is read.
+    if (!(_stale & kDirty)) {
+        if (_stale & kTurned)
+            _world = {_axes->x, _axes->y, *_origin};
+        else
+            _world.origin = _held->origin;
+        return;
+    }
     BringUpToDate();
-    if (!(_stale & kDirty)) return;
     UpdateWorldTransform();
-    // Where the moves that the keeper holds leave it, until the next.
+    // Where the moves that the keeper holds leave it, until the next. The transform of one held turning is no longer
+    // the keeper's, whose moves would write all of it: it is written from now on.
+    if (_stale & kTurned) return Release();
     _held->origin = _world.origin;
 }
 

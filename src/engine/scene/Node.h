@@ -27,12 +27,26 @@ struct HeldPosition {
     Vec2 origin{0.0f};
 };
 
-/// Moves nodes in every step by writing their positions into `HeldPosition`s of its own rather than into the
-/// nodes, so that a move touches none of a node's memory (see `Node::Hold`).
+/// Where a keeper that turns a node as it moves holds its anchored position and local angle (`Node::HoldTurning`).
+struct HeldTurn {
+    Vec2 anchored{0.0f};
+    float angle = 0.0f;
+};
+
+/// The axes of a turning node's world transform, as the moves that its keeper holds would have left them.
+struct HeldAxes {
+    Vec2 x{1.0f, 0.0f};
+    Vec2 y{0.0f, 1.0f};
+};
+
+/// Moves nodes in every step by writing their poses into records of its own rather than into the nodes, so that a
+/// move touches none of a node's memory (see `Node::Hold`).
 class PoseKeeper {
 public:
     /// The node has been brought up to date and no longer holds its position in `held`: from now on it is written.
     virtual void LetGo(HeldPosition& held) = 0;
+    /// The same for a node held turning, in `turn`.
+    virtual void LetGo(HeldTurn& turn) = 0;
 
 protected:
     ~PoseKeeper() = default;
@@ -48,10 +62,19 @@ public:
     static Node& Create(std::string name, Node* parent = nullptr);
     ~Node();
 
-    /// Raised just before the components' `OnDestroy`. `OnActiveChanged` is further down, beside the parent,
-    /// where a change of activity reads it.
-    Signal<> OnDestroying;
+private:
+    /// While the node is held, what keeps its pose and where: its position in `_held`, or, held turning, its anchored
+    /// position and angle in `_turn` and its world transform in `_axes` and `_origin`. Only bringing a held node up
+    /// to date reads them.
+    PoseKeeper* _keeper = nullptr;
+    union {
+        HeldPosition* _held = nullptr;
+        HeldTurn* _turn;
+    };
+    const HeldAxes* _axes = nullptr;
+    const Vec2* _origin = nullptr;
 
+public:
     /// Raised when its own position is set to another, but not when it moves with its parent. It begins the
     /// line that a move reads and writes (see the members below). Asking for it ends a hold, as a held node
     /// is not told of its moves.
@@ -227,7 +250,11 @@ public:
     /// From 0 up to 360.
     float Angle() const;
     void SetAngle(float degrees);
-    float LocalAngle() const { return _angle; }
+    float LocalAngle() const {
+        if (_stale & kTurned) [[unlikely]]
+            _angle = _turn->angle;
+        return _angle;
+    }
     void SetLocalAngle(float degrees);
     /// The unit vector along the node's own y axis, in the world.
     Vec2 Up() const { return HeadingToDirection(Angle()); }
@@ -253,7 +280,7 @@ public:
 
     Vec2 AnchoredPosition() const {
         if (_stale & kHeld) [[unlikely]]
-            _anchoredPosition = _held->anchored;
+            _anchoredPosition = (_stale & kTurned) ? _turn->anchored : _held->anchored;
         return _anchoredPosition;
     }
     void SetAnchoredPosition(Vec2 position);
@@ -290,13 +317,25 @@ public:
     // takes it from there, and every write and change of the node's own geometry, a new parent, a first child or
     // asking for `OnMoved` ends the hold. So the node reads as it would had every move been written to it. The
     // keeper's moves are those of `SetAnchoredPosition(position, worldPosition)`: one to an anchored position
-    // that equals the held one leaves all as it is, and another sets both, `worldPosition` as the origin.
+    // that equals the held one leaves all as it is, and another sets both, `worldPosition` as the origin. A node
+    // held turning takes its angle and its whole world transform from the keeper too, whose moves are those of
+    // `SetLocalPose` to another position.
 
     /// Begins to hold the node's position in `held`, which it fills in, for `keeper`, unless the node has
     /// children, whose transforms a move must mark, or listeners to its moves. Says whether it holds.
     bool Hold(PoseKeeper& keeper, HeldPosition& held);
+    /// `Hold` for a keeper that also turns the node, which holds its anchored position and angle in `turn` and its
+    /// world transform's axes and origin in `axes` and `origin`, all of which it fills in; only while the transform
+    /// is up to date, as the moves that it holds write the whole of it.
+    bool HoldTurning(PoseKeeper& keeper, HeldTurn& turn, HeldAxes& axes, Vec2& origin);
     /// The keeper holds the position in `held` from now on, a copy of where it did.
     void MoveHold(HeldPosition& held) { _held = &held; }
+    /// The same for a node held turning.
+    void MoveHold(HeldTurn& turn, const HeldAxes& axes, const Vec2& origin) {
+        _turn = &turn;
+        _axes = &axes;
+        _origin = &origin;
+    }
     /// Brings the node up to date and ends its hold, if any.
     void EndHold() const {
         if (_stale & kHeld) [[unlikely]]
@@ -327,11 +366,19 @@ private:
     /// `EndHold` for a node that is held, out of line, so that the writes that test for a hold keep no registers
     /// for it.
     void LetHoldGo() const;
+    /// Ends the hold of a node that has been brought up to date.
+    void Release() const;
     void BringUpToDate() const {
+        if (_stale & kTurned) {
+            _anchoredPosition = _turn->anchored;
+            _angle = _turn->angle;
+            if (!(_stale & kDirty)) _world = {_axes->x, _axes->y, *_origin};
+            return;
+        }
         _anchoredPosition = _held->anchored;
         if (!(_stale & kDirty)) _world.origin = _held->origin;
     }
-    /// Brings a held node up to date, then works out a dirty one's world transform.
+    /// Brings a held node's world transform up to date, and works out a dirty one's.
     void Refresh() const;
     void UpdateWorldTransform() const;
 
@@ -345,15 +392,18 @@ private:
     // line, nor the walk's.
     alignas(64) Signal<> _onMoved;
     /// What is out of date in the pose: the world transform is to be worked out again (`kDirty`), and the pose
-    /// is held by a keeper (`kHeld`). One byte, so that a read of a node that is neither tests it once.
+    /// is held by a keeper (`kHeld`), turning (`kTurned`) or not. One byte, so that a read of a node that is none
+    /// of these tests it once.
     static constexpr std::uint8_t kDirty = 1;
     static constexpr std::uint8_t kHeld = 2;
+    static constexpr std::uint8_t kTurned = 4;
     mutable std::uint8_t _stale = kDirty;
     bool _isActive = true;
     bool _isActiveInHierarchy = true;
     /// Whether `_children` has any, so that moving a node does not read another line to find out.
     bool _hasChildren = false;
-    float _angle = 0.0f;
+    /// Written by a read while the node is held turning.
+    mutable float _angle = 0.0f;
     mutable Transform _world;
     /// Written by a read while the node is held.
     mutable Vec2 _anchoredPosition{0.0f};
@@ -372,6 +422,9 @@ private:
 public:
     /// Raised when `IsActiveInHierarchy` changes.
     Signal<bool> OnActiveChanged;
+    /// Raised just before the components' `OnDestroy`. It lies here, away from the first line, which holds what a
+    /// held node is brought up to date from.
+    Signal<> OnDestroying;
 
 private:
     // What the walk reads of a node that it goes into lies in this line.
@@ -395,9 +448,6 @@ private:
     /// A bit for each of the first `kContactBits` components, set for those whose class acts on contacts.
     static constexpr std::size_t kContactBits = 63;
     std::uint64_t _onContacts = 0;
-    /// While the node is held, what keeps its position and where. Only bringing a held node up to date reads them.
-    mutable PoseKeeper* _keeper = nullptr;
-    mutable HeldPosition* _held = nullptr;
 
     /// Grows whenever a child comes or goes, which may move the others. A child that looked at its place
     /// last some four billion of these ago could take a wrapped count for its own.

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "BulletRange.h"
 #include "battle/bosses/Boss.h"
@@ -10,6 +11,7 @@
 #include "battle/bullets/CreationBullet.h"
 #include "battle/bullets/DirectionBullet.h"
 #include "battle/enemies/Enemy.h"
+#include "engine/physics/Physics.h"
 #include "foundation/util/MathfUtil.h"
 
 namespace {
@@ -453,13 +455,14 @@ std::vector<std::uint32_t> PoseBits(const engine::Node& node) {
 
 TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrReadsItBetween) {
     // Of each pair, the second's node has a listener to its moves, and so is written as the shot flies. The first's
-    // is held unless it turns with its heading; the pass then writes only its row.
+    // is held, turning with its heading or not; the pass then writes only its row.
     struct Kind {
         int index;
         bool isHeld;
     };
+    int crowd = 40;
     for (const Kind kind :
-         {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true}, Kind{kMissile, false}}) {
+         {Kind{kEmber, true}, Kind{kPellet, true}, Kind{8, true}, Kind{kBomb, true}, Kind{kMissile, true}}) {
         SCOPED_TRACE(kind.index);
         auto fire = [&] { return &FireHostile(kind.index, {-100, 300}, 200.0f); };
         BulletBase* held = fire();
@@ -483,6 +486,11 @@ TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrRe
         EXPECT_EQ(held->Node().IsHeld(), kind.isHeld);
         Step(4);
         expectSame("read after steps unread");
+        // More come into flight than ever before, so that the rows move in memory, and leave the field at once.
+        crowd *= 3;
+        for (int i = 0; i < crowd; ++i) FireHostile(kEmber, {0, 2000});
+        Step();
+        expectSame("after the rows have moved");
 
         // Written by another, and read at once and after steps, while time stands still and again as it runs.
         both([](BulletBase& bullet) { bullet.Node().SetPosition({30, 40}); });
@@ -529,6 +537,47 @@ TEST_F(Bullets, AHeldShotReadsAsOneWhoseEveryMoveIsWrittenWhateverElseWritesOrRe
         manager->ClearBullet();
         Step(2);
     }
+}
+
+TEST_F(Bullets, AShotHeldTurningTouchesWhatItsNodesShapeWouldInTheSameStep) {
+    // Pairs of shots fly the same flights into a field of targets, scaled, and turning in every step, so that the
+    // circle's radius changes in its last bits; the second of each pair has a listener to its moves, so that its
+    // circle is read from its node. A circle scaled otherwise than by the node's whole transform, or placed or
+    // turned as in an earlier step, would reach its first target in another step, or another target.
+    std::vector<const engine::Node*> targets;
+    targets.reserve(48);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 12; ++column)
+            targets.push_back(&Dummy(Side::Airplane, {-420.0f + 70.0f * static_cast<float>(column),
+                                                      -450.0f + 150.0f * static_cast<float>(row)})
+                                   .Node());
+    int step = 0;
+    std::map<const engine::Collider*, std::vector<std::pair<int, std::ptrdiff_t>>> touched;
+    engine::Physics::WatchContacts(
+        [&](const engine::Component&, const engine::Collider& own, const engine::Collider& other) {
+            touched[&own].emplace_back(step, std::ranges::find(targets, &other.Node()) - targets.begin());
+        });
+    int touching = 0;
+    for (const float angle : {150.0f, 170.0f, 185.0f, 200.0f, 215.0f, 230.0f, 250.0f, 265.0f}) {
+        SCOPED_TRACE(angle);
+        BulletBase& held = FireHostile(kMissile, {-100, 300}, angle);
+        BulletBase& written = FireHostile(kMissile, {-100, 300}, angle);
+        for (BulletBase* shot : {&held, &written}) shot->Node().SetLocalScale(1.37f);
+        const engine::Subscription listening = written.Node().OnMoved().Connect(written, [] {});
+        touched.clear();
+        for (step = 0; step < 60 && (held.IsLife() || written.IsLife()); ++step) {
+            Step();
+            if (step == 2) {
+                EXPECT_TRUE(held.Node().IsHeld());
+            }
+        }
+        EXPECT_EQ(touched[held.BulletCollider.Get()], touched[written.BulletCollider.Get()]);
+        touching += static_cast<int>(!touched[held.BulletCollider.Get()].empty());
+        manager->ClearBullet();
+        Step(2);
+    }
+    engine::Physics::WatchContacts(nullptr);
+    EXPECT_GT(touching, 4);
 }
 
 TEST_F(Bullets, AShotHitsWhereItFliesAfterTheRowsAroundItHaveGrownOrClosedUp) {
