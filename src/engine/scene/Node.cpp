@@ -165,7 +165,7 @@ std::unique_ptr<Node> Node::Detach() {
     _parent->_childIsActive.erase(_parent->_childIsActive.begin() + place);
     _parent->_hasChildren = !siblings.empty();
     ++_parent->_childRevision;
-    ++_parent->_childOrder;
+    _parent->CountChildOrderChange();
     return self;
 }
 
@@ -174,14 +174,25 @@ void Node::Adopt(std::unique_ptr<Node> child, std::size_t index) {
     EndHold();
     index = std::min(index, _children.size());
     child->_parent = this;
-    child->_siblingHint = static_cast<std::uint32_t>(index);
-    child->_siblingOrder = ++_childOrder;
     child->_drawingPlace.placedIn = 0;
     child->NoteDrawingChange();
     _childIsActive.insert(_childIsActive.begin() + static_cast<std::ptrdiff_t>(index), child->_isActive);
+    Node& adopted = *child;
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     _hasChildren = true;
     ++_childRevision;
+    CountChildOrderChange();
+    adopted._siblingHint = static_cast<std::uint32_t>(index);
+    adopted._siblingOrder = _childOrder;
+}
+
+void Node::CountChildOrderChange() {
+    if (++_childOrder != 0) return;
+    // Come round, the count could meet a child's from before: each child takes its present place again.
+    for (std::uint32_t index = 0; index < _children.size(); ++index) {
+        _children[index]->_siblingHint = index;
+        _children[index]->_siblingOrder = 0;
+    }
 }
 
 int Node::SiblingIndex() const {

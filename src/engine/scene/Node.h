@@ -354,6 +354,9 @@ private:
     std::unique_ptr<Node> Detach();
     /// Puts a child at `index`, or last.
     void Adopt(std::unique_ptr<Node> child, std::size_t index);
+    /// Counts a child coming or going. When the count comes round to where it began, every child is told its place
+    /// again, so that a child whose count is from before cannot take it for the present one.
+    void CountChildOrderChange();
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Node*>& changed);
     /// Says whether the value is a new one.
@@ -449,8 +452,7 @@ private:
     static constexpr std::size_t kContactBits = 63;
     std::uint64_t _onContacts = 0;
 
-    /// Grows whenever a child comes or goes, which may move the others. A child that looked at its place
-    /// last some four billion of these ago could take a wrapped count for its own.
+    /// Grows whenever a child comes or goes, which may move the others (`CountChildOrderChange`).
     std::uint32_t _childOrder = 0;
     std::string _name;
     std::string _tag;
