@@ -255,6 +255,10 @@ constexpr const char* kScreenOfItsOwn = R"sh(rm -f display
     until [ -s display ]; do sleep 0.1; done
     export DISPLAY=:$(cat display)
     unset SDL_VIDEODRIVER
+    # A desktop without a session bus. Where none is named, the bus library forks a child to start one
+    # for the display, from a game that already runs threads; in the sanitized build that child can
+    # wait for ever on a lock of the allocator that another thread held, and the game with it.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$PWD/no-bus
     boxes() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velmora".*/\1/p'; }
     # Names each of the processes given that still runs.
     left() {
