@@ -10,9 +10,14 @@ void LineRenderer::SetPoint(std::size_t index, Vec2 point) {
 }
 
 void LineRenderer::Draw(Painter& painter) {
-    std::vector<Vec2> points = _points;
-    if (!_worldSpace)
-        for (Vec2& point : points) point = Node().ToWorld(point);
+    if (_worldSpace) {
+        DrawRibbon(painter, _points);
+        return;
+    }
+    // Kept with its room from one line to the next.
+    thread_local std::vector<Vec2> points;
+    points.clear();
+    for (Vec2 point : _points) points.push_back(Node().ToWorld(point));
     DrawRibbon(painter, points);
 }
 

@@ -19,8 +19,9 @@ struct Joint {
     float distance;
 };
 
-std::vector<Joint> JointsThrough(std::span<const Vec2> points) {
-    std::vector<Joint> joints;
+/// Fills `joints` with the band's places, one for each point that lies far enough on from the last.
+void JointsThrough(std::span<const Vec2> points, std::vector<Joint>& joints) {
+    joints.clear();
     for (Vec2 point : points) {
         if (joints.empty()) {
             joints.push_back({point, Vec2(0.0f), 0.0f});
@@ -35,13 +36,16 @@ std::vector<Joint> JointsThrough(std::span<const Vec2> points) {
         if (glm::length(between) > kShortestSegment) last.normal = glm::normalize(between);
         joints.push_back({point, normal, last.distance + length});
     }
-    return joints;
 }
 
 }  // namespace
 
 void RibbonRenderer::DrawRibbon(Painter& painter, std::span<const Vec2> worldPoints) const {
-    std::vector<Joint> joints = JointsThrough(worldPoints);
+    // Kept from one band to the next with their room, since a frame draws dozens of bands and the painter
+    // copies what it is given.
+    thread_local std::vector<Joint> joints;
+    thread_local std::vector<Vertex> vertices;
+    JointsThrough(worldPoints, joints);
     if (joints.size() < 2 || std::max(_startColor.a, _endColor.a) <= 0.0f) return;
 
     Paint paint = GetPaint();
@@ -49,7 +53,7 @@ void RibbonRenderer::DrawRibbon(Painter& painter, std::span<const Vec2> worldPoi
     float tileLength = _tileLength > 0.0f ? std::max(_tileLength, length / kMostTiles) : length;
     float offset = _textureOffset - std::floor(_textureOffset);
 
-    std::vector<Vertex> vertices;
+    vertices.clear();
     for (std::size_t i = 1; i < joints.size(); ++i) {
         const Joint& from = joints[i - 1];
         const Joint& to = joints[i];

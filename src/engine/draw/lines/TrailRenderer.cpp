@@ -8,7 +8,9 @@
 namespace engine {
 
 void TrailRenderer::Draw(Painter& painter) {
-    std::vector<Vec2> points;
+    // Kept with its room from one trail to the next.
+    thread_local std::vector<Vec2> points;
+    points.clear();
     for (const Mark& mark : _marks) points.push_back(mark.position);
     DrawRibbon(painter, points);
 }
