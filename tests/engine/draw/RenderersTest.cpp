@@ -41,6 +41,19 @@ TEST_F(RenderersTest, ALinesTextureRepeatsAndScrolls) {
     EXPECT_EQ((std::array{At(0, 10), At(0, 60), At(0, 110)}), (std::array{kBlue, kRed, kBlue}));
 }
 
+TEST_F(RenderersTest, ALineDrawnShorterLeavesNothingOfItsOldLength) {
+    // Each band is drawn from its own vertices alone, though the room for them is kept from one to the next.
+    auto line = Build(R"({"LineRenderer": {"sprite": "halves", "points": [[0, 0]]}})").Get<LineRenderer>();
+    line->SetPoint(1, {0, 300});
+    line->SetWidth(20);
+    Shoot();
+    EXPECT_NE(At(0, 250), kBlack);
+    line->SetPoint(1, {0, 100});
+    Shoot();
+    EXPECT_EQ(At(0, 250), kBlack);
+    EXPECT_NE(At(0, 50), kBlack);
+}
+
 TEST_F(RenderersTest, ATrailCoversTheRecentWayAndIsForgottenInThePool) {
     Node& node = Build(R"({"TrailRenderer": {"seconds": 0.25}})");
     for (int i = 0; i <= 30; ++i) {
