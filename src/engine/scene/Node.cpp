@@ -366,13 +366,7 @@ void Node::Release() const {
 void Node::Refresh() const {
     if (!(_stale & kHeld)) return UpdateWorldTransform();
     // Only the transform is read here: what else is held is taken when it is read.
-    if (!(_stale & kDirty)) {
-        if (_stale & kTurned)
-            _world = {_axes->x, _axes->y, *_origin};
-        else
-            _world.origin = _held->origin;
-        return;
-    }
+    if (!(_stale & kDirty)) return TakeHeldTransform();
     BringUpToDate();
     UpdateWorldTransform();
     // Where the moves that the keeper holds leave it, until the next. The transform of one held turning is no longer

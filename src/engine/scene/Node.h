@@ -375,11 +375,17 @@ private:
         if (_stale & kTurned) {
             _anchoredPosition = _turn->anchored;
             _angle = _turn->angle;
-            if (!(_stale & kDirty)) _world = {_axes->x, _axes->y, *_origin};
-            return;
+        } else {
+            _anchoredPosition = _held->anchored;
         }
-        _anchoredPosition = _held->anchored;
-        if (!(_stale & kDirty)) _world.origin = _held->origin;
+        if (!(_stale & kDirty)) TakeHeldTransform();
+    }
+    /// A held node's world transform as the keeper's moves left it, where it is not to be worked out again.
+    void TakeHeldTransform() const {
+        if (_stale & kTurned)
+            _world = {_axes->x, _axes->y, *_origin};
+        else
+            _world.origin = _held->origin;
     }
     /// Brings a held node's world transform up to date, and works out a dirty one's.
     void Refresh() const;
